@@ -1,0 +1,102 @@
+// The one interface between the window system and the screen it runs on.
+// The window system does everything else itself (windows, messages, painting),
+// so the headless and the desktop backend show the same pixels.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/WinTypes.h"
+
+struct Pixmap;
+
+// One top-level window of the window system as the backend sees it.
+using SurfaceId = std::uint32_t;
+
+enum class SurfaceKind {
+    Dialog,  // caption, system menu, modal frame: the desktop decorates it
+    Popup,   // borderless, no taskbar entry, placed at exact screen coordinates
+};
+
+struct SurfaceSpec {
+    SurfaceKind kind = SurfaceKind::Dialog;
+    std::string titleUtf8;
+    RECT windowRect;    // the whole window in screen pixels, frame included
+    RECT clientRect;    // the client area in screen pixels (inside windowRect)
+    SurfaceId owner = 0;  // 0: none; a modal child stays above its owner
+};
+
+// Modifier bits of key and mouse events.
+inline constexpr unsigned MOD_SHIFT = 1;
+inline constexpr unsigned MOD_CTRL = 2;
+inline constexpr unsigned MOD_ALT = 4;
+
+struct BackendEvent {
+    enum class Type {
+        None,
+        KeyDown,     // virtualKey, modifiers
+        KeyUp,       // virtualKey, modifiers
+        Text,        // textUtf8: characters typed
+        MouseDown,   // screen point, button (1 left, 2 middle, 3 right), clicks (2 = double)
+        MouseUp,     // screen point, button
+        MouseMove,   // screen point
+        Close,       // the desktop asks the surface to close (close box)
+        Moved,       // the desktop moved the surface: point is the new client top-left
+        Exposed,     // the surface needs its pixels again
+        Quit,        // the session ends
+    };
+    Type type = Type::None;
+    SurfaceId surface = 0;
+    int virtualKey = 0;
+    unsigned modifiers = 0;
+    std::string textUtf8;
+    POINT point;
+    int button = 0;
+    int clicks = 1;
+};
+
+class Backend {
+public:
+    virtual ~Backend() = default;
+
+    // Surfaces.
+    virtual SurfaceId createSurface(const SurfaceSpec& spec) = 0;
+    virtual void destroySurface(SurfaceId id) = 0;
+    virtual void moveSurface(SurfaceId id, const RECT& windowRect, const RECT& clientRect) = 0;
+    virtual void setSurfaceTitle(SurfaceId id, const std::string& titleUtf8) = 0;
+    virtual void showSurface(SurfaceId id, bool visible) = 0;
+    // A disabled surface (the owner of a running modal dialog) takes no input.
+    virtual void enableSurface(SurfaceId id, bool enabled) = 0;
+    virtual void raiseSurface(SurfaceId id) = 0;
+    // The pixels of the whole window (frame included, windowRect's size); `dirty`
+    // is the part that changed, in pixmap coordinates.
+    virtual void present(SurfaceId id, const Pixmap& pixels, const RECT& dirty) = 0;
+
+    // Input. waitEvent blocks until an event arrives or timeoutMs passes (-1: no
+    // limit); false on time-out. pollEvent never blocks.
+    virtual bool waitEvent(BackendEvent& event, int timeoutMs) = 0;
+    virtual bool pollEvent(BackendEvent& event) = 0;
+
+    // Milliseconds of the backend's clock (real or virtual).
+    virtual std::uint32_t tickCount() = 0;
+
+    // The mouse is held by the window system for one surface (0: released), so
+    // presses outside every window still arrive.
+    virtual void setMouseCapture(SurfaceId id) = 0;
+
+    // The desktop clipboard, as UTF-8.
+    virtual std::string clipboardText() = 0;
+    virtual void setClipboardText(const std::string& textUtf8) = 0;
+
+    // Logical pixels per inch of the screen (96 unless the display says otherwise).
+    virtual int pixelsPerInch() = 0;
+    // The screen in pixels.
+    virtual RECT screenRect() = 0;
+};
+
+// The backend the window system runs on. Set once at start-up, before any window
+// exists, by the program (desktop) or by the runner (headless).
+void setBackend(std::unique_ptr<Backend> backend);
+Backend& backend();
+bool hasBackend();

@@ -1,0 +1,41 @@
+// INI profile files as the platform keeps them: WIN.INI and the application's private
+// profile file, both in the Windows directory. Needs nothing but the standard library.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace profile {
+
+// The Windows directory: ${XDG_CONFIG_HOME:-$HOME/.config}/sumpad/ unless set.
+std::filesystem::path windowsDirectory();
+void setWindowsDirectory(const std::filesystem::path& dir);
+
+// Reads `file` (a path; a bare name lives in the Windows directory). Section and key
+// names compare without regard to case; the first of duplicates wins; a missing
+// file, section or key gives `defaultValue`.
+std::string getString(const std::filesystem::path& file, std::string_view section, std::string_view key,
+                      std::string_view defaultValue);
+// An optional sign and the leading digits; no digits gives `defaultValue`.
+int getInt(const std::filesystem::path& file, std::string_view section, std::string_view key,
+           int defaultValue);
+// Creates the folder, file, section and key as needed; replaces an existing key's
+// value in place; every other line stays byte for byte. The file is replaced
+// atomically. A value never starts a new line in the file (see the README).
+// Returns false when the file could not be written.
+bool writeString(const std::filesystem::path& file, std::string_view section, std::string_view key,
+                 std::string_view value);
+
+}  // namespace profile
+
+// The platform's names, over WIN.INI and a named private profile file.
+std::string GetProfileString(std::string_view section, std::string_view key, std::string_view defaultValue);
+int GetProfileInt(std::string_view section, std::string_view key, int defaultValue);
+bool WriteProfileString(std::string_view section, std::string_view key, std::string_view value);
+std::string GetPrivateProfileString(std::string_view section, std::string_view key, std::string_view defaultValue,
+                                    std::string_view fileName);
+int GetPrivateProfileInt(std::string_view section, std::string_view key, int defaultValue,
+                         std::string_view fileName);
+bool WritePrivateProfileString(std::string_view section, std::string_view key, std::string_view value,
+                               std::string_view fileName);
