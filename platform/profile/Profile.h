@@ -3,12 +3,14 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace profile {
 
 // The Windows directory: ${XDG_CONFIG_HOME:-$HOME/.config}/sumpad/ unless set.
+// Setting an empty path goes back to that default.
 std::filesystem::path windowsDirectory();
 void setWindowsDirectory(const std::filesystem::path& dir);
 
@@ -17,12 +19,17 @@ void setWindowsDirectory(const std::filesystem::path& dir);
 // file, section or key gives `defaultValue`.
 std::string getString(const std::filesystem::path& file, std::string_view section, std::string_view key,
                       std::string_view defaultValue);
-// An optional sign and the leading digits; no digits gives `defaultValue`.
+// The same, but nothing when the file, section or key is missing.
+std::optional<std::string> findString(const std::filesystem::path& file, std::string_view section,
+                                      std::string_view key);
+// An optional sign and the leading digits of the value, clamped to the range of int;
+// no digits give `defaultValue`.
 int getInt(const std::filesystem::path& file, std::string_view section, std::string_view key,
            int defaultValue);
 // Creates the folder, file, section and key as needed; replaces an existing key's
 // value in place; every other line stays byte for byte. The file is replaced
-// atomically. A value never starts a new line in the file (see the README).
+// atomically. A value never starts a new line in the file: it is stored up to its
+// first line break (CR or LF); so are the section and key names.
 // Returns false when the file could not be written.
 bool writeString(const std::filesystem::path& file, std::string_view section, std::string_view key,
                  std::string_view value);
@@ -33,8 +40,8 @@ bool writeString(const std::filesystem::path& file, std::string_view section, st
 std::string GetProfileString(std::string_view section, std::string_view key, std::string_view defaultValue);
 int GetProfileInt(std::string_view section, std::string_view key, int defaultValue);
 bool WriteProfileString(std::string_view section, std::string_view key, std::string_view value);
-std::string GetPrivateProfileString(std::string_view section, std::string_view key, std::string_view defaultValue,
-                                    std::string_view fileName);
+std::string GetPrivateProfileString(std::string_view section, std::string_view key,
+                                    std::string_view defaultValue, std::string_view fileName);
 int GetPrivateProfileInt(std::string_view section, std::string_view key, int defaultValue,
                          std::string_view fileName);
 bool WritePrivateProfileString(std::string_view section, std::string_view key, std::string_view value,

@@ -1,0 +1,167 @@
+#include "platform/profile/IniFile.h"
+
+#include <algorithm>
+
+namespace profile {
+
+namespace {
+
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+
+char foldCase(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// Names compare as the platform compares them: the letters A to Z equal a to z.
+bool sameName(std::string_view a, std::string_view b) {
+    return std::ranges::equal(a, b, [](char x, char y) { return foldCase(x) == foldCase(y); });
+}
+
+}  // namespace
+
+IniFile::IniFile(std::string text) : text_(std::move(text)) { parse(); }
+
+void IniFile::parse() {
+    lines_.clear();
+    std::size_t pos = 0;
+    while (pos < text_.size()) {
+        std::size_t newline = text_.find('\n', pos);
+        std::size_t end = newline == std::string::npos ? text_.size() : newline;
+        std::size_t next = newline == std::string::npos ? text_.size() : newline + 1;
+        // CR LF ends a line as LF does; so does a CR that ends the file.
+        if (end > pos && text_[end - 1] == '\r') {
+            --end;
+        }
+        lines_.push_back(parseLine(pos, end, next));
+        pos = next;
+    }
+}
+
+IniFile::Line IniFile::parseLine(std::size_t begin, std::size_t end, std::size_t next) const {
+    Line line{begin, end, next};
+    auto trimmedEnd = [&](std::size_t from, std::size_t to) {
+        while (to > from && isBlank(text_[to - 1])) {
+            --to;
+        }
+        return to;
+    };
+    auto trimmedBegin = [&](std::size_t from, std::size_t to) {
+        while (from < to && isBlank(text_[from])) {
+            ++from;
+        }
+        return from;
+    };
+    std::string_view lineText = std::string_view(text_).substr(begin, end - begin);
+    std::size_t start = trimmedBegin(begin, end);
+    if (start == end || text_[start] == ';') {
+        return line;  // blank line or comment
+    }
+    if (text_[start] == '[') {
+        // The name ends at the first ']', or at the end of the line when there is none.
+        std::size_t close = lineText.find(']', start + 1 - begin);
+        std::size_t nameEnd = close == std::string_view::npos ? end : begin + close;
+        line.kind = Kind::Section;
+        line.nameBegin = trimmedBegin(start + 1, nameEnd);
+        line.nameEnd = trimmedEnd(line.nameBegin, nameEnd);
+        return line;
+    }
+    std::size_t equalsAt = lineText.find('=', start - begin);
+    if (equalsAt == std::string_view::npos) {
+        return line;  // not a key line
+    }
+    std::size_t equals = begin + equalsAt;
+    line.kind = Kind::Key;
+    line.nameBegin = start;
+    line.nameEnd = trimmedEnd(start, equals);
+    line.valueBegin = trimmedBegin(equals + 1, end);
+    line.valueEnd = trimmedEnd(line.valueBegin, end);
+    return line;
+}
+
+std::string_view IniFile::name(const Line& line) const {
+    return std::string_view(text_).substr(line.nameBegin, line.nameEnd - line.nameBegin);
+}
+
+std::string_view IniFile::value(const Line& line) const {
+    return std::string_view(text_).substr(line.valueBegin, line.valueEnd - line.valueBegin);
+}
+
+std::optional<IniFile::SectionSpan> IniFile::findSection(std::string_view section,
+                                                         std::string_view key) const {
+    auto header = std::ranges::find_if(
+        lines_, [&](const Line& l) { return l.kind == Kind::Section && sameName(name(l), section); });
+    if (header == lines_.end()) {
+        return std::nullopt;
+    }
+    std::size_t index = static_cast<std::size_t>(header - lines_.begin());
+    SectionSpan span{index, lines_.size(), index};
+    for (std::size_t i = index + 1; i < lines_.size() && lines_[i].kind != Kind::Section; ++i) {
+        if (lines_[i].kind != Kind::Key) {
+            continue;
+        }
+        span.lastKey = i;
+        if (span.firstKey == lines_.size() && sameName(name(lines_[i]), key)) {
+            span.firstKey = i;
+        }
+    }
+    return span;
+}
+
+std::optional<std::string> IniFile::find(std::string_view section, std::string_view key) const {
+    auto span = findSection(section, key);
+    if (!span || span->firstKey == lines_.size()) {
+        return std::nullopt;
+    }
+    return std::string(value(lines_[span->firstKey]));
+}
+
+std::string_view IniFile::lineEnd() const {
+    for (const Line& line : lines_) {
+        if (line.next > line.end) {
+            return std::string_view(text_).substr(line.end, line.next - line.end) == "\r\n" ? "\r\n" : "\n";
+        }
+    }
+    return "\n";
+}
+
+void IniFile::set(std::string_view section, std::string_view key, std::string_view newValue) {
+    auto span = findSection(section, key);
+    std::string eol(lineEnd());
+    std::string keyLine = std::string(key) + "=" + std::string(newValue);
+
+    if (span && span->firstKey < lines_.size()) {
+        // Only the value changes; the key's spelling and the blanks around the value stay.
+        const Line& line = lines_[span->firstKey];
+        text_.replace(line.valueBegin, line.valueEnd - line.valueBegin, newValue);
+    } else if (span) {
+        // After the section's last key, so blank lines and comments before the next
+        // section stay where they are.
+        const Line& after = lines_[span->lastKey];
+        if (after.next > after.end) {
+            text_.insert(after.next, keyLine + eol);
+        } else {
+            // The last line of a file without a final line end: the file still ends without one.
+            text_.insert(after.end, eol + keyLine);
+        }
+    } else if (lines_.empty()) {
+        text_ = "[" + std::string(section) + "]" + eol + keyLine + eol;
+    } else {
+        const Line& last = lines_.back();
+        bool endsWithLineEnd = last.next > last.end;
+        bool lastIsBlank = std::all_of(text_.begin() + static_cast<std::ptrdiff_t>(last.begin),
+                                       text_.begin() + static_cast<std::ptrdiff_t>(last.end), isBlank);
+        std::string added;
+        if (!endsWithLineEnd) {
+            added += eol;
+        }
+        if (!lastIsBlank) {
+            added += eol;  // a blank line before the new section
+        }
+        added += "[" + std::string(section) + "]" + eol + keyLine;
+        if (endsWithLineEnd) {
+            added += eol;
+        }
+        text_ += added;
+    }
+    parse();
+}
+
+}  // namespace profile

@@ -1,0 +1,64 @@
+// The text of one INI file, parsed into lines, for reading a key and for changing
+// one key while every other byte of the file stays as it was.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace profile {
+
+class IniFile {
+public:
+    explicit IniFile(std::string text = {});
+
+    // The value of `key` in the first section named `section` (both without regard
+    // to case), blanks around it removed; the first of duplicate keys wins.
+    std::optional<std::string> find(std::string_view section, std::string_view key) const;
+
+    // Gives `key` of `section` the value: replaces the value of the first such key in
+    // place, or adds the key after the last key of the section, or adds the section
+    // at the end of the file. `section`, `key` and `value` must hold no line break.
+    void set(std::string_view section, std::string_view key, std::string_view value);
+
+    const std::string& text() const { return text_; }
+
+private:
+    enum class Kind { Other, Section, Key };
+
+    // Offsets into text_. A line is [begin, end) without its line end; the next
+    // line starts at `next`. For a section the name, for a key the key and the value
+    // are trimmed of blanks.
+    struct Line {
+        std::size_t begin = 0;
+        std::size_t end = 0;
+        std::size_t next = 0;
+        Kind kind = Kind::Other;
+        std::size_t nameBegin = 0;
+        std::size_t nameEnd = 0;
+        std::size_t valueBegin = 0;
+        std::size_t valueEnd = 0;
+    };
+
+    // Where a section lies: its header line and the lines up to the next header.
+    struct SectionSpan {
+        std::size_t header;
+        std::size_t firstKey;  // lines_.size() when the section has no key of that name
+        std::size_t lastKey;   // the last key line of any name; `header` when it has none
+    };
+
+    void parse();
+    Line parseLine(std::size_t begin, std::size_t end, std::size_t next) const;
+    std::string_view name(const Line& line) const;
+    std::string_view value(const Line& line) const;
+    std::optional<SectionSpan> findSection(std::string_view section, std::string_view key) const;
+    // The line end that new lines get: that of the first line that has one.
+    std::string_view lineEnd() const;
+
+    std::string text_;
+    std::vector<Line> lines_;
+};
+
+}  // namespace profile

@@ -1,0 +1,381 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <climits>
+#include <cstdlib>
+#include <fstream>
+#include <optional>
+#include <string>
+
+#include "platform/profile/Profile.h"
+#include "platform/profile/StdProfileSettings.h"
+
+namespace fs = std::filesystem;
+using namespace std::string_literals;
+
+namespace {
+
+// Each test gets a fresh temporary folder; the Windows directory is a folder inside
+// it that does not exist yet.
+class ProfileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "sumpad-profile-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        root_ = pattern;
+        windir_ = root_ / "config" / "sumpad";
+        profile::setWindowsDirectory(windir_);
+    }
+    void TearDown() override {
+        profile::setWindowsDirectory({});
+        std::error_code error;
+        fs::permissions(windir_, fs::perms::owner_all, fs::perm_options::add, error);
+        fs::remove_all(root_, error);
+    }
+
+    fs::path file(const std::string& name = "SUMPAD.INI") const { return windir_ / name; }
+
+    void put(const std::string& bytes, const std::string& name = "SUMPAD.INI") const {
+        fs::create_directories(windir_);
+        std::ofstream(file(name), std::ios::binary) << bytes;
+    }
+
+    std::optional<std::string> contents(const std::string& name = "SUMPAD.INI") const {
+        std::ifstream in(file(name), std::ios::binary);
+        if (!in) {
+            return std::nullopt;
+        }
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+
+    // Everything in the Windows directory: a write leaves no temporary file behind.
+    std::vector<std::string> folderEntries() const {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(windir_)) {
+            names.push_back(entry.path().filename().string());
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    fs::path root_;
+    fs::path windir_;
+};
+
+// ---------------------------------------------------------------------------
+// Reading.
+
+struct ReadCase {
+    const char* name;
+    std::string file;
+    std::string section;
+    std::string key;
+    std::optional<std::string> expected;
+};
+
+const ReadCase readCases[] = {
+    {"SectionAndKeyIgnoreCase", "[Intl]\nsCurrency=$\n", "INTL", "SCURRENCY", "$"},
+    {"FirstOfDuplicateKeys", "[A]\nk=1\nK=2\n", "a", "k", "1"},
+    {"FirstOfDuplicateSections", "[A]\nk=1\n[a]\nk=2\n", "A", "k", "1"},
+    {"LaterDuplicateSectionIsNotSearched", "[A]\nj=1\n[a]\nk=2\n", "A", "k", std::nullopt},
+    {"BlanksAroundNamesAndValue", "[ A\t]\n \tk \t= \t v  w \t\n", "A", "k", "v  w"},
+    {"EmptyValue", "[A]\nk=\n", "A", "k", ""},
+    {"ValueKeepsLaterEquals", "[A]\nk=a=b\n", "A", "k", "a=b"},
+    {"CrLfLines", "[A]\r\nk=v\r\nj=w\r\n", "A", "j", "w"},
+    {"LastLineWithoutLineEnd", "[A]\nk=v", "A", "k", "v"},
+    {"LoneCrEndingTheFile", "[A]\nk=v\r", "A", "k", "v"},
+    {"HighBytes", "[\xC4]\n\xE9=\x80\xFF\xA0\n", "\xC4", "\xE9", "\x80\xFF\xA0"},
+    {"NulBytes", "[A]\nn\0x=a\0b\nk=v\n"s, "A", "n\0x"s, "a\0b"s},
+    {"KeyAfterNulLine", "[A]\n\0\0\0\nk=v\n"s, "A", "k", "v"},
+    {"MissingKey", "[A]\nk=v\n", "A", "j", std::nullopt},
+    {"MissingSection", "[A]\nk=v\n", "B", "k", std::nullopt},
+    {"KeyOfTheNextSection", "[A]\n[B]\nk=v\n", "A", "k", std::nullopt},
+    {"KeyBeforeAnySection", "k=v\n[A]\n", "A", "k", std::nullopt},
+    {"CommentIsNoKey", "[A]\n;k=1\nk=2\n", "A", "k", "2"},
+    {"LineWithoutEqualsIsNoKey", "[A]\nk\nk=2\n", "A", "k", "2"},
+    {"TextAfterSectionHeader", "[A] ; note\nk=1\n", "A", "k", "1"},
+    {"SectionHeaderWithoutBracket", "[A\nk=1\n", "A", "k", "1"},
+    {"EmptyFile", "", "A", "k", std::nullopt},
+};
+
+void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.name; }
+
+class ReadTest : public ProfileTest, public ::testing::WithParamInterface<ReadCase> {};
+
+TEST_P(ReadTest, FindsTheValue) {
+    const ReadCase& c = GetParam();
+    put(c.file);
+    EXPECT_EQ(profile::findString("SUMPAD.INI", c.section, c.key), c.expected);
+    EXPECT_EQ(GetPrivateProfileString(c.section, c.key, "default", "SUMPAD.INI"),
+              c.expected.value_or("default"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ReadTest, ::testing::ValuesIn(readCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ProfileTest, MissingFileOrFolderGivesTheDefault) {
+    EXPECT_EQ(GetProfileString("Intl", "sCurrency", "$"), "$");
+    EXPECT_EQ(GetProfileInt("Intl", "iCurrDigits", 2), 2);
+    EXPECT_EQ(profile::findString(root_ / "none" / "X.INI", "A", "k"), std::nullopt);
+    EXPECT_FALSE(fs::exists(windir_));  // reading creates nothing
+}
+
+TEST_F(ProfileTest, OneMegabyteLine) {
+    std::string big(1 << 20, 'x');
+    big[1000] = '\0';
+    big[2000] = '\xFF';
+    put("[A]\nbig=" + big + "\nk=v\n[B]\nlong" + big + "=1\n");
+    EXPECT_EQ(profile::findString("SUMPAD.INI", "A", "big"), big);
+    EXPECT_EQ(profile::findString("SUMPAD.INI", "A", "k"), "v");
+    EXPECT_EQ(profile::findString("SUMPAD.INI", "B", "long" + big), "1");
+
+    ASSERT_TRUE(profile::writeString("SUMPAD.INI", "A", "k", "w"));
+    EXPECT_EQ(contents(), "[A]\nbig=" + big + "\nk=w\n[B]\nlong" + big + "=1\n");
+}
+
+struct IntCase {
+    const char* name;
+    std::string value;
+    int expected;
+};
+
+constexpr int fallback = -77;
+
+const IntCase intCases[] = {
+    {"Digits", "42", 42},
+    {"LeadingDigitsOnly", "12abc", 12},
+    {"NoDigits", "abc", fallback},
+    {"Empty", "", fallback},
+    {"BlanksTrimmed", "  7  ", 7},
+    {"Negative", "-5", -5},
+    {"Plus", "+5", 5},
+    {"SignAlone", "-", fallback},
+    {"BlankAfterSign", "- 5", fallback},
+    {"HexIsNotRead", "0x10", 0},
+    {"Largest", "2147483647", INT_MAX},
+    {"Smallest", "-2147483648", INT_MIN},
+    {"JustAboveLargest", "2147483648", INT_MAX},
+    {"OverflowClamps", "99999999999999999999999999", INT_MAX},
+    {"UnderflowClamps", "-99999999999999999999999999", INT_MIN},
+};
+
+void PrintTo(const IntCase& c, std::ostream* os) { *os << c.name; }
+
+class IntTest : public ProfileTest, public ::testing::WithParamInterface<IntCase> {};
+
+TEST_P(IntTest, ReadsLeadingNumber) {
+    put("[Intl]\r\niCurrency=" + GetParam().value + "\r\n", "WIN.INI");
+    EXPECT_EQ(GetProfileInt("intl", "iCurrency", fallback), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, IntTest, ::testing::ValuesIn(intCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------------------
+// Writing.
+
+struct WriteCase {
+    const char* name;
+    std::optional<std::string> before;  // nothing: no file
+    std::string section;
+    std::string key;
+    std::string value;
+    std::string after;
+};
+
+const WriteCase writeCases[] = {
+    {"CreatesFile", std::nullopt, "Defaults", "LastCommand", "all", "[Defaults]\nLastCommand=all\n"},
+    {"EmptyFile", "", "S", "k", "v", "[S]\nk=v\n"},
+    {"ReplacesInPlaceKeepingOtherBytes", "; note\n\n[S]\r\nK = old\r\nj=1\r\n\r\n[T]\r\nk=2", "s", "k", "new",
+     "; note\n\n[S]\r\nK = new\r\nj=1\r\n\r\n[T]\r\nk=2"},
+    {"ReplacesOnlyTheFirstDuplicate", "[S]\nk=1\nk=2\n[s]\nk=3\n", "S", "K", "9",
+     "[S]\nk=9\nk=2\n[s]\nk=3\n"},
+    {"EmptiesAValue", "[S]\nk=1\n", "S", "k", "", "[S]\nk=\n"},
+    {"SameValueLeavesFileAlone", "[S]\nk = v \n", "S", "k", "v", "[S]\nk = v \n"},
+    {"NewKeyAfterLastKeyOfSection", "[S]\na=1\n\n; about T\n[T]\nb=2\n", "S", "k", "v",
+     "[S]\na=1\nk=v\n\n; about T\n[T]\nb=2\n"},
+    {"NewKeyInEmptySection", "[S]\n[T]\n", "S", "k", "v", "[S]\nk=v\n[T]\n"},
+    {"NewKeyWithoutFinalLineEnd", "[S]\na=1", "S", "k", "v", "[S]\na=1\nk=v"},
+    {"NewKeyInCrLfFile", "[S]\r\na=1\r\n", "S", "k", "v", "[S]\r\na=1\r\nk=v\r\n"},
+    {"NewSectionAtEnd", "[S]\na=1\n", "T", "k", "v", "[S]\na=1\n\n[T]\nk=v\n"},
+    {"NewSectionAfterBlankLine", "[S]\na=1\n\n", "T", "k", "v", "[S]\na=1\n\n[T]\nk=v\n"},
+    {"NewSectionWithoutFinalLineEnd", "[S]\na=1", "T", "k", "v", "[S]\na=1\n\n[T]\nk=v"},
+    {"NewSectionInCrLfFile", "[S]\r\na=1\r\n", "T", "k", "v", "[S]\r\na=1\r\n\r\n[T]\r\nk=v\r\n"},
+    {"KeepsHighAndNulBytesOfOtherLines", "[S]\nk=1\nx=\x80\0\xFF\n"s, "S", "k", "2",
+     "[S]\nk=2\nx=\x80\0\xFF\n"s},
+    {"WritesHighAndNulBytes", "[S]\nk=1\n", "S", "k", "\xE9\0\xFF"s, "[S]\nk=\xE9\0\xFF\n"s},
+    // A line break in a value, key or section name ends it: nothing can start a new
+    // line, so no other key or section can be written through it.
+    {"ValueStopsAtLineFeed", "[S]\nk=1\n", "S", "k", "evil\n[Boot]\nshell=x", "[S]\nk=evil\n"},
+    {"ValueStopsAtCarriageReturn", "[S]\nk=1\n", "S", "k", "a\rb=c", "[S]\nk=a\n"},
+    {"ValueStartingWithLineBreakIsEmpty", "[S]\nk=1\n", "S", "k", "\r\nj=2", "[S]\nk=\n"},
+    {"KeyStopsAtLineBreak", "[S]\nk=1\n", "S", "j\n[X]\nk", "v", "[S]\nk=1\nj=v\n"},
+    {"SectionStopsAtLineBreak", "", "S\r\nk=evil\r\n[T", "k", "v", "[S]\nk=v\n"},
+};
+
+void PrintTo(const WriteCase& c, std::ostream* os) { *os << c.name; }
+
+class WriteTest : public ProfileTest, public ::testing::WithParamInterface<WriteCase> {};
+
+TEST_P(WriteTest, ChangesOnlyThatKey) {
+    const WriteCase& c = GetParam();
+    if (c.before) {
+        put(*c.before);
+    }
+    ASSERT_TRUE(WritePrivateProfileString(c.section, c.key, c.value, "SUMPAD.INI"));
+    EXPECT_EQ(contents(), c.after);
+    EXPECT_EQ(folderEntries(), std::vector<std::string>{"SUMPAD.INI"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, WriteTest, ::testing::ValuesIn(writeCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ProfileTest, WrittenValueReadsBack) {
+    ASSERT_TRUE(profile::writeString("SUMPAD.INI", "Defaults", "NetIncome", "$1,234.50"));
+    ASSERT_TRUE(profile::writeString("SUMPAD.INI", "Defaults", "Rate", "12%"));
+    ASSERT_TRUE(profile::writeString("SUMPAD.INI", "Other", "NetIncome", "x"));
+    EXPECT_EQ(GetPrivateProfileString("defaults", "netincome", "", "SUMPAD.INI"), "$1,234.50");
+    EXPECT_EQ(GetPrivateProfileInt("DEFAULTS", "rate", 0, "SUMPAD.INI"), 12);
+    EXPECT_EQ(contents(), "[Defaults]\nNetIncome=$1,234.50\nRate=12%\n\n[Other]\nNetIncome=x\n");
+}
+
+TEST_F(ProfileTest, WinIniAndPrivateFileAreApart) {
+    ASSERT_TRUE(WriteProfileString("Intl", "sCurrency", "\x80"));
+    ASSERT_TRUE(WritePrivateProfileString("Intl", "sCurrency", "$", "SUMPAD.INI"));
+    EXPECT_EQ(contents("WIN.INI"), "[Intl]\nsCurrency=\x80\n");
+    EXPECT_EQ(GetProfileString("Intl", "sCurrency", ""), "\x80");
+    EXPECT_EQ(GetPrivateProfileString("Intl", "sCurrency", "", "SUMPAD.INI"), "$");
+}
+
+TEST_F(ProfileTest, PathWithFolderIsUsedAsGiven) {
+    fs::path elsewhere = root_ / "a" / "b" / "C.INI";
+    ASSERT_TRUE(profile::writeString(elsewhere, "S", "k", "v"));
+    EXPECT_TRUE(fs::exists(elsewhere));
+    EXPECT_FALSE(fs::exists(windir_));
+    EXPECT_EQ(profile::getString(elsewhere, "S", "k", ""), "v");
+}
+
+// Sets an environment variable for the scope, then restores it.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) {
+            saved_ = old;
+        }
+        value ? setenv(name, value, 1) : unsetenv(name);
+    }
+    ~ScopedEnv() { saved_ ? setenv(name_, saved_->c_str(), 1) : unsetenv(name_); }
+
+private:
+    const char* name_;
+    std::optional<std::string> saved_;
+};
+
+TEST_F(ProfileTest, DefaultWindowsDirectoryFollowsXdgConfigHome) {
+    profile::setWindowsDirectory({});
+    ScopedEnv home("HOME", (root_ / "home").c_str());
+    {
+        ScopedEnv config("XDG_CONFIG_HOME", root_.c_str());
+        EXPECT_EQ(profile::windowsDirectory(), root_ / "sumpad");
+    }
+    for (const char* ignored : {"", "relative/dir"}) {  // as XDG asks
+        ScopedEnv config("XDG_CONFIG_HOME", ignored);
+        EXPECT_EQ(profile::windowsDirectory(), root_ / "home" / ".config" / "sumpad");
+    }
+    ScopedEnv config("XDG_CONFIG_HOME", nullptr);
+    EXPECT_EQ(profile::windowsDirectory(), root_ / "home" / ".config" / "sumpad");
+    profile::setWindowsDirectory(windir_);
+    EXPECT_EQ(profile::windowsDirectory(), windir_);
+}
+
+TEST_F(ProfileTest, ReplaceKeepsPermissionsAndSymbolicLinks) {
+    put("[S]\nk=1\n", "real.ini");
+    fs::permissions(file("real.ini"), fs::perms::owner_read | fs::perms::owner_write);
+    fs::create_symlink("real.ini", file("link.ini"));
+
+    ASSERT_TRUE(profile::writeString("link.ini", "S", "k", "2"));
+    EXPECT_TRUE(fs::is_symlink(file("link.ini")));
+    EXPECT_EQ(contents("real.ini"), "[S]\nk=2\n");
+    EXPECT_EQ(fs::status(file("real.ini")).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(folderEntries(), (std::vector<std::string>{"link.ini", "real.ini"}));
+}
+
+TEST_F(ProfileTest, UnwritableFolderFailsAndKeepsTheFile) {
+    if (geteuid() == 0) {
+        GTEST_SKIP() << "permissions do not bind the superuser";
+    }
+    put("[S]\nk=1\n");
+    fs::permissions(windir_, fs::perms::owner_read | fs::perms::owner_exec);
+    EXPECT_FALSE(profile::writeString("SUMPAD.INI", "S", "k", "2"));
+    fs::permissions(windir_, fs::perms::owner_all);
+    EXPECT_EQ(contents(), "[S]\nk=1\n");
+    EXPECT_EQ(folderEntries(), std::vector<std::string>{"SUMPAD.INI"});
+}
+
+TEST_F(ProfileTest, FailedTemporaryFileKeepsTheFile) {
+    // The temporary file's name is longer than the file's; at the longest name the
+    // folder allows, it cannot be made.
+    std::string name(NAME_MAX, 'n');
+    put("[S]\nk=1\n", name);
+    EXPECT_FALSE(profile::writeString(name, "S", "k", "2"));
+    EXPECT_EQ(contents(name), "[S]\nk=1\n");
+    EXPECT_EQ(folderEntries(), std::vector<std::string>{name});
+}
+
+TEST_F(ProfileTest, FolderThatCannotBeMadeFails) {
+    fs::create_directories(root_ / "config");
+    std::ofstream(windir_) << "a file where the folder should be";
+    EXPECT_FALSE(profile::writeString("SUMPAD.INI", "S", "k", "v"));
+    EXPECT_FALSE(profile::writeString(windir_ / "sub" / "X.INI", "S", "k", "v"));
+}
+
+TEST_F(ProfileTest, UnreadableTargetIsNotReplaced) {
+    fs::create_directories(file());  // a folder by the file's name
+    EXPECT_FALSE(profile::writeString("SUMPAD.INI", "S", "k", "v"));
+    EXPECT_TRUE(fs::is_directory(file()));
+}
+
+// ---------------------------------------------------------------------------
+// The standard settings.
+
+TEST_F(ProfileTest, StdSettingsMissingStayMissing) {
+    profile::StdProfileSettings settings;
+    settings.load("SUMPAD.INI");
+    EXPECT_TRUE(settings.save());
+    EXPECT_FALSE(fs::exists(windir_));  // no file, not even the folder
+
+    const std::string text = "[Defaults]\nLastCommand=all\n";
+    put(text);
+    settings.load("SUMPAD.INI");
+    for (int i = 1; i <= profile::StdProfileSettings::recentFileCount; ++i) {
+        EXPECT_EQ(settings.recentFile(i), std::nullopt);
+    }
+    EXPECT_EQ(settings.previewPages(), std::nullopt);
+    EXPECT_TRUE(settings.save());
+    EXPECT_EQ(contents(), text);
+}
+
+TEST_F(ProfileTest, StdSettingsPresentAreWrittenBackAsRead) {
+    const std::string text =
+        "[recent file list]\r\nFile1 = C:\\A.TXT \r\nfile3=\xE9t\xE9\r\n\r\n"
+        "[Settings]\r\nPreviewPages=2\r\n[Defaults]\r\nLastCommand=all";
+    put(text);
+    profile::StdProfileSettings settings;
+    settings.load("SUMPAD.INI");
+    EXPECT_EQ(settings.recentFile(1), "C:\\A.TXT");
+    EXPECT_EQ(settings.recentFile(2), std::nullopt);
+    EXPECT_EQ(settings.recentFile(3), "\xE9t\xE9");
+    EXPECT_EQ(settings.recentFile(4), std::nullopt);
+    EXPECT_EQ(settings.recentFile(5), std::nullopt);
+    EXPECT_EQ(settings.previewPages(), "2");
+
+    // Whatever happened to them meanwhile, the exit writes back what was read.
+    ASSERT_TRUE(profile::writeString("SUMPAD.INI", "Recent File List", "File1", "B.TXT"));
+    ASSERT_TRUE(profile::writeString("SUMPAD.INI", "Settings", "PreviewPages", "1"));
+    EXPECT_TRUE(settings.save());
+    EXPECT_EQ(contents(), text);
+}
+
+}  // namespace
