@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "controls/ControlClasses.h"
+#include "platform/user/Introspection.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ HWND TestParent::addChild(const char* className, const char* text, DWORD style, 
 }
 
 Pixmap TestParent::paint() {
-    UpdateWindow(hwnd_);
+    user::paintPending();
     return headlessScreen().composeScreen();
 }
 
