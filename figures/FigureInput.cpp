@@ -1,0 +1,83 @@
+#include "figures/FigureInput.h"
+
+#include <array>
+#include <charconv>
+#include <system_error>
+
+#include "figures/CurrencySettings.h"
+
+std::uint16_t parseFigureText(std::string_view text, double& number) {
+    const CurrencySettings& settings = currencySettings();
+    const char symbol = settings.symbolChar();
+    const char thousand = settings.thousandChar();
+    const char decimal = settings.decimalChar();
+
+    // The filter: what is kept, with the decimal separator already turned into the
+    // full stop that the conversion reads.
+    std::array<char, kMaxRetainedCharacters> kept;
+    std::array<bool, kMaxRetainedCharacters> literalStop;
+    std::size_t count = 0;
+    for (const char c : text) {
+        char retained;
+        if (c == ' ' || c == '\t' || c == '%') continue;
+        if (c == '-' || c == '(') {
+            if (count != 0) return kNotANumberMessage;
+            retained = '-';
+        } else if (c >= '0' && c <= '9') {
+            retained = c;
+        } else if ((symbol != '\0' && c == symbol) || (thousand != '\0' && c == thousand) || c == ')') {
+            continue;
+        } else if (c == decimal) {
+            retained = '.';
+        } else {
+            return kNotANumberMessage;
+        }
+        if (count == kept.size()) return kNotANumberMessage;
+        literalStop[count] = c == '.';
+        kept[count++] = retained;
+    }
+
+    // The conversion: an optional minus, digits with at most one decimal point, at
+    // least one digit; without digits nothing is converted and the number is 0.
+    double converted = 0.0;
+    const char* const begin = kept.data();
+    const char* const end = begin + count;
+    const auto [stop, error] = std::from_chars(begin, end, converted, std::chars_format::fixed);
+    std::size_t next = static_cast<std::size_t>(stop - begin);
+    if (error == std::errc::invalid_argument) {
+        converted = 0.0;
+        next = 0;
+    } else if (error != std::errc{}) {
+        return kNotANumberMessage;
+    }
+    // One literal full stop may follow the number.
+    if (next < count && literalStop[next]) ++next;
+    if (next != count) return kNotANumberMessage;
+    number = converted;
+    return 0;
+}
+
+std::optional<std::uint16_t> takeTypedFigureText(std::string_view text, Figure& figure) {
+    if (text.empty()) {
+        figure.value = figure.defaultValue;
+        figure.status = FigureStatus::Ok;
+        return std::nullopt;
+    }
+    double number;
+    if (const std::uint16_t code = parseFigureText(text, number); code != 0) {
+        figure.status = FigureStatus::NotANumber;
+        return code;
+    }
+    if (number > figure.upperLimit) {
+        figure.status = FigureStatus::OutOfRange;
+        return figure.upperLimitMessage;
+    }
+    if (number < figure.lowerLimit) {
+        figure.status = FigureStatus::OutOfRange;
+        return figure.lowerLimitMessage;
+    }
+    if (figure.kind == FigureKind::Percent) number *= 0.01;
+    figure.value = number;
+    figure.status = FigureStatus::Ok;
+    return std::nullopt;
+}
