@@ -1,0 +1,488 @@
+#include "platform/backend/sdl/SdlBackend.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "platform/backend/sdl/DesktopDpi.h"
+#include "platform/gdi/Gdi.h"
+#include "platform/user/User.h"
+
+namespace {
+
+// How SDL is set up for a desktop program that shows small dialogs.
+struct Hint {
+    const char* name;
+    const char* value;
+};
+constexpr Hint kHints[] = {
+    // Paint into the window surface: no OpenGL, so no Mesa and LLVM to load.
+    {SDL_HINT_FRAMEBUFFER_ACCELERATION, "0"},
+    // Real desktops only (DISPLAY or a Wayland socket); SDL_VIDEODRIVER still wins.
+    {SDL_HINT_VIDEODRIVER, "x11,wayland"},
+    // The close box of the last window is a close request like any other.
+    {SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0"},
+    // Ctrl+C and SIGTERM keep their ordinary meaning for the process.
+    {SDL_HINT_NO_SIGNAL_HANDLERS, "1"},
+    // An office program lets the screen saver run and the compositor compose.
+    {SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1"},
+    {SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0"},
+    // A click that activates a window also acts on it, and a double click is
+    // two presses close together, as the window system expects.
+    {SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1"},
+    {SDL_HINT_MOUSE_DOUBLE_CLICK_RADIUS, "2"},
+};
+
+struct KeyCode {
+    SDL_Keycode key;
+    int virtualKey;
+};
+constexpr KeyCode kKeys[] = {
+    {SDLK_BACKSPACE, VK_BACK}, {SDLK_TAB, VK_TAB},       {SDLK_RETURN, VK_RETURN}, {SDLK_KP_ENTER, VK_RETURN},
+    {SDLK_ESCAPE, VK_ESCAPE},  {SDLK_SPACE, VK_SPACE},   {SDLK_PAGEUP, VK_PRIOR},  {SDLK_PAGEDOWN, VK_NEXT},
+    {SDLK_END, VK_END},        {SDLK_HOME, VK_HOME},     {SDLK_LEFT, VK_LEFT},     {SDLK_UP, VK_UP},
+    {SDLK_RIGHT, VK_RIGHT},    {SDLK_DOWN, VK_DOWN},     {SDLK_INSERT, VK_INSERT}, {SDLK_DELETE, VK_DELETE},
+    {SDLK_LSHIFT, VK_SHIFT},   {SDLK_RSHIFT, VK_SHIFT},  {SDLK_LCTRL, VK_CONTROL}, {SDLK_RCTRL, VK_CONTROL},
+    {SDLK_LALT, VK_MENU},      {SDLK_RALT, VK_MENU},
+};
+// The keypad's second meaning while Num Lock is off; with it on, the keypad
+// types digits through text input.
+constexpr KeyCode kKeypadKeys[] = {
+    {SDLK_KP_7, VK_HOME}, {SDLK_KP_1, VK_END},   {SDLK_KP_4, VK_LEFT},   {SDLK_KP_6, VK_RIGHT},
+    {SDLK_KP_8, VK_UP},   {SDLK_KP_2, VK_DOWN},  {SDLK_KP_9, VK_PRIOR},  {SDLK_KP_3, VK_NEXT},
+    {SDLK_KP_0, VK_INSERT}, {SDLK_KP_PERIOD, VK_DELETE},
+};
+
+int virtualKeyOf(const SDL_Keysym& keysym) {
+    const SDL_Keycode key = keysym.sym;
+    if (key >= SDLK_a && key <= SDLK_z) return 'A' + (key - SDLK_a);
+    if (key >= SDLK_0 && key <= SDLK_9) return '0' + (key - SDLK_0);
+    if (key >= SDLK_F1 && key <= SDLK_F12) return VK_F1 + (key - SDLK_F1);
+    for (const KeyCode& k : kKeys) {
+        if (k.key == key) return k.virtualKey;
+    }
+    if (!(keysym.mod & KMOD_NUM)) {
+        for (const KeyCode& k : kKeypadKeys) {
+            if (k.key == key) return k.virtualKey;
+        }
+    }
+    // A layout without Latin letters: the letter and digit keys by position,
+    // so that Alt mnemonics and Ctrl+C still work.
+    const SDL_Scancode code = keysym.scancode;
+    if (code >= SDL_SCANCODE_A && code <= SDL_SCANCODE_Z) return 'A' + (code - SDL_SCANCODE_A);
+    if (code >= SDL_SCANCODE_1 && code <= SDL_SCANCODE_9) return '1' + (code - SDL_SCANCODE_1);
+    if (code == SDL_SCANCODE_0) return '0';
+    return 0;
+}
+
+unsigned modifiersOf(Uint16 mod) {
+    unsigned m = 0;
+    if (mod & KMOD_SHIFT) m |= MOD_SHIFT;
+    if (mod & KMOD_CTRL) m |= MOD_CTRL;
+    if (mod & KMOD_ALT) m |= MOD_ALT;
+    return m;
+}
+
+// Characters typed with Alt or Ctrl held are commands (mnemonics, Ctrl+C), not
+// text. AltGr (right Alt, or the mode switch) types characters.
+bool typesText(Uint16 mod) {
+    const bool altGr = (mod & (KMOD_RALT | KMOD_MODE)) != 0;
+    return !(mod & KMOD_LALT) && (!(mod & KMOD_CTRL) || altGr);
+}
+
+RECT intersection(const RECT& a, const RECT& b) {
+    RECT r;
+    IntersectRect(r, a, b);
+    return r;
+}
+
+}  // namespace
+
+void SdlBackend::WindowDeleter::operator()(SDL_Window* window) const { SDL_DestroyWindow(window); }
+
+std::unique_ptr<SdlBackend> SdlBackend::create(std::string* error) {
+    for (const Hint& hint : kHints) SDL_SetHint(hint.name, hint.value);
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        if (error) *error = SDL_GetError();
+        return nullptr;
+    }
+    SDL_StartTextInput();
+    return std::unique_ptr<SdlBackend>(new SdlBackend());
+}
+
+SdlBackend::~SdlBackend() {
+    surfaces_.clear();
+    SDL_Quit();
+}
+
+SdlBackend::Surface* SdlBackend::find(SurfaceId id) {
+    auto it = surfaces_.find(id);
+    return it == surfaces_.end() ? nullptr : &it->second;
+}
+
+SurfaceId SdlBackend::surfaceOfWindow(std::uint32_t windowId) const {
+    SDL_Window* window = SDL_GetWindowFromID(windowId);
+    for (const auto& [id, surface] : surfaces_) {
+        if (surface.window.get() == window) return id;
+    }
+    return 0;
+}
+
+SurfaceId SdlBackend::modalChildOf(SurfaceId id) const {
+    SurfaceId target = 0;
+    for (SurfaceId current = id;;) {
+        SurfaceId child = 0;
+        for (const auto& [candidate, surface] : surfaces_) {
+            if (surface.owner == current && candidate != current && surface.visible) child = candidate;
+        }
+        if (child == 0) return target;
+        if (surfaces_.at(child).enabled) target = child;
+        current = child;
+    }
+}
+
+SurfaceId SdlBackend::createSurface(const SurfaceSpec& spec) {
+    Surface surface;
+    surface.kind = spec.kind;
+    surface.owner = spec.owner;
+    surface.windowRect = spec.windowRect;
+    surface.clientRect = spec.clientRect;
+    const RECT shown = surface.shown();
+    surface.position = POINT{shown.left, shown.top};
+    surface.shownPixels.assign(static_cast<size_t>(std::max(shown.width(), 0)) * std::max(shown.height(), 0),
+                               0xFFC0C0C0u);
+
+    Uint32 flags = SDL_WINDOW_HIDDEN;
+    if (spec.kind == SurfaceKind::Popup) {
+        // Placed exactly where asked, undecorated, outside the taskbar.
+        flags |= SDL_WINDOW_BORDERLESS | SDL_WINDOW_POPUP_MENU | SDL_WINDOW_SKIP_TASKBAR;
+    }
+    surface.window.reset(SDL_CreateWindow(spec.titleUtf8.c_str(), shown.left, shown.top,
+                                          std::max(shown.width(), 1), std::max(shown.height(), 1), flags));
+    if (!surface.window) return 0;
+    if (Surface* owner = find(spec.owner); owner && spec.kind == SurfaceKind::Dialog) {
+        SDL_SetWindowModalFor(surface.window.get(), owner->window.get());
+    }
+    const SurfaceId id = nextId_++;
+    surfaces_.emplace(id, std::move(surface));
+    return id;
+}
+
+void SdlBackend::destroySurface(SurfaceId id) {
+    Surface* surface = find(id);
+    if (!surface) return;
+    const bool hadFocus = SDL_GetKeyboardFocus() == surface->window.get();
+    const SurfaceId owner = surface->owner;
+    if (capture_ == id) setMouseCapture(0);
+    surfaces_.erase(id);
+    // Without this the keyboard focus would go nowhere on a desktop that does
+    // not pass it on by itself.
+    if (Surface* next = find(owner); hadFocus && next && next->visible) activate(*next);
+}
+
+void SdlBackend::moveSurface(SurfaceId id, const RECT& windowRect, const RECT& clientRect) {
+    Surface* surface = find(id);
+    if (!surface) return;
+    const RECT before = surface->shown();
+    surface->windowRect = windowRect;
+    surface->clientRect = clientRect;
+    const RECT shown = surface->shown();
+    if (shown.width() != before.width() || shown.height() != before.height()) {
+        surface->shownPixels.assign(
+            static_cast<size_t>(std::max(shown.width(), 0)) * std::max(shown.height(), 0), 0xFFC0C0C0u);
+        surface->stale = true;
+        SDL_SetWindowSize(surface->window.get(), std::max(shown.width(), 1), std::max(shown.height(), 1));
+    }
+    // SDL waits a little for the desktop to confirm a move, so only real moves go out.
+    if (POINT to{shown.left, shown.top}; to != surface->position) {
+        surface->position = to;
+        SDL_SetWindowPosition(surface->window.get(), to.x, to.y);
+    }
+}
+
+void SdlBackend::setSurfaceTitle(SurfaceId id, const std::string& titleUtf8) {
+    if (Surface* surface = find(id)) SDL_SetWindowTitle(surface->window.get(), titleUtf8.c_str());
+}
+
+void SdlBackend::showSurface(SurfaceId id, bool visible) {
+    Surface* surface = find(id);
+    if (!surface || surface->visible == visible) return;
+    surface->visible = visible;
+    if (!visible) {
+        const bool hadFocus = SDL_GetKeyboardFocus() == surface->window.get();
+        SDL_HideWindow(surface->window.get());
+        if (Surface* owner = find(surface->owner); hadFocus && owner && owner->visible) activate(*owner);
+        return;
+    }
+    SDL_ShowWindow(surface->window.get());
+    surface->stale = true;
+    repaintWhole(*surface);
+    // A window that the window system shows is the active one, as on the platform.
+    activate(*surface);
+}
+
+void SdlBackend::enableSurface(SurfaceId id, bool enabled) {
+    if (Surface* surface = find(id)) surface->enabled = enabled;
+}
+
+void SdlBackend::raiseSurface(SurfaceId id) {
+    if (Surface* surface = find(id); surface && surface->visible) activate(*surface);
+}
+
+void SdlBackend::activate(Surface& surface) {
+    SDL_RaiseWindow(surface.window.get());
+    // Raising asks the desktop for the focus; without a window manager nobody
+    // answers, so the window takes the keyboard itself.
+    SDL_SetWindowInputFocus(surface.window.get());
+}
+
+void SdlBackend::present(SurfaceId id, const Pixmap& pixels, const RECT& dirty) {
+    Surface* surface = find(id);
+    if (!surface) return;
+    const RECT shown = surface->shown();
+    // The shown part in pixmap coordinates.
+    const int offsetX = shown.left - surface->windowRect.left;
+    const int offsetY = shown.top - surface->windowRect.top;
+    RECT area = intersection(dirty, RECT{offsetX, offsetY, offsetX + shown.width(), offsetY + shown.height()});
+    area = intersection(area, RECT{0, 0, pixels.width, pixels.height});
+    if (IsRectEmpty(area)) return;
+
+    const int sourceRow = pixels.stride / 4;
+    const int shownRow = shown.width();
+    for (int y = area.top; y < area.bottom; ++y) {
+        const std::uint32_t* from = &pixels.pixels[static_cast<size_t>(y) * sourceRow + area.left];
+        std::uint32_t* to = &surface->shownPixels[static_cast<size_t>(y - offsetY) * shownRow + (area.left - offsetX)];
+        std::memcpy(to, from, static_cast<size_t>(area.width()) * 4);
+    }
+    if (!surface->visible) return;
+    if (surface->stale) {
+        repaintWhole(*surface);
+        return;
+    }
+    SDL_Surface* target = SDL_GetWindowSurface(surface->window.get());
+    if (!target || target->w != shown.width() || target->h != shown.height()) {
+        surface->stale = true;
+        return;  // the window has not taken its new size yet; its resize repaints it
+    }
+    const SDL_Rect rect{area.left - offsetX, area.top - offsetY, area.width(), area.height()};
+    const std::uint32_t* from = &surface->shownPixels[static_cast<size_t>(rect.y) * shownRow + rect.x];
+    auto* to = static_cast<std::uint8_t*>(target->pixels) + rect.y * target->pitch +
+               rect.x * target->format->BytesPerPixel;
+    SDL_ConvertPixels(rect.w, rect.h, SDL_PIXELFORMAT_ARGB8888, from, shownRow * 4, target->format->format, to,
+                      target->pitch);
+    SDL_UpdateWindowSurfaceRects(surface->window.get(), &rect, 1);
+}
+
+void SdlBackend::repaintWhole(Surface& surface) {
+    if (!surface.visible) return;
+    const RECT shown = surface.shown();
+    SDL_Surface* target = SDL_GetWindowSurface(surface.window.get());
+    if (!target || target->w != shown.width() || target->h != shown.height()) return;
+    SDL_ConvertPixels(target->w, target->h, SDL_PIXELFORMAT_ARGB8888, surface.shownPixels.data(),
+                      shown.width() * 4, target->format->format, target->pixels, target->pitch);
+    SDL_UpdateWindowSurface(surface.window.get());
+    surface.stale = false;
+}
+
+bool SdlBackend::waitEvent(BackendEvent& event, int timeoutMs) {
+    const Uint32 start = SDL_GetTicks();
+    for (;;) {
+        SDL_Event in;
+        int got;
+        if (timeoutMs < 0) {
+            got = SDL_WaitEvent(&in);
+        } else {
+            const int left = timeoutMs - static_cast<int>(SDL_GetTicks() - start);
+            got = left > 0 ? SDL_WaitEventTimeout(&in, left) : SDL_PollEvent(&in);
+        }
+        if (!got) return false;
+        if (translate(in, event)) return true;
+    }
+}
+
+bool SdlBackend::pollEvent(BackendEvent& event) {
+    SDL_Event in;
+    while (SDL_PollEvent(&in)) {
+        if (translate(in, event)) return true;
+    }
+    return false;
+}
+
+bool SdlBackend::translate(const SDL_Event& in, BackendEvent& out) {
+    out = BackendEvent{};
+    switch (in.type) {
+        case SDL_WINDOWEVENT:
+            return translateWindowEvent(in, out);
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+        case SDL_MOUSEMOTION:
+            return translateMouseEvent(in, out);
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            return translateKeyEvent(in, out);
+        case SDL_TEXTINPUT: {
+            if (!typesText(static_cast<Uint16>(lastKeyModifiers_))) return false;
+            SurfaceId id = surfaceOfWindow(in.text.windowID);
+            if (Surface* surface = find(id); surface && !surface->enabled) id = modalChildOf(id);
+            if (id == 0) return false;
+            out.type = BackendEvent::Type::Text;
+            out.surface = id;
+            out.textUtf8 = in.text.text;
+            return true;
+        }
+        case SDL_QUIT:
+            out.type = BackendEvent::Type::Quit;
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool SdlBackend::translateWindowEvent(const SDL_Event& in, BackendEvent& out) {
+    const SurfaceId id = surfaceOfWindow(in.window.windowID);
+    Surface* surface = find(id);
+    if (!surface) return false;
+    switch (in.window.event) {
+        case SDL_WINDOWEVENT_CLOSE:
+            if (!surface->enabled) {
+                // The owner of a running modal dialog: show that dialog instead.
+                if (Surface* child = find(modalChildOf(id))) activate(*child);
+                return false;
+            }
+            out.type = BackendEvent::Type::Close;
+            out.surface = id;
+            return true;
+        case SDL_WINDOWEVENT_MOVED: {
+            const POINT at{in.window.data1, in.window.data2};
+            if (at == surface->position) return false;  // our own move, confirmed
+            const int dx = at.x - surface->position.x;
+            const int dy = at.y - surface->position.y;
+            surface->position = at;
+            OffsetRect(surface->windowRect, dx, dy);
+            OffsetRect(surface->clientRect, dx, dy);
+            out.type = BackendEvent::Type::Moved;
+            out.surface = id;
+            out.point = POINT{surface->clientRect.left, surface->clientRect.top};
+            return true;
+        }
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            surface->stale = true;
+            repaintWhole(*surface);
+            return false;
+        case SDL_WINDOWEVENT_EXPOSED:
+            // The pixels are kept here, so the window system need not paint again.
+            surface->stale = true;
+            repaintWhole(*surface);
+            return false;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            if (!surface->enabled) {
+                if (Surface* child = find(modalChildOf(id))) activate(*child);
+            }
+            return false;
+        default:
+            return false;
+    }
+}
+
+bool SdlBackend::translateMouseEvent(const SDL_Event& in, BackendEvent& out) {
+    const bool motion = in.type == SDL_MOUSEMOTION;
+    const Uint32 windowId = motion ? in.motion.windowID : in.button.windowID;
+    const SurfaceId under = surfaceOfWindow(windowId);
+    Surface* surface = find(under);
+    if (!surface) return false;
+    // Events carry screen points: the window's place on the screen plus the
+    // point inside it (outside it while the mouse is captured).
+    int x = 0;
+    int y = 0;
+    SDL_GetWindowPosition(surface->window.get(), &x, &y);
+    out.point = motion ? POINT{x + in.motion.x, y + in.motion.y} : POINT{x + in.button.x, y + in.button.y};
+    out.modifiers = modifiersOf(static_cast<Uint16>(SDL_GetModState()));
+
+    SurfaceId target = capture_ != 0 ? capture_ : under;
+    if (Surface* t = find(target); !t || !t->enabled) {
+        if (in.type == SDL_MOUSEBUTTONDOWN) {
+            if (Surface* child = find(modalChildOf(target))) activate(*child);
+        }
+        return false;
+    }
+    out.surface = target;
+    if (motion) {
+        out.type = BackendEvent::Type::MouseMove;
+        return true;
+    }
+    if (in.button.button != SDL_BUTTON_LEFT && in.button.button != SDL_BUTTON_MIDDLE &&
+        in.button.button != SDL_BUTTON_RIGHT) {
+        return false;
+    }
+    out.type = in.type == SDL_MOUSEBUTTONDOWN ? BackendEvent::Type::MouseDown : BackendEvent::Type::MouseUp;
+    out.button = in.button.button;  // SDL numbers them 1 left, 2 middle, 3 right too
+    // SDL counts a run of quick clicks; the platform's run is press, double
+    // click, press, double click.
+    out.clicks = in.button.clicks % 2 == 0 ? 2 : 1;
+    return true;
+}
+
+bool SdlBackend::translateKeyEvent(const SDL_Event& in, BackendEvent& out) {
+    if (in.type == SDL_KEYDOWN) lastKeyModifiers_ = in.key.keysym.mod;
+    const int virtualKey = virtualKeyOf(in.key.keysym);
+    if (virtualKey == 0) return false;
+    SurfaceId id = surfaceOfWindow(in.key.windowID);
+    Surface* surface = find(id);
+    if (!surface) return false;
+    // Keys pressed in the owner of a modal dialog go to that dialog, whose
+    // window the desktop may not have focused.
+    if (!surface->enabled) id = modalChildOf(id);
+    if (id == 0) return false;
+    out.type = in.type == SDL_KEYDOWN ? BackendEvent::Type::KeyDown : BackendEvent::Type::KeyUp;
+    out.surface = id;
+    out.virtualKey = virtualKey;
+    out.modifiers = modifiersOf(in.key.keysym.mod);
+    return true;
+}
+
+std::uint32_t SdlBackend::tickCount() { return SDL_GetTicks(); }
+
+void SdlBackend::setMouseCapture(SurfaceId id) {
+    capture_ = find(id) ? id : 0;
+    // SDL grabs the pointer for the window with the keyboard focus; the events
+    // still go to the capturing surface, with screen points.
+    SDL_CaptureMouse(capture_ != 0 ? SDL_TRUE : SDL_FALSE);
+}
+
+std::string SdlBackend::clipboardText() {
+    char* text = SDL_GetClipboardText();
+    std::string result = text ? text : "";
+    SDL_free(text);
+    return result;
+}
+
+void SdlBackend::setClipboardText(const std::string& textUtf8) { SDL_SetClipboardText(textUtf8.c_str()); }
+
+int SdlBackend::logicalPixelsPerInch(double desktopSetting, double physical) {
+    long dpi = 96;
+    if (desktopSetting > 0) {
+        dpi = std::lround(desktopSetting);
+    } else if (physical > 0) {
+        dpi = std::lround(physical / 24) * 24;
+    }
+    return static_cast<int>(std::max(dpi, 96L));
+}
+
+int SdlBackend::pixelsPerInch() {
+    if (pixelsPerInch_ == 0) {
+        const char* driver = SDL_GetCurrentVideoDriver();
+        const double setting = driver && std::strcmp(driver, "x11") == 0 ? desktopDpiSetting() : 0;
+        float vertical = 0;
+        if (SDL_GetDisplayDPI(0, nullptr, nullptr, &vertical) != 0) vertical = 0;
+        pixelsPerInch_ = logicalPixelsPerInch(setting, vertical);
+    }
+    return pixelsPerInch_;
+}
+
+RECT SdlBackend::screenRect() {
+    SDL_Rect bounds{0, 0, 0, 0};
+    if (SDL_GetDisplayBounds(0, &bounds) != 0) return RECT{0, 0, 1024, 768};
+    return RECT{bounds.x, bounds.y, bounds.x + bounds.w, bounds.y + bounds.h};
+}
