@@ -205,6 +205,10 @@ inline constexpr UINT DT_NOPREFIX = 0x0800;
 // rect's bottom (and, for a single line, right) edge. Returns the text's height.
 int DrawText(HDC dc, std::string_view text, RECT* rect, UINT format);
 
+// The family name of the face that draws the context's current font ("Liberation Sans"
+// for "Arial"); returns its length, 0 when no face could be found.
+int GetTextFace(HDC dc, std::string* name);
+
 // ---------------------------------------------------------------------------
 // Icons: 32-bit images with a transparent background, made from resource data.
 // The image is 0xAARRGGBB per pixel, straight alpha.

@@ -1,0 +1,114 @@
+// A device context: the state that SaveDC saves, the mapping from logical to device
+// pixels, and the drawing of device-pixel shapes, glyphs and icons through cairo into a
+// Pixmap or onto the pages of a PDF file. Shapes are filled as whole device pixels
+// without antialiasing; text is antialiased in grey.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <cairo.h>
+
+#include "platform/gdi/DcState.h"
+#include "platform/gdi/FontInstance.h"
+#include "platform/gdi/Gdi.h"
+#include "platform/gdi/Icon.h"
+
+namespace gdi {
+
+// Characters placed on one line: each character's left edge from the run's start,
+// its mnemonic underline (optional), and the run's width.
+struct GlyphRun {
+    std::string_view text;
+    const int* x = nullptr;
+    const std::vector<bool>* underlined = nullptr;
+    int width = 0;
+};
+
+class DeviceContext {
+public:
+    static std::unique_ptr<DeviceContext> forPixmap(Pixmap& target, POINT origin, const RECT& clip,
+                                                    int pixelsPerInch);
+    // nullptr when the file cannot be written.
+    static std::unique_ptr<DeviceContext> forPdf(const std::string& path, double widthInches,
+                                                 double heightInches, int dotsPerInch);
+    ~DeviceContext();
+    DeviceContext(const DeviceContext&) = delete;
+    DeviceContext& operator=(const DeviceContext&) = delete;
+
+    DcState& state() { return state_; }
+    int save();
+    bool restore(int saved);
+    int deviceCaps(int index) const;
+    int pixelsPerInch() const { return pixelsPerInch_; }
+    bool isPdf() const { return pdf_; }
+    bool finish();  // ends the document of a PDF context; false if writing failed
+
+    // Mapping.
+    int setMapMode(int mode);
+    POINT toDevice(POINT logical) const;
+    POINT toLogical(POINT device) const;
+    RECT toDevice(const RECT& logical) const;  // normalised
+    int toLogicalWidth(int device) const;
+    int toLogicalHeight(int device) const;
+    double scaleX() const;
+    double scaleY() const;
+
+    HGDIOBJ select(HGDIOBJ object);
+    const FontInstance* font();
+    const PenData& pen() const;
+    const BrushData* brush() const;
+
+    int intersectClip(const RECT& logical);
+    int clipBox(RECT* logical) const;
+
+    // Drawing in device pixels, inside the clipping rectangle (and `clip` when given).
+    void fill(const std::vector<RECT>& rects, COLORREF colour, const RECT* clip = nullptr);
+    void fill(const RECT& rect, COLORREF colour) { fill(std::vector<RECT>{rect}, colour); }
+    void invert(const std::vector<RECT>& rects);
+    void drawLine(POINT from, POINT to);  // logical, with the current pen, end point left out
+    COLORREF setPixel(POINT device, COLORREF colour);
+    COLORREF getPixel(POINT device);
+    // Text with its top-left corner at `at`, in the colours and background mode of the state.
+    void drawText(POINT at, const FontInstance& font, const GlyphRun& run, const RECT* clip = nullptr);
+    void drawIcon(POINT at, const Icon& icon);
+
+    int startPage();
+    int endPage();
+
+private:
+    DeviceContext() = default;
+    // The cairo context, remade when the pixmap was reallocated; nullptr if nothing
+    // can be drawn.
+    cairo_t* cairo();
+    RECT deviceBounds() const;  // what the target holds, in device pixels
+    RECT effectiveClip(const RECT* extra) const;
+
+    DcState state_;
+    std::vector<DcState> saved_;
+    int pixelsPerInch_ = 96;
+    bool pdf_ = false;
+    bool pageOpen_ = false;
+    bool finished_ = false;
+
+    Pixmap* pixmap_ = nullptr;
+    POINT origin_;  // pixmap position of device (0,0)
+    const std::uint32_t* surfaceData_ = nullptr;
+    int surfaceWidth_ = 0;
+    int surfaceHeight_ = 0;
+    int pageWidth_ = 0;  // PDF page in device pixels
+    int pageHeight_ = 0;
+
+    cairo_surface_t* surface_ = nullptr;
+    cairo_t* cairo_ = nullptr;
+
+    // The realized font and what it was realized for.
+    const FontInstance* font_ = nullptr;
+    HGDIOBJ fontHandle_{};
+    double fontScaleX_ = 0;
+    double fontScaleY_ = 0;
+};
+
+}  // namespace gdi
