@@ -220,6 +220,7 @@ COLORREF GetSysColor(int index);
 
 // ---------------------------------------------------------------------------
 // Window classes.
+inline constexpr UINT CS_DBLCLKS = 0x0008;  // the class gets WM_LBUTTONDBLCLK
 using WNDPROC = LRESULT (*)(HWND, UINT, WPARAM, LPARAM);
 using ATOM = WORD;
 

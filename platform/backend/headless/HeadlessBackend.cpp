@@ -1,0 +1,109 @@
+#include "platform/backend/headless/HeadlessBackend.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+// The colour of the desktop behind the windows.
+constexpr std::uint32_t kDesktop = 0xFF008080;
+}  // namespace
+
+HeadlessBackend::HeadlessBackend(int pixelsPerInch, int screenWidth, int screenHeight)
+    : pixelsPerInch_(pixelsPerInch), screenWidth_(screenWidth), screenHeight_(screenHeight) {}
+
+SurfaceId HeadlessBackend::createSurface(const SurfaceSpec& spec) {
+    SurfaceId id = nextId_++;
+    surfaces_[id].spec = spec;
+    stacking_.push_back(id);
+    return id;
+}
+
+void HeadlessBackend::destroySurface(SurfaceId id) {
+    surfaces_.erase(id);
+    std::erase(stacking_, id);
+    if (capture_ == id) capture_ = 0;
+}
+
+void HeadlessBackend::moveSurface(SurfaceId id, const RECT& windowRect, const RECT& clientRect) {
+    if (auto it = surfaces_.find(id); it != surfaces_.end()) {
+        it->second.spec.windowRect = windowRect;
+        it->second.spec.clientRect = clientRect;
+    }
+}
+
+void HeadlessBackend::setSurfaceTitle(SurfaceId id, const std::string& titleUtf8) {
+    if (auto it = surfaces_.find(id); it != surfaces_.end()) it->second.spec.titleUtf8 = titleUtf8;
+}
+
+void HeadlessBackend::showSurface(SurfaceId id, bool visible) {
+    if (auto it = surfaces_.find(id); it != surfaces_.end()) it->second.visible = visible;
+}
+
+void HeadlessBackend::enableSurface(SurfaceId id, bool enabled) {
+    if (auto it = surfaces_.find(id); it != surfaces_.end()) it->second.enabled = enabled;
+}
+
+void HeadlessBackend::raiseSurface(SurfaceId id) {
+    if (!surfaces_.count(id)) return;
+    std::erase(stacking_, id);
+    stacking_.push_back(id);
+}
+
+void HeadlessBackend::present(SurfaceId id, const Pixmap& pixels, const RECT&) {
+    if (auto it = surfaces_.find(id); it != surfaces_.end()) it->second.pixels = pixels;
+}
+
+bool HeadlessBackend::pollEvent(BackendEvent& event) {
+    if (queue_.empty()) return false;
+    event = std::move(queue_.front());
+    queue_.pop_front();
+    return true;
+}
+
+// Time passes only while the script waits: a wait of the script is handed out in
+// pieces no longer than the window system's time-out, so each timer fires when due.
+bool HeadlessBackend::waitEvent(BackendEvent& event, int timeoutMs) {
+    for (;;) {
+        if (pollEvent(event)) return true;
+        if (pendingMs_ > 0) {
+            if (timeoutMs == 0) return false;
+            std::uint32_t step = timeoutMs < 0 ? pendingMs_ : std::min<std::uint32_t>(pendingMs_, timeoutMs);
+            clock_ += step;
+            pendingMs_ -= step;
+            return false;
+        }
+        if (timeoutMs == 0 || !idle_) return false;
+        idle_(*this);
+    }
+}
+
+Pixmap HeadlessBackend::composeScreen() const {
+    Pixmap screen(screenWidth_, screenHeight_);
+    std::fill(screen.pixels.begin(), screen.pixels.end(), kDesktop);
+    const int screenRow = screen.stride / 4;
+    for (SurfaceId id : stacking_) {
+        const Surface& s = surfaces_.at(id);
+        if (!s.visible || s.pixels.width == 0) continue;
+        const RECT& w = s.spec.windowRect;
+        const int srcRow = s.pixels.stride / 4;
+        for (int y = 0; y < s.pixels.height; ++y) {
+            int sy = w.top + y;
+            if (sy < 0 || sy >= screenHeight_) continue;
+            for (int x = 0; x < s.pixels.width; ++x) {
+                int sx = w.left + x;
+                if (sx < 0 || sx >= screenWidth_) continue;
+                screen.pixels[static_cast<size_t>(sy) * screenRow + sx] =
+                    s.pixels.pixels[static_cast<size_t>(y) * srcRow + x] | 0xFF000000u;
+            }
+        }
+    }
+    return screen;
+}
+
+SurfaceId HeadlessBackend::surfaceAt(POINT p) const {
+    for (auto it = stacking_.rbegin(); it != stacking_.rend(); ++it) {
+        const Surface& s = surfaces_.at(*it);
+        if (s.visible && PtInRect(s.spec.windowRect, p)) return *it;
+    }
+    return 0;
+}

@@ -1,0 +1,48 @@
+#include "platform/framework/AfxWinMain.h"
+
+#include <cctype>
+#include <cstdio>
+#include <filesystem>
+
+#include "platform/framework/CWinApp.h"
+#include "platform/user/User.h"
+
+namespace {
+constexpr UINT kAppTitleString = 57344;
+}  // namespace
+
+int AfxWinMain(int argc, char** argv) {
+    CWinApp* app = AfxGetApp();
+    if (!app) {
+        std::fputs("sumpad: the program has no application object\n", stderr);
+        return 1;
+    }
+    registerSystemClasses();
+    app->m_hInstance = GetAppInstance();
+
+    std::string commandLine;
+    for (int i = 1; i < argc; ++i) {
+        if (i > 1) commandLine += ' ';
+        commandLine += argv[i];
+    }
+    app->m_lpCmdLine = commandLine;
+
+    std::string exe = argc > 0 && argv[0] ? std::filesystem::path(argv[0]).filename().string() : "sumpad";
+    app->m_pszExeName = exe;
+    std::string profileName = std::filesystem::path(exe).replace_extension().string();
+    for (char& c : profileName) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    app->m_pszProfileName = profileName + ".INI";
+
+    if (app->requestedName_) {
+        app->m_pszAppName = *app->requestedName_;
+    } else {
+        char title[256];
+        app->m_pszAppName = LoadString(app->m_hInstance, kAppTitleString, title, sizeof title) ? title : exe;
+    }
+
+    if (app->InitInstance()) {
+        // A program with a main window would run its message loop here; this
+        // application's whole run happens inside InitInstance.
+    }
+    return app->ExitInstance();
+}

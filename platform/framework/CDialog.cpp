@@ -1,0 +1,78 @@
+#include "platform/framework/CDialog.h"
+
+#include "platform/framework/CWinApp.h"
+
+namespace {
+// The dialog whose window is being created: it is attached at its window's first message.
+CDialog* dialogBeingCreated = nullptr;
+}  // namespace
+
+const MessageMap CDialog::messageMap{&CWnd::messageMap, [] {
+                                         static constexpr MessageMapEntry entries[] = {
+                                             onCommand<&CDialog::OnOK>(IDOK),
+                                             onCommand<&CDialog::OnCancel>(IDCANCEL),
+                                         };
+                                         return std::span<const MessageMapEntry>(entries);
+                                     }()};
+
+CDialog::CDialog(UINT templateId, CWnd* parent) : m_nIDTemplate(templateId), m_pParentWnd(parent) {}
+
+CDialog::~CDialog() = default;
+
+const MessageMap* CDialog::GetMessageMap() const { return &messageMap; }
+
+int CDialog::DoModal() {
+    HWND owner = m_pParentWnd ? m_pParentWnd->GetSafeHwnd() : HWND{};
+    CDialog* outer = dialogBeingCreated;
+    dialogBeingCreated = this;
+    int result = DialogBoxParam(AfxGetInstanceHandle(), static_cast<int>(m_nIDTemplate), owner, dialogProc, 0);
+    dialogBeingCreated = outer;
+    if (m_hWnd) Detach();
+    return result;
+}
+
+BOOL CDialog::OnInitDialog() {
+    UpdateData(FALSE);
+    return TRUE;
+}
+
+void CDialog::OnOK() {
+    if (!UpdateData(TRUE)) return;
+    EndDialog(IDOK);
+}
+
+void CDialog::OnCancel() { EndDialog(IDCANCEL); }
+
+void CDialog::DoDataExchange(CDataExchange*) {}
+
+void CDialog::EndDialog(int result) { ::EndDialog(m_hWnd, result); }
+
+BOOL CDialog::UpdateData(BOOL saveAndValidate) {
+    CDataExchange exchange(this, saveAndValidate);
+    try {
+        DoDataExchange(&exchange);
+    } catch (const DataExchangeFailure&) {
+        return FALSE;
+    }
+    return TRUE;
+}
+
+BOOL CDialog::dialogProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+    CWnd* wnd = CWnd::FromHandlePermanent(hwnd);
+    if (!wnd && dialogBeingCreated) {
+        wnd = dialogBeingCreated;
+        dialogBeingCreated = nullptr;
+        wnd->Attach(hwnd);
+    }
+    auto* dialog = dynamic_cast<CDialog*>(wnd);
+    if (!dialog) return FALSE;
+    if (msg == WM_INITDIALOG) return dialog->OnInitDialog();
+    if (msg == WM_NCDESTROY) {
+        dialog->Detach();
+        return FALSE;
+    }
+    LRESULT result = 0;
+    if (!dialog->dispatchMessage(msg, wParam, lParam, &result)) return FALSE;
+    // A colour handler answers with its brush; every other handled message with TRUE.
+    return msg == WM_CTLCOLOR ? static_cast<BOOL>(result) : TRUE;
+}

@@ -1,0 +1,38 @@
+// A modal dialog from a dialog template.
+#pragma once
+
+#include "platform/framework/CDataExchange.h"
+#include "platform/framework/CWnd.h"
+
+class CDialog : public CWnd {
+public:
+    explicit CDialog(UINT templateId, CWnd* parent = nullptr);
+    ~CDialog() override;
+
+    // Runs the dialog until EndDialog; the result EndDialog gave, -1 on failure.
+    virtual int DoModal();
+    // WM_INITDIALOG: the controls show the members; TRUE puts the focus on the first tab stop.
+    virtual BOOL OnInitDialog();
+    // IDOK: takes the controls over and ends the dialog; stays open when a value is refused.
+    virtual void OnOK();
+    // IDCANCEL: ends the dialog.
+    virtual void OnCancel();
+    virtual void DoDataExchange(CDataExchange* exchange);
+
+    void EndDialog(int result);
+    // TRUE: from the controls to the members, with their checks; FALSE when one failed.
+    BOOL UpdateData(BOOL saveAndValidate = TRUE);
+
+    const MessageMap* GetMessageMap() const override;
+    static const MessageMap messageMap;
+
+    UINT templateId() const { return m_nIDTemplate; }
+    CWnd* parent() const { return m_pParentWnd; }
+
+protected:
+    UINT m_nIDTemplate;
+    CWnd* m_pParentWnd;
+
+private:
+    static BOOL dialogProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
+};

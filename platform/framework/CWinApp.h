@@ -1,0 +1,47 @@
+// The application object: one per program, constructed before the start-up runs.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/profile/StdProfileSettings.h"
+#include "platform/user/User.h"
+
+class CWinApp {
+public:
+    // Without a name, the title is string 57344 of the application's string table.
+    explicit CWinApp(const char* appName = nullptr);
+    virtual ~CWinApp();
+    CWinApp(const CWinApp&) = delete;
+    CWinApp& operator=(const CWinApp&) = delete;
+
+    // The whole run of a program without a message loop: FALSE ends the program.
+    virtual BOOL InitInstance();
+    // Writes back the standard profile settings; the exit status.
+    virtual int ExitInstance();
+
+    // The face and text colour of every dialog, its static texts and its buttons.
+    void SetDialogBkColor(COLORREF face = RGB(192, 192, 192), COLORREF text = RGB(0, 0, 0));
+    // Loads the recent file list and the preview page count from the profile file.
+    void LoadStdProfileSettings();
+
+    // The application's private profile file.
+    BOOL WriteProfileString(std::string_view section, std::string_view key, std::string_view value);
+    std::string GetProfileString(std::string_view section, std::string_view key, std::string_view defaultValue = "");
+    UINT GetProfileInt(std::string_view section, std::string_view key, int defaultValue);
+
+    std::string m_pszAppName;      // the title
+    std::string m_pszExeName;      // the program's name without folder
+    std::string m_pszProfileName;  // the private profile file, e.g. "SUMPAD.INI"
+    std::string m_lpCmdLine;       // everything after the program's name
+    HINSTANCE m_hInstance;
+
+private:
+    friend int AfxWinMain(int argc, char** argv);
+    std::optional<std::string> requestedName_;
+    std::optional<profile::StdProfileSettings> stdSettings_;
+};
+
+CWinApp* AfxGetApp();
+HINSTANCE AfxGetInstanceHandle();

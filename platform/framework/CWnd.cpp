@@ -1,0 +1,66 @@
+#include "platform/framework/CWnd.h"
+
+#include <map>
+
+#include "platform/user/Introspection.h"
+
+namespace {
+// Windows and the framework objects attached to them.
+std::map<HWND, CWnd*>& permanentMap() {
+    static std::map<HWND, CWnd*> map;
+    return map;
+}
+}  // namespace
+
+const MessageMap CWnd::messageMap{nullptr, {}};
+
+CWnd::~CWnd() {
+    if (m_hWnd) Detach();
+}
+
+CWnd* CWnd::FromHandlePermanent(HWND hwnd) {
+    auto it = permanentMap().find(hwnd);
+    return it == permanentMap().end() ? nullptr : it->second;
+}
+
+void CWnd::Attach(HWND hwnd) {
+    m_hWnd = hwnd;
+    permanentMap()[hwnd] = this;
+}
+
+HWND CWnd::Detach() {
+    HWND h = m_hWnd;
+    if (auto it = permanentMap().find(h); it != permanentMap().end() && it->second == this) permanentMap().erase(it);
+    m_hWnd = HWND{};
+    return h;
+}
+
+LRESULT CWnd::SendMessage(UINT msg, WPARAM wParam, LPARAM lParam) const {
+    return ::SendMessage(m_hWnd, msg, wParam, lParam);
+}
+
+HWND CWnd::GetDlgItem(int id) const { return ::GetDlgItem(m_hWnd, id); }
+
+void CWnd::SetDlgItemText(int id, std::string_view text) const { ::SetDlgItemText(m_hWnd, id, text); }
+
+std::string CWnd::GetWindowText() const { return ::GetWindowText(m_hWnd); }
+
+BOOL CWnd::ShowWindow(int command) const { return ::ShowWindow(m_hWnd, command); }
+
+const MessageMap* CWnd::GetMessageMap() const { return &messageMap; }
+
+bool CWnd::dispatchMessage(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT* result) {
+    WORD code = HIWORD(lParam);
+    int id = static_cast<short>(wParam);
+    for (const MessageMap* map = GetMessageMap(); map; map = map->base) {
+        for (const MessageMapEntry& e : map->entries) {
+            if (e.message != msg) continue;
+            if (msg == WM_COMMAND && (e.code != code || id < e.firstId || id > e.lastId)) continue;
+            *result = e.invoke(this, wParam, lParam);
+            return true;
+        }
+    }
+    return false;
+}
+
+HBRUSH CWnd::OnCtlColor(HDC dc, HWND, UINT kind) { return user::defaultCtlColor(dc, static_cast<WORD>(kind)); }
