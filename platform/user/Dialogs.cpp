@@ -34,7 +34,10 @@ bool isSystemButton(HWND h) {
     return cls == "button";
 }
 
-bool canTakeFocus(HWND h) { return IsWindowVisible(h) && IsWindowEnabled(h); }
+bool canTakeFocus(HWND h) {
+    DWORD style = static_cast<DWORD>(GetWindowLong(h, GWL_STYLE));
+    return (style & WS_VISIBLE) && !(style & WS_DISABLED);
+}
 
 // The default push button follows the focus: a focused push button is the
 // default; otherwise the dialog's default id is.
@@ -428,8 +431,9 @@ HWND GetNextDlgTabItem(HWND dialog, HWND control, BOOL previous) {
         } else {
             i = previous ? (at + n - step) % n : (at + step) % n;
         }
-        HWND h = c[i];
-        if ((GetWindowLong(h, GWL_STYLE) & WS_TABSTOP) && IsWindowVisible(h) && IsWindowEnabled(h)) return h;
+        // The control's own style counts, so a dialog not shown yet has its tab order.
+        DWORD style = static_cast<DWORD>(GetWindowLong(c[i], GWL_STYLE));
+        if ((style & WS_TABSTOP) && (style & WS_VISIBLE) && !(style & WS_DISABLED)) return c[i];
     }
     return control;
 }

@@ -157,10 +157,6 @@ bool isDialogMessage(HWND dialog, UINT msg, WPARAM wParam, LPARAM lParam);
 // gets its whole text selected; the default push button follows the focus.
 void setDialogFocus(HWND dialog, HWND control);
 HWND dialogOf(HWND control);
-// The icons of the system (IDI_EXCLAMATION and the others), {} for another id;
-// made once from the images of SystemIcons.cpp.
-HICON systemIcon(int id);
-
 // The class of dialogs and message boxes, "#32770", with DefDlgProc.
 void registerDialogClass();
 

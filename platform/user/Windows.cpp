@@ -5,6 +5,7 @@
 
 #include "platform/resources/Resources.h"
 #include "platform/user/SystemControls.h"
+#include "platform/user/SystemIcons.h"
 #include "platform/user/WindowSystem.h"
 
 using user::Window;
@@ -810,7 +811,7 @@ HICON LoadIcon(HINSTANCE, int id) {
             icon = CreateIconFromPixels(res->width, res->height, pixels->data());
         }
     } else {
-        icon = user::systemIcon(id);
+        icon = SystemIcons::load(id);
     }
     if (icon) loaded[id] = icon;
     return icon;

@@ -1,0 +1,32 @@
+#include "app/WorksheetApp.h"
+
+#include "app/WorksheetDispatch.h"
+#include "res/SumpadResources.h"
+
+namespace {
+constexpr COLORREF kDialogFace = RGB(192, 192, 192);
+constexpr COLORREF kDialogText = RGB(0, 0, 0);
+
+// The program's resources are in place before the application object exists.
+const bool resourcesInstalled = [] {
+    resources::install(sumpadResources());
+    return true;
+}();
+}  // namespace
+
+// The one application object of the program.
+WorksheetApp theApp;
+
+BOOL WorksheetApp::InitInstance() {
+    SetDialogBkColor(kDialogFace, kDialogText);
+    LoadStdProfileSettings();
+    registerControlClasses();
+    if (!m_lpCmdLine.empty()) {
+        runWorksheet(m_lpCmdLine);
+        WriteProfileString("Defaults", "LastCommand", m_lpCmdLine);
+    } else {
+        runWorksheet("about");
+    }
+    unregisterControlClasses();
+    return FALSE;
+}

@@ -1,0 +1,62 @@
+#include "app/WorksheetDispatch.h"
+
+#include "app/AboutDialog.h"
+#include "app/UnknownWorksheetDialog.h"
+#include "controls/ControlClasses.h"
+#include "platform/ctl3d/Ctl3d.h"
+#include "platform/framework/CWinApp.h"
+
+namespace {
+
+char lowerLetter(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// Each dialog is a local object: constructed, run and destroyed before the next.
+template <class Dialog>
+void runDialog() {
+    Dialog dialog;
+    dialog.DoModal();
+}
+
+const WorksheetWord kWords[] = {
+    {"about", runDialog<AboutDialog>},
+};
+
+}  // namespace
+
+bool matchesWord(std::string_view text, std::string_view word) {
+    if (text.size() != word.size()) return false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (lowerLetter(text[i]) != lowerLetter(word[i])) return false;
+    }
+    return true;
+}
+
+std::span<const WorksheetWord> worksheetWords() { return kWords; }
+
+void runWorksheet(std::string_view name) {
+    for (const WorksheetWord& w : worksheetWords()) {
+        if (matchesWord(name, w.word)) {
+            w.run();
+            return;
+        }
+    }
+    runDialog<UnknownWorksheetDialog>();
+}
+
+BOOL registerControlClasses() {
+    HINSTANCE instance = AfxGetInstanceHandle();
+    if (!registerBevelClass(instance)) return FALSE;
+    if (!registerHighlightTextClass(instance)) return FALSE;
+    if (!registerCheckBoxClass(instance)) return FALSE;
+    Ctl3dRegister(instance);
+    return TRUE;
+}
+
+BOOL unregisterControlClasses() {
+    HINSTANCE instance = AfxGetInstanceHandle();
+    if (!unregisterBevelClass(instance)) return FALSE;
+    if (!unregisterHighlightTextClass(instance)) return FALSE;
+    if (!unregisterCheckBoxClass(instance)) return FALSE;
+    Ctl3dUnregister(instance);
+    return TRUE;
+}

@@ -1,0 +1,221 @@
+#include "tools/ScriptRunner.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <map>
+
+#include "platform/user/Introspection.h"
+#include "platform/user/User.h"
+
+namespace {
+
+bool isBlankOrComment(const std::string& line) {
+    size_t i = line.find_first_not_of(" \t");
+    return i == std::string::npos || line[i] == '#';
+}
+
+bool parseInt(const std::string& text, int& value) {
+    if (text.empty()) return false;
+    size_t i = 0;
+    if (text[0] == '-' || text[0] == '+') i = 1;
+    if (i == text.size()) return false;
+    long long v = 0;
+    for (; i < text.size(); ++i) {
+        if (text[i] < '0' || text[i] > '9') return false;
+        v = v * 10 + (text[i] - '0');
+        if (v > 1000000000) return false;
+    }
+    value = static_cast<int>(text[0] == '-' ? -v : v);
+    return true;
+}
+
+struct KeyName {
+    const char* name;
+    int virtualKey;
+    const char* text;  // what the key types, without modifiers
+};
+
+constexpr KeyName kKeys[] = {
+    {"Tab", VK_TAB, nullptr},        {"Enter", VK_RETURN, nullptr},    {"Escape", VK_ESCAPE, nullptr},
+    {"Space", VK_SPACE, " "},        {"Backspace", VK_BACK, nullptr},  {"Delete", VK_DELETE, nullptr},
+    {"Home", VK_HOME, nullptr},      {"End", VK_END, nullptr},         {"Left", VK_LEFT, nullptr},
+    {"Right", VK_RIGHT, nullptr},    {"Up", VK_UP, nullptr},           {"Down", VK_DOWN, nullptr},
+};
+
+}  // namespace
+
+ScriptRunner::ScriptRunner(HeadlessBackend& screen, std::istream& in, std::ostream& out)
+    : screen_(screen), in_(in), out_(out) {}
+
+void ScriptRunner::fail(const std::string& message) {
+    out_.flush();
+    std::cerr << "sumpad-script: line " << lineNumber_ << ": " << message << '\n';
+    std::cerr.flush();
+    std::_Exit(2);
+}
+
+void ScriptRunner::runUntilInput() {
+    std::string line;
+    while (std::getline(in_, line)) {
+        ++lineNumber_;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (isBlankOrComment(line)) continue;
+        if (execute(line)) return;
+    }
+    // The script ended while the application still shows a window: the process
+    // ends as it is, so nothing the dialogs would store on closing is stored.
+    out_.flush();
+    std::cerr << "sumpad-script: the script ended while a window is still open\n";
+    std::cerr.flush();
+    std::_Exit(3);
+}
+
+int ScriptRunner::finish() {
+    std::string line;
+    while (std::getline(in_, line)) {
+        ++lineNumber_;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (isBlankOrComment(line)) continue;
+        fail("'" + line + "' comes after the application ended");
+    }
+    out_.flush();
+    return 0;
+}
+
+bool ScriptRunner::execute(const std::string& line) {
+    size_t space = line.find(' ');
+    std::string word = line.substr(0, space);
+    std::string rest = space == std::string::npos ? "" : line.substr(space + 1);
+    if (word == "type") {
+        if (space == std::string::npos) fail("type needs the text to type");
+        queueText(rest);
+        return true;
+    }
+    if (word == "key") {
+        queueKey(rest);
+        return true;
+    }
+    if (word == "click") {
+        int id;
+        if (rest.find(',') == std::string::npos && parseInt(rest, id)) {
+            std::vector<HWND> tops = user::visibleTopLevelWindows();
+            HWND control = tops.empty() ? HWND{} : user::findControl(tops.back(), id);
+            if (!control) fail("the active window has no control " + rest);
+            RECT r;
+            GetWindowRect(control, &r);
+            queueClick(POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2});
+        } else {
+            queueClick(parsePoint(rest));
+        }
+        return true;
+    }
+    if (word == "down" || word == "move" || word == "up") {
+        using T = BackendEvent::Type;
+        queueMouse(word == "down" ? T::MouseDown : word == "move" ? T::MouseMove : T::MouseUp, parsePoint(rest));
+        return true;
+    }
+    if (word == "wait") {
+        int ms;
+        if (!parseInt(rest, ms) || ms < 0) fail("wait needs a number of milliseconds");
+        screen_.letTimePass(static_cast<std::uint32_t>(ms));
+        return true;
+    }
+    if (word == "dump" && rest.empty()) {
+        out_ << user::dumpWindowsJson() << '\n';
+        out_.flush();
+        return false;
+    }
+    if (word == "shot") {
+        if (rest.empty()) fail("shot needs a file name");
+        user::paintPending();
+        if (!screen_.composeScreen().writePng(rest)) fail("cannot write " + rest);
+        return false;
+    }
+    fail("unknown command '" + line + "'");
+}
+
+void ScriptRunner::queueKey(const std::string& spec) {
+    unsigned modifiers = 0;
+    std::string name = spec;
+    for (;;) {
+        if (name.rfind("Shift+", 0) == 0) {
+            modifiers |= MOD_SHIFT;
+            name.erase(0, 6);
+        } else if (name.rfind("Ctrl+", 0) == 0) {
+            modifiers |= MOD_CTRL;
+            name.erase(0, 5);
+        } else if (name.rfind("Alt+", 0) == 0) {
+            modifiers |= MOD_ALT;
+            name.erase(0, 4);
+        } else {
+            break;
+        }
+    }
+    int vk = 0;
+    std::string text;
+    for (const KeyName& k : kKeys) {
+        if (name == k.name) {
+            vk = k.virtualKey;
+            text = k.text ? k.text : "";
+        }
+    }
+    if (!vk && name.size() == 1 && ((name[0] >= 'A' && name[0] <= 'Z') || (name[0] >= '0' && name[0] <= '9'))) {
+        vk = name[0];
+        char c = name[0];
+        if (c >= 'A' && c <= 'Z' && !(modifiers & MOD_SHIFT)) c = static_cast<char>(c - 'A' + 'a');
+        if (!(c >= '0' && c <= '9' && (modifiers & MOD_SHIFT))) text = std::string(1, c);
+    }
+    if (!vk && name.size() >= 2 && name[0] == 'F') {
+        int n;
+        if (parseInt(name.substr(1), n) && n >= 1 && n <= 12) vk = VK_F1 + n - 1;
+    }
+    if (!vk) fail("unknown key '" + spec + "'");
+    BackendEvent down;
+    down.type = BackendEvent::Type::KeyDown;
+    down.virtualKey = vk;
+    down.modifiers = modifiers;
+    screen_.queueEvent(down);
+    // A key that types a character types it, unless Ctrl or Alt make it a command.
+    if (!text.empty() && !(modifiers & (MOD_CTRL | MOD_ALT))) {
+        BackendEvent typed;
+        typed.type = BackendEvent::Type::Text;
+        typed.textUtf8 = text;
+        typed.modifiers = modifiers;
+        screen_.queueEvent(typed);
+    }
+    BackendEvent up = down;
+    up.type = BackendEvent::Type::KeyUp;
+    screen_.queueEvent(up);
+}
+
+void ScriptRunner::queueText(const std::string& utf8) {
+    BackendEvent typed;
+    typed.type = BackendEvent::Type::Text;
+    typed.textUtf8 = utf8;
+    screen_.queueEvent(typed);
+}
+
+void ScriptRunner::queueMouse(BackendEvent::Type type, POINT at) {
+    BackendEvent e;
+    e.type = type;
+    e.point = at;
+    e.button = type == BackendEvent::Type::MouseMove ? 0 : 1;
+    e.surface = screen_.surfaceAt(at);
+    screen_.queueEvent(e);
+}
+
+void ScriptRunner::queueClick(POINT at) {
+    queueMouse(BackendEvent::Type::MouseMove, at);
+    queueMouse(BackendEvent::Type::MouseDown, at);
+    queueMouse(BackendEvent::Type::MouseUp, at);
+}
+
+POINT ScriptRunner::parsePoint(const std::string& text) {
+    size_t comma = text.find(',');
+    POINT p;
+    if (comma == std::string::npos || !parseInt(text.substr(0, comma), p.x) || !parseInt(text.substr(comma + 1), p.y)) {
+        fail("'" + text + "' is not a point X,Y");
+    }
+    return p;
+}
