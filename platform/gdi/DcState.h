@@ -18,7 +18,7 @@ struct DcState {
     ObjectSelection pen;
     ObjectSelection brush;
     ObjectSelection font;
-    RECT clip;      // device pixels
+    RECT clip;       // device pixels
     POINT position;  // logical, for MoveToEx/LineTo
 };
 

@@ -1,10 +1,10 @@
 #include "platform/gdi/DeviceContext.h"
 
+#include <cairo-pdf.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-
-#include <cairo-pdf.h>
 
 #include "platform/gdi/FontCache.h"
 
@@ -78,7 +78,8 @@ std::unique_ptr<DeviceContext> DeviceContext::forPixmap(Pixmap& target, POINT or
 std::unique_ptr<DeviceContext> DeviceContext::forPdf(const std::string& path, double widthInches,
                                                      double heightInches, int dotsPerInch) {
     if (widthInches <= 0 || heightInches <= 0 || dotsPerInch <= 0) return nullptr;
-    cairo_surface_t* surface = cairo_pdf_surface_create(path.c_str(), widthInches * 72.0, heightInches * 72.0);
+    cairo_surface_t* surface =
+        cairo_pdf_surface_create(path.c_str(), widthInches * 72.0, heightInches * 72.0);
     if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
         cairo_surface_destroy(surface);
         return nullptr;
@@ -139,8 +140,8 @@ cairo_t* DeviceContext::cairo() {
     surfaceWidth_ = p.width;
     surfaceHeight_ = p.height;
     surface_ = cairo_image_surface_create_for_data(
-        reinterpret_cast<unsigned char*>(const_cast<std::uint32_t*>(surfaceData_)), CAIRO_FORMAT_RGB24, p.width,
-        p.height, p.stride);
+        reinterpret_cast<unsigned char*>(const_cast<std::uint32_t*>(surfaceData_)), CAIRO_FORMAT_RGB24,
+        p.width, p.height, p.stride);
     cairo_ = cairo_create(surface_);
     cairo_translate(cairo_, origin_.x, origin_.y);
     cairo_set_antialias(cairo_, CAIRO_ANTIALIAS_NONE);
@@ -188,20 +189,22 @@ int DeviceContext::setMapMode(int mode) {
 
 POINT DeviceContext::toDevice(POINT p) const {
     const DcState& s = state_;
-    return POINT{
-        static_cast<int>(roundDivide(static_cast<double>(p.x - s.windowOrg.x) * s.viewportExt.cx, s.windowExt.cx)) +
-            s.viewportOrg.x,
-        static_cast<int>(roundDivide(static_cast<double>(p.y - s.windowOrg.y) * s.viewportExt.cy, s.windowExt.cy)) +
-            s.viewportOrg.y};
+    return POINT{static_cast<int>(roundDivide(static_cast<double>(p.x - s.windowOrg.x) * s.viewportExt.cx,
+                                              s.windowExt.cx)) +
+                     s.viewportOrg.x,
+                 static_cast<int>(roundDivide(static_cast<double>(p.y - s.windowOrg.y) * s.viewportExt.cy,
+                                              s.windowExt.cy)) +
+                     s.viewportOrg.y};
 }
 
 POINT DeviceContext::toLogical(POINT p) const {
     const DcState& s = state_;
-    return POINT{
-        static_cast<int>(roundDivide(static_cast<double>(p.x - s.viewportOrg.x) * s.windowExt.cx, s.viewportExt.cx)) +
-            s.windowOrg.x,
-        static_cast<int>(roundDivide(static_cast<double>(p.y - s.viewportOrg.y) * s.windowExt.cy, s.viewportExt.cy)) +
-            s.windowOrg.y};
+    return POINT{static_cast<int>(roundDivide(static_cast<double>(p.x - s.viewportOrg.x) * s.windowExt.cx,
+                                              s.viewportExt.cx)) +
+                     s.windowOrg.x,
+                 static_cast<int>(roundDivide(static_cast<double>(p.y - s.viewportOrg.y) * s.windowExt.cy,
+                                              s.viewportExt.cy)) +
+                     s.windowOrg.y};
 }
 
 RECT DeviceContext::toDevice(const RECT& r) const {
@@ -210,8 +213,12 @@ RECT DeviceContext::toDevice(const RECT& r) const {
     return normalised(RECT{a.x, a.y, b.x, b.y});
 }
 
-double DeviceContext::scaleX() const { return static_cast<double>(state_.viewportExt.cx) / state_.windowExt.cx; }
-double DeviceContext::scaleY() const { return static_cast<double>(state_.viewportExt.cy) / state_.windowExt.cy; }
+double DeviceContext::scaleX() const {
+    return static_cast<double>(state_.viewportExt.cx) / state_.windowExt.cx;
+}
+double DeviceContext::scaleY() const {
+    return static_cast<double>(state_.viewportExt.cy) / state_.windowExt.cy;
+}
 
 int DeviceContext::toLogicalWidth(int device) const {
     return static_cast<int>(std::lround(device / std::abs(scaleX())));
@@ -313,7 +320,8 @@ void DeviceContext::invert(const std::vector<RECT>& rects) {
     for (const RECT& r : rects) {
         RECT part = intersection(r, bounds);
         for (int y = part.top; y < part.bottom; ++y) {
-            std::uint32_t* row = pixmap_->pixels.data() + static_cast<size_t>(y + origin_.y) * rowLength + origin_.x;
+            std::uint32_t* row =
+                pixmap_->pixels.data() + static_cast<size_t>(y + origin_.y) * rowLength + origin_.x;
             for (int x = part.left; x < part.right; ++x) row[x] ^= 0x00FFFFFF;
         }
     }
@@ -323,7 +331,8 @@ void DeviceContext::invert(const std::vector<RECT>& rects) {
 void DeviceContext::drawLine(POINT from, POINT to) {
     const PenData& p = pen();
     if (p.style == PS_NULL) return;
-    const int width = p.width <= 0 ? 1 : std::max(1, static_cast<int>(std::lround(p.width * std::abs(scaleX()))));
+    const int width =
+        p.width <= 0 ? 1 : std::max(1, static_cast<int>(std::lround(p.width * std::abs(scaleX()))));
     const bool dotted = p.style == PS_DOT && width == 1;
     POINT a = toDevice(from);
     POINT b = toDevice(to);
@@ -337,12 +346,14 @@ void DeviceContext::drawLine(POINT from, POINT to) {
         r.bottom = r.top + width;
         if (!runs.empty()) {
             RECT& last = runs.back();
-            if (last.top == r.top && last.bottom == r.bottom && r.left <= last.right && r.right >= last.left) {
+            if (last.top == r.top && last.bottom == r.bottom && r.left <= last.right &&
+                r.right >= last.left) {
                 last.left = std::min(last.left, r.left);
                 last.right = std::max(last.right, r.right);
                 return;
             }
-            if (last.left == r.left && last.right == r.right && r.top <= last.bottom && r.bottom >= last.top) {
+            if (last.left == r.left && last.right == r.right && r.top <= last.bottom &&
+                r.bottom >= last.top) {
                 last.top = std::min(last.top, r.top);
                 last.bottom = std::max(last.bottom, r.bottom);
                 return;
@@ -406,7 +417,8 @@ void DeviceContext::drawText(POINT at, const FontInstance& font, const GlyphRun&
         auto byte = static_cast<unsigned char>(run.text[i]);
         const int x = at.x + run.x[i];
         if (face.glyph(byte) != 0 || font.advance(byte) != 0) {
-            glyphs.push_back(cairo_glyph_t{face.glyph(byte), static_cast<double>(x), static_cast<double>(baseline)});
+            glyphs.push_back(
+                cairo_glyph_t{face.glyph(byte), static_cast<double>(x), static_cast<double>(baseline)});
         }
         if (run.underlined && (*run.underlined)[i]) {
             const int top = baseline + font.underlineOffset();

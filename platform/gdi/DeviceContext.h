@@ -4,12 +4,12 @@
 // without antialiasing; text is antialiased in grey.
 #pragma once
 
+#include <cairo.h>
+
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <cairo.h>
 
 #include "platform/gdi/DcState.h"
 #include "platform/gdi/FontInstance.h"

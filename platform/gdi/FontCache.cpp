@@ -1,10 +1,10 @@
 #include "platform/gdi/FontCache.h"
 
+#include <fontconfig/fontconfig.h>
+
 #include <algorithm>
 #include <cctype>
 #include <cmath>
-
-#include <fontconfig/fontconfig.h>
 
 namespace gdi {
 namespace {
@@ -15,17 +15,22 @@ struct FaceAlias {
 };
 // The platform's faces and the faces that have their metrics.
 constexpr FaceAlias kFaceAliases[] = {
-    {"MS Sans Serif", "Liberation Sans"}, {"System", "Liberation Sans"},
-    {"Helv", "Liberation Sans"},          {"Arial", "Liberation Sans"},
-    {"MS Serif", "Liberation Serif"},     {"Tms Rmn", "Liberation Serif"},
-    {"Times New Roman", "Liberation Serif"}, {"Courier New", "Liberation Mono"},
+    {"MS Sans Serif", "Liberation Sans"},
+    {"System", "Liberation Sans"},
+    {"Helv", "Liberation Sans"},
+    {"Arial", "Liberation Sans"},
+    {"MS Serif", "Liberation Serif"},
+    {"Tms Rmn", "Liberation Serif"},
+    {"Times New Roman", "Liberation Serif"},
+    {"Courier New", "Liberation Mono"},
     {"Courier", "Liberation Mono"},
 };
 constexpr std::string_view kDefaultFamily = "Liberation Sans";
 
 bool sameName(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
            });
 }
 
@@ -41,7 +46,8 @@ long sizeKey(double pixels) { return std::lround(pixels * 64.0); }
 // The letters whose average width gives the dialog base units.
 int letterWidth(const FontInstance& font) {
     int sum = 0;
-    for (unsigned char c = 'A'; c <= 'Z'; ++c) sum += font.advance(c) + font.advance(static_cast<unsigned char>(c + 32));
+    for (unsigned char c = 'A'; c <= 'Z'; ++c)
+        sum += font.advance(c) + font.advance(static_cast<unsigned char>(c + 32));
     return sum;
 }
 

@@ -1,10 +1,10 @@
 #include "platform/gdi/FontFace.h"
 
+#include <cairo-ft.h>
+
 #include <algorithm>
 #include <cmath>
 #include <utility>
-
-#include <cairo-ft.h>
 #include FT_ADVANCES_H
 #include FT_TRUETYPE_TABLES_H
 
@@ -22,9 +22,9 @@ struct LetterWeight {
     int weight;
 };
 constexpr LetterWeight kAverageWidthWeights[] = {
-    {'a', 64}, {'b', 14}, {'c', 27}, {'d', 35}, {'e', 100}, {'f', 20}, {'g', 14},  {'h', 42}, {'i', 63},
-    {'j', 3},  {'k', 6},  {'l', 35}, {'m', 20}, {'n', 56},  {'o', 56}, {'p', 17},  {'q', 4},  {'r', 49},
-    {'s', 56}, {'t', 71}, {'u', 31}, {'v', 10}, {'w', 18},  {'x', 3},  {'y', 18},  {'z', 2},  {' ', 166},
+    {'a', 64}, {'b', 14}, {'c', 27}, {'d', 35}, {'e', 100}, {'f', 20}, {'g', 14}, {'h', 42}, {'i', 63},
+    {'j', 3},  {'k', 6},  {'l', 35}, {'m', 20}, {'n', 56},  {'o', 56}, {'p', 17}, {'q', 4},  {'r', 49},
+    {'s', 56}, {'t', 71}, {'u', 31}, {'v', 10}, {'w', 18},  {'x', 3},  {'y', 18}, {'z', 2},  {' ', 166},
 };
 
 // cairo holds the FreeType face for as long as it keeps the cairo face; the last
@@ -44,15 +44,16 @@ std::unique_ptr<FontFace> FontFace::open(FT_Library library, const std::string& 
     result->family_ = face->family_name ? face->family_name : "";
     result->bold_ = syntheticBold || (face->style_flags & FT_STYLE_FLAG_BOLD) != 0;
     result->cairoFace_ = cairo_ft_font_face_create_for_ft_face(face, FT_LOAD_NO_BITMAP);
-    if (cairo_font_face_set_user_data(result->cairoFace_, &kFaceKey, face, closeFace) != CAIRO_STATUS_SUCCESS) {
+    if (cairo_font_face_set_user_data(result->cairoFace_, &kFaceKey, face, closeFace) !=
+        CAIRO_STATUS_SUCCESS) {
         cairo_font_face_destroy(result->cairoFace_);
         FT_Done_Face(face);
         result->cairoFace_ = nullptr;
         result->face_ = nullptr;
         return nullptr;
     }
-    unsigned synthesize = (syntheticBold ? CAIRO_FT_SYNTHESIZE_BOLD : 0) |
-                          (syntheticItalic ? CAIRO_FT_SYNTHESIZE_OBLIQUE : 0);
+    unsigned synthesize =
+        (syntheticBold ? CAIRO_FT_SYNTHESIZE_BOLD : 0) | (syntheticItalic ? CAIRO_FT_SYNTHESIZE_OBLIQUE : 0);
     if (synthesize != 0) cairo_ft_font_face_set_synthesize(result->cairoFace_, synthesize);
     result->readMetrics();
     return result;

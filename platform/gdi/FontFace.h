@@ -2,12 +2,12 @@
 // advances of the 256 Windows-1252 characters, and the cairo face that draws it.
 #pragma once
 
+#include <cairo.h>
+#include <ft2build.h>
+
 #include <array>
 #include <memory>
 #include <string>
-
-#include <cairo.h>
-#include <ft2build.h>
 #include FT_FREETYPE_H
 
 namespace gdi {

@@ -21,7 +21,8 @@ FontInstance::FontInstance(const FontFace& face, double emX, double emY, int wei
     metrics_.tmMaxCharWidth = std::max(1, scaledX(face.maxAdvance()));
     metrics_.tmWeight = weight;
 
-    for (int byte = 0; byte < 256; ++byte) advances_[byte] = scaledX(face.advance(static_cast<unsigned char>(byte)));
+    for (int byte = 0; byte < 256; ++byte)
+        advances_[byte] = scaledX(face.advance(static_cast<unsigned char>(byte)));
 
     underlineOffset_ = std::max(1, scaledY(face.underlinePosition()));
     underlineThickness_ = std::max(1, scaledY(face.underlineThickness()));

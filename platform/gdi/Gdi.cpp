@@ -136,8 +136,12 @@ BOOL setExtent(HDC dc, SIZE gdi::DcState::*member, int x, int y, SIZE* old) {
 
 }  // namespace
 
-BOOL SetWindowOrgEx(HDC dc, int x, int y, POINT* old) { return setOrigin(dc, &gdi::DcState::windowOrg, x, y, old); }
-BOOL SetWindowExtEx(HDC dc, int x, int y, SIZE* old) { return setExtent(dc, &gdi::DcState::windowExt, x, y, old); }
+BOOL SetWindowOrgEx(HDC dc, int x, int y, POINT* old) {
+    return setOrigin(dc, &gdi::DcState::windowOrg, x, y, old);
+}
+BOOL SetWindowExtEx(HDC dc, int x, int y, SIZE* old) {
+    return setExtent(dc, &gdi::DcState::windowExt, x, y, old);
+}
 BOOL SetViewportOrgEx(HDC dc, int x, int y, POINT* old) {
     return setOrigin(dc, &gdi::DcState::viewportOrg, x, y, old);
 }
@@ -175,7 +179,8 @@ int GetClipBox(HDC dc, RECT* rect) {
 HGDIOBJ GetStockObject(int which) { return GdiObjectTable::instance().stock(which); }
 
 HBRUSH CreateSolidBrush(COLORREF colour) {
-    return HBRUSH(GdiObjectTable::instance().add(std::make_unique<gdi::GdiObject>(gdi::BrushData{colour & 0xFFFFFF})));
+    return HBRUSH(
+        GdiObjectTable::instance().add(std::make_unique<gdi::GdiObject>(gdi::BrushData{colour & 0xFFFFFF})));
 }
 
 HPEN CreatePen(int style, int width, COLORREF colour) {
@@ -293,8 +298,10 @@ int FrameRect(HDC dc, const RECT& rect, HBRUSH brush) {
     RECT inner = c->toDevice(RECT{rect.left + 1, rect.top + 1, rect.right - 1, rect.bottom - 1});
     inner.right = std::max(inner.right, inner.left);
     inner.bottom = std::max(inner.bottom, inner.top);
-    c->fill({RECT{outer.left, outer.top, outer.right, inner.top}, RECT{outer.left, inner.bottom, outer.right, outer.bottom},
-             RECT{outer.left, inner.top, inner.left, inner.bottom}, RECT{inner.right, inner.top, outer.right, inner.bottom}},
+    c->fill({RECT{outer.left, outer.top, outer.right, inner.top},
+             RECT{outer.left, inner.bottom, outer.right, outer.bottom},
+             RECT{outer.left, inner.top, inner.left, inner.bottom},
+             RECT{inner.right, inner.top, outer.right, inner.bottom}},
             b->colour);
     return 1;
 }
@@ -307,15 +314,19 @@ BOOL Rectangle(HDC dc, int left, int top, int right, int bottom) {
     const gdi::BrushData* brush = c->brush();
     if (pen.style == PS_NULL) {
         // Without an outline the platform's rectangle is one pixel smaller.
-        if (brush && !brush->hollow) c->fill(RECT{outer.left, outer.top, outer.right - 1, outer.bottom - 1}, brush->colour);
+        if (brush && !brush->hollow)
+            c->fill(RECT{outer.left, outer.top, outer.right - 1, outer.bottom - 1}, brush->colour);
         return TRUE;
     }
-    const int w = pen.width <= 0 ? 1 : std::max(1, static_cast<int>(std::lround(pen.width * std::abs(c->scaleX()))));
+    const int w =
+        pen.width <= 0 ? 1 : std::max(1, static_cast<int>(std::lround(pen.width * std::abs(c->scaleX()))));
     RECT inner{outer.left + w, outer.top + w, std::max(outer.left + w, outer.right - w),
                std::max(outer.top + w, outer.bottom - w)};
     if (brush && !brush->hollow) c->fill(inner, brush->colour);
-    c->fill({RECT{outer.left, outer.top, outer.right, inner.top}, RECT{outer.left, inner.bottom, outer.right, outer.bottom},
-             RECT{outer.left, inner.top, inner.left, inner.bottom}, RECT{inner.right, inner.top, outer.right, inner.bottom}},
+    c->fill({RECT{outer.left, outer.top, outer.right, inner.top},
+             RECT{outer.left, inner.bottom, outer.right, outer.bottom},
+             RECT{outer.left, inner.top, inner.left, inner.bottom},
+             RECT{inner.right, inner.top, outer.right, inner.bottom}},
             pen.colour);
     return TRUE;
 }
@@ -417,7 +428,8 @@ BOOL TextOut(HDC dc, int x, int y, std::string_view text) {
     return TRUE;
 }
 
-LONG TabbedTextOut(HDC dc, int x, int y, std::string_view text, int tabCount, const int* tabStops, int tabOrigin) {
+LONG TabbedTextOut(HDC dc, int x, int y, std::string_view text, int tabCount, const int* tabStops,
+                   int tabOrigin) {
     DeviceContext* c = context(dc);
     const gdi::FontInstance* font = c ? c->font() : nullptr;
     if (!font) return 0;
@@ -450,11 +462,13 @@ LONG TabbedTextOut(HDC dc, int x, int y, std::string_view text, int tabCount, co
         at += width;
         if (end == text.size()) break;
         const int stop = nextStop(at);
-        if (c->state().bkMode == OPAQUE) c->fill(RECT{at, start.y, stop, start.y + height}, c->state().bkColour);
+        if (c->state().bkMode == OPAQUE)
+            c->fill(RECT{at, start.y, stop, start.y + height}, c->state().bkColour);
         at = stop;
         begin = end + 1;
     }
-    return MAKELONG(static_cast<WORD>(c->toLogicalWidth(at - start.x)), static_cast<WORD>(c->toLogicalHeight(height)));
+    return MAKELONG(static_cast<WORD>(c->toLogicalWidth(at - start.x)),
+                    static_cast<WORD>(c->toLogicalHeight(height)));
 }
 
 int DrawText(HDC dc, std::string_view text, RECT* rect, UINT format) {
@@ -503,7 +517,8 @@ int DrawText(HDC dc, std::string_view text, RECT* rect, UINT format) {
         } else if (format & DT_RIGHT) {
             x = box.right - line.width;
         }
-        c->drawText(POINT{x, y}, *font, gdi::GlyphRun{line.text, line.x.data(), &line.underlined, line.width}, clip);
+        c->drawText(POINT{x, y}, *font, gdi::GlyphRun{line.text, line.x.data(), &line.underlined, line.width},
+                    clip);
         y += lineHeight;
     }
     return result;

@@ -34,7 +34,9 @@ GdiObjectTable::GdiObjectTable() {
     stock_[DEFAULT_GUI_FONT] = add(std::make_unique<GdiObject>(FontData{gui, FontRole::DefaultGui}, true));
 }
 
-HGDIOBJ GdiObjectTable::add(std::unique_ptr<GdiObject> object) { return HGDIOBJ{objects_.add(std::move(object))}; }
+HGDIOBJ GdiObjectTable::add(std::unique_ptr<GdiObject> object) {
+    return HGDIOBJ{objects_.add(std::move(object))};
+}
 
 HGDIOBJ GdiObjectTable::stock(int which) const {
     if (which < 0 || which >= kStockCount) return {};

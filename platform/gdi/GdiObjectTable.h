@@ -35,7 +35,8 @@ private:
 class ObjectSelection {
 public:
     ObjectSelection() = default;
-    explicit ObjectSelection(HGDIOBJ handle) : handle_(handle), object_(GdiObjectTable::instance().find(handle)) {
+    explicit ObjectSelection(HGDIOBJ handle)
+        : handle_(handle), object_(GdiObjectTable::instance().find(handle)) {
         if (object_) object_->select();
     }
     ObjectSelection(const ObjectSelection& other) : ObjectSelection(other.handle_) {}

@@ -1,9 +1,9 @@
 // An icon image: a cairo surface of premultiplied ARGB pixels, drawn alpha-blended.
 #pragma once
 
-#include <cstdint>
-
 #include <cairo.h>
+
+#include <cstdint>
 
 namespace gdi {
 

@@ -24,8 +24,8 @@ COLORREF Pixmap::colourAt(int x, int y) const {
 bool Pixmap::writePng(const std::string& path) const {
     if (width <= 0 || height <= 0) return false;
     cairo_surface_t* surface = cairo_image_surface_create_for_data(
-        reinterpret_cast<unsigned char*>(const_cast<std::uint32_t*>(pixels.data())), CAIRO_FORMAT_RGB24, width,
-        height, stride);
+        reinterpret_cast<unsigned char*>(const_cast<std::uint32_t*>(pixels.data())), CAIRO_FORMAT_RGB24,
+        width, height, stride);
     bool ok = cairo_surface_write_to_png(surface, path.c_str()) == CAIRO_STATUS_SUCCESS;
     cairo_surface_destroy(surface);
     return ok;

@@ -61,7 +61,8 @@ public:
     }
 
     // The paragraph [begin, end), wrapped at the layout's width.
-    void wrap(const std::vector<Character>& chars, size_t begin, size_t end, std::vector<TextLine>& lines) const {
+    void wrap(const std::vector<Character>& chars, size_t begin, size_t end,
+              std::vector<TextLine>& lines) const {
         size_t start = begin;
         while (true) {
             int x = 0;
@@ -129,7 +130,8 @@ std::vector<TextLine> TextLayout::layout(std::string_view text, const Advances& 
         } else {
             lines.push_back(builder.make(chars, begin, end));
         }
-        if (end < chars.size() && chars[end].c == '\r' && end + 1 < chars.size() && chars[end + 1].c == '\n') ++end;
+        if (end < chars.size() && chars[end].c == '\r' && end + 1 < chars.size() && chars[end + 1].c == '\n')
+            ++end;
         begin = end + 1;
     }
     return lines;

@@ -12,9 +12,9 @@ namespace gdi {
 
 struct TextLine {
     std::string text;
-    std::vector<int> x;           // each character's left edge from the line's start
+    std::vector<int> x;            // each character's left edge from the line's start
     std::vector<bool> underlined;  // each character's mnemonic underline
-    int width = 0;                // to the end of the last character that shows
+    int width = 0;                 // to the end of the last character that shows
 };
 
 struct TextLayoutOptions {

@@ -1,0 +1,48 @@
+// Conversion between the system's single-byte texts and UTF-8.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/gdi/Gdi.h"
+
+namespace {
+
+TEST(Windows1252Test, DefinedBytesRoundTrip) {
+    std::string all;
+    for (int byte = 1; byte < 256; ++byte) {
+        if (byte == 0x81 || byte == 0x8D || byte == 0x8F || byte == 0x90 || byte == 0x9D) continue;
+        all += static_cast<char>(byte);
+    }
+    EXPECT_EQ(windows1252FromUtf8(utf8FromWindows1252(all)), all);
+}
+
+TEST(Windows1252Test, CharactersMapToTheirCodePoints) {
+    struct Case {
+        std::string bytes;
+        std::string utf8;
+    };
+    const Case cases[] = {
+        {"A", "A"},
+        {"\x80", "\u20AC"},
+        {"\x85", "\u2026"},
+        {"\x92", "\u2019"},
+        {"\x9F", "\u0178"},
+        {"\xA0", "\u00A0"},
+        {"\xE9t\xE9", "\u00E9t\u00E9"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(utf8FromWindows1252(c.bytes), c.utf8);
+        EXPECT_EQ(windows1252FromUtf8(c.utf8), c.bytes);
+    }
+}
+
+TEST(Windows1252Test, UndefinedAndUnknownCharactersAreHandled) {
+    // The five undefined bytes show as the replacement character.
+    EXPECT_EQ(utf8FromWindows1252("\x81\x8D\x8F\x90\x9D"), "\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD");
+    // Characters outside Windows-1252 and malformed UTF-8 are left out.
+    EXPECT_EQ(windows1252FromUtf8("a\u4E2D\uFFFDb\U0001F600c"), "abc");
+    EXPECT_EQ(windows1252FromUtf8("x\xC3y\xE2\x82z\xC0\xAF\xFF"), "xyz");
+    EXPECT_EQ(windows1252FromUtf8("\xED\xA0\x80"), "");  // a surrogate
+}
+
+}  // namespace
