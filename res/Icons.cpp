@@ -1,0 +1,129 @@
+#include "res/ResourceTables.h"
+#include "res/SumpadResources.h"
+
+namespace res {
+
+namespace {
+
+// Pictures: one character a pixel, keyed by the palette; '.' is transparent.
+
+// The application: a ledger sheet with figures and a green plus.
+constexpr std::string_view appPalette[] = {
+    "k=202020",  // outline
+    "w=FFFFFF",  // paper
+    "s=7F7F7F",  // shadow
+    "f=C8C8C8",  // folded corner
+    "h=2E6EB8",  // title band
+    "b=A9C8EE",  // ruling
+    "r=D83A3A",  // margin
+    "n=23314F",  // figures
+    "G=14602A",  // plus outline
+    "g=2FA84F",  // plus
+    "l=8FE0A0",  // plus highlight
+};
+// clang-format off
+constexpr std::string_view appRows[] = {
+    "................................",
+    "...kkkkkkkkkkkkkkkkkk...........",
+    "...kwwwwwwwwwwwwwwwwkk..........",
+    "...kwwwwwwwwwwwwwwwwkfk.........",
+    "...kwhhhhhhhhhhhhhhwkffk........",
+    "...kwhhhhhhhhhhhwwwwkfffk.......",
+    "...kwwwwwwwwwwwwwwwwkkkkkk......",
+    "...kwwwwwwwwwwwwwwwwwwwwwks.....",
+    "...kwwwwrwwwwwwwwbwwwwwwwks.....",
+    "...kbbbbrbbbbbbbbbbbbbbbbks.....",
+    "...kwnnwrwwwnnnnwbwwwnnnwks.....",
+    "...kwwwwrwwwwwwwwbwwwwwwwks.....",
+    "...kbbbbrbbbbbbbbbbbbbbbbks.....",
+    "...kwnnwrwwwwnnnwbwwwwnnwks.....",
+    "...kwwwwrwwwwwwwwbwwwwwwwks.....",
+    "...kbbbbrbbbbbbbbbbbbbbbbks.....",
+    "...kwnnwrwwwnnnnwbwwnnnnwks.....",
+    "...kwwwwrwwwwwwwwbwwwwwwwks.....",
+    "...kbbbbrbbbbbbbbbbbbbGGGGGGG...",
+    "...kwnnwrwwwwwnnwbwwwnGglllgG...",
+    "...kwwwwrwwwwwwwwbwwwwGgggggG...",
+    "...kbbbbrbbbbbbbbbbGGGGgggggGGGG",
+    "...kwnnwrwwwnnnnwbwGgggggggggggG",
+    "...kwwwwrwwwwwwwwbwGlllggggggggG",
+    "...kbbbbrbbbbbbbbbbGgggggggggggG",
+    "...kwnnwrwwwwnnnwbwGgggggggggggG",
+    "...kwwwwrwwwwwwwwbwGgggggggggggG",
+    "...kbbbbrbbbbbbbbbbGGGGgggggGGGG",
+    "...kwwwwrwwwwwwwwbwwwwGgggggG...",
+    "...kkkkkkkkkkkkkkkkkkkGgggggG...",
+    ".....sssssssssssssssssGGGGGGG...",
+    "................................",
+};
+// clang-format on
+
+// OK and Done buttons: a check mark.
+constexpr std::string_view checkPalette[] = {
+    "G=14602A",  // outline
+    "g=2FA84F",  // check mark
+};
+// clang-format off
+constexpr std::string_view checkRows[] = {
+    "................",
+    "................",
+    "............GG..",
+    "...........GggG.",
+    "..........GgggG.",
+    ".........GggggG.",
+    "........GGgggG..",
+    "..GG....GgggG...",
+    ".GggG..GgggGG...",
+    ".GgggGGggggG....",
+    ".GggggGgggG.....",
+    "..GggggggG......",
+    "...GggggG.......",
+    "....GggGG.......",
+    ".....GGG........",
+    "................",
+};
+// clang-format on
+
+// Print button: a printer with a printed page.
+constexpr std::string_view printerPalette[] = {
+    "k=202020",  // outline
+    "w=FFFFFF",  // paper
+    "d=808080",  // shade
+    "m=C0C0C0",  // body
+    "e=E6E6E6",  // light edge
+    "n=23314F",  // printed lines
+    "g=1FC040",  // power light
+    "s=A0A0A0",  // paper going in
+};
+// clang-format off
+constexpr std::string_view printerRows[] = {
+    "....kkkkkkkk....",
+    "....kwwwwwwk....",
+    "....kwsssswk....",
+    "....kwssswwk....",
+    "....kwwwwwwk....",
+    "kkkkkkkkkkkkkkkk",
+    "keeeeeeeeeeeggdk",
+    "kemmmmmmmmmmmmdk",
+    "kemkkkkkkkkkkmdk",
+    "kemkkkkkkkkkkmdk",
+    "kddkwwwwwwwwkddk",
+    "kkkkwnnnnnnwkkkk",
+    "...kwwwwwwwwk...",
+    "...kwnnnnnwwk...",
+    "...kwwwwwwwwk...",
+    "...kkkkkkkkkk...",
+};
+// clang-format on
+
+constexpr resources::IconResource icons[] = {
+    {IDI_SUMPAD, 32, 32, appPalette, appRows},
+    {IDI_BUTTON_DONE, 16, 16, checkPalette, checkRows},
+    {IDI_BUTTON_PRINT, 16, 16, printerPalette, printerRows},
+};
+
+}  // namespace
+
+std::span<const resources::IconResource> iconTable() { return icons; }
+
+}  // namespace res

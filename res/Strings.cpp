@@ -1,0 +1,28 @@
+#include "res/ResourceTables.h"
+#include "res/SumpadResources.h"
+
+namespace res {
+
+namespace {
+
+// Windows-1252 texts.
+constexpr resources::StringResource strings[] = {
+    {IDS_OVERFLOW, "OVERFLOW"},
+    {IDS_FONT_NORMAL, "Arial.11"},
+    {IDS_FONT_BOLD, "Arial.11b"},
+    {IDS_FONT_SMALL, "Arial.9"},
+    {IDS_FONT_TITLE, "Times New Roman.16b"},
+    {IDS_FONT_HEADING, "Times New Roman.14b"},
+    {IDS_UNDERFLOW, "UNDERFLOW"},
+    {IDS_VALUE_TOO_BIG, "Value is too big."},
+    {IDS_VALUE_TOO_SMALL, "Value is too small."},
+    {IDS_APP_TITLE, "Sumpad Windows Application"},
+    {IDS_PRINT_JOB_FAILED, "Could not start print job."},
+    {IDS_NOT_A_NUMBER, "Please enter a number."},
+};
+
+}  // namespace
+
+std::span<const resources::StringResource> stringTable() { return strings; }
+
+}  // namespace res

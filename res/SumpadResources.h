@@ -1,0 +1,30 @@
+// The application's resources: its string table, dialog templates and icons,
+// declared once as data and installed at start-up (resources::install).
+#pragma once
+
+#include "platform/resources/Resources.h"
+
+// Strings. Texts are Windows-1252.
+inline constexpr unsigned IDS_OVERFLOW = 4;
+inline constexpr unsigned IDS_FONT_NORMAL = 5;  // font specifications: face.size, "b" bold, "i" italic
+inline constexpr unsigned IDS_FONT_BOLD = 6;
+inline constexpr unsigned IDS_FONT_SMALL = 7;
+inline constexpr unsigned IDS_FONT_TITLE = 8;
+inline constexpr unsigned IDS_FONT_HEADING = 9;
+inline constexpr unsigned IDS_UNDERFLOW = 11;
+inline constexpr unsigned IDS_VALUE_TOO_BIG = 12;
+inline constexpr unsigned IDS_VALUE_TOO_SMALL = 13;
+inline constexpr unsigned IDS_APP_TITLE = 57344;
+inline constexpr unsigned IDS_PRINT_JOB_FAILED = 61702;
+inline constexpr unsigned IDS_NOT_A_NUMBER = 61713;
+
+// Dialog templates.
+inline constexpr int IDD_ABOUT = 100;
+inline constexpr int IDD_UNKNOWN_WORKSHEET = 103;
+
+// Icons.
+inline constexpr int IDI_SUMPAD = 2;           // the application, 32 x 32
+inline constexpr int IDI_BUTTON_DONE = 4000;   // OK and Done buttons, 16 x 16
+inline constexpr int IDI_BUTTON_PRINT = 4001;  // Print button, 16 x 16
+
+const resources::ResourceTable& sumpadResources();

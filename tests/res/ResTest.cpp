@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <functional>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "platform/user/User.h"
+#include "res/SumpadResources.h"
+
+namespace {
+
+using resources::DialogItem;
+using resources::DialogTemplate;
+using resources::IconResource;
+
+class ResTest : public ::testing::Test {
+protected:
+    void SetUp() override { resources::install(sumpadResources()); }
+    void TearDown() override { resources::install({}); }
+    const resources::ResourceTable& table = sumpadResources();
+};
+
+struct StringCase {
+    unsigned id;
+    std::string_view text;
+};
+
+// The texts that the rest of the system shows or parses, byte for byte.
+constexpr StringCase requiredStrings[] = {
+    {4, "OVERFLOW"},
+    {5, "Arial.11"},
+    {6, "Arial.11b"},
+    {7, "Arial.9"},
+    {8, "Times New Roman.16b"},
+    {9, "Times New Roman.14b"},
+    {11, "UNDERFLOW"},
+    {12, "Value is too big."},
+    {13, "Value is too small."},
+    {57344, "Sumpad Windows Application"},
+    {61702, "Could not start print job."},
+    {61713, "Please enter a number."},
+};
+
+TEST_F(ResTest, StringsAreExactlyAsRequired) {
+    for (const StringCase& c : requiredStrings) {
+        EXPECT_EQ(resources::findString(c.id), c.text) << "string " << c.id;
+    }
+}
+
+template <class Range, class Id>
+void expectUniqueIds(const Range& range, Id id, const char* what) {
+    std::set<long long> seen;
+    for (const auto& entry : range) {
+        EXPECT_TRUE(seen.insert(std::invoke(id, entry)).second) << what << " " << std::invoke(id, entry);
+    }
+}
+
+TEST_F(ResTest, IdsAreUnique) {
+    expectUniqueIds(table.strings, &resources::StringResource::id, "string");
+    expectUniqueIds(table.dialogs, &DialogTemplate::id, "dialog");
+    expectUniqueIds(table.icons, &IconResource::id, "icon");
+    // Within a template, every control that has an id has its own (-1 is no id).
+    for (const DialogTemplate& t : table.dialogs) {
+        std::set<int> seen;
+        for (const DialogItem& item : t.items) {
+            EXPECT_TRUE(item.id == -1 || seen.insert(item.id).second)
+                << "template " << t.id << " id " << item.id;
+        }
+    }
+}
+
+// Controls that a template places outside its dialog on purpose: none yet.
+struct PlacedOutside {
+    int templateId;
+    int controlId;
+};
+constexpr std::span<const PlacedOutside> placedOutside{};
+
+bool isPlacedOutside(int templateId, int controlId) {
+    return std::ranges::any_of(placedOutside, [&](const PlacedOutside& p) {
+        return p.templateId == templateId && p.controlId == controlId;
+    });
+}
+
+TEST_F(ResTest, ControlsLieWithinTheirDialog) {
+    for (const DialogTemplate& t : table.dialogs) {
+        for (const DialogItem& item : t.items) {
+            bool inside = item.x >= 0 && item.y >= 0 && item.cx > 0 && item.cy > 0 &&
+                          item.x + item.cx <= t.cx && item.y + item.cy <= t.cy;
+            EXPECT_TRUE(inside || isPlacedOutside(t.id, item.id))
+                << "template " << t.id << ", control \"" << item.text << "\"";
+        }
+    }
+}
+
+TEST_F(ResTest, TemplatesAreWellFormed) {
+    for (const DialogTemplate& t : table.dialogs) {
+        SCOPED_TRACE("template " + std::to_string(t.id));
+        EXPECT_TRUE(t.style & WS_POPUP);
+        EXPECT_TRUE(t.style & DS_SETFONT);
+        EXPECT_GT(t.pointSize, 0);
+        EXPECT_FALSE(t.faceName.empty());
+        for (const DialogItem& item : t.items) {
+            EXPECT_TRUE(item.style & WS_CHILD) << item.text;
+            // An icon static names an icon that exists: "#" and the icon's id.
+            if (item.className == "static" && (item.style & 0x0F) == SS_ICON) {
+                ASSERT_TRUE(item.text.starts_with("#")) << item.text;
+                EXPECT_NE(resources::findIcon(std::stoi(std::string(item.text.substr(1)))), nullptr)
+                    << item.text;
+            }
+        }
+    }
+}
+
+TEST_F(ResTest, TemplatesHaveTheirCaptionsAndFrames) {
+    struct Frame {
+        int id;
+        std::string_view caption;
+        DWORD style;
+        int x, y, cx, cy;
+    };
+    constexpr DWORD box = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT;
+    constexpr Frame frames[] = {
+        {100, "About LWSUMPAD", box, 34, 22, 217, 55},
+        {103, "Unknown Worksheet", box | WS_VISIBLE, 0, 0, 187, 64},
+    };
+    for (const Frame& f : frames) {
+        const DialogTemplate* t = resources::findDialog(f.id);
+        ASSERT_NE(t, nullptr) << f.id;
+        EXPECT_EQ(t->caption, f.caption);
+        EXPECT_EQ(t->style, f.style) << f.id;
+        EXPECT_EQ((std::array{t->x, t->y, t->cx, t->cy}), (std::array{f.x, f.y, f.cx, f.cy})) << f.id;
+        EXPECT_EQ(t->pointSize, 8);
+        EXPECT_EQ(t->faceName, "MS Sans Serif");
+    }
+}
+
+TEST_F(ResTest, UnknownWorksheetTextHasTwoBlanksAfterTheFullStop) {
+    const DialogTemplate* t = resources::findDialog(103);
+    ASSERT_NE(t, nullptr);
+    auto text = std::ranges::find(t->items, std::string_view("static"), &DialogItem::className);
+    ASSERT_NE(text, t->items.end());
+    EXPECT_EQ(text->text, "There seems to be a configuration problem.  Please try re-installing.");
+    EXPECT_EQ(t->items.front().text, "OK");  // the button comes first in the template
+}
+
+struct IconSize {
+    int id;
+    int width;
+    int height;
+};
+
+TEST_F(ResTest, IconsParseWithTheirSizes) {
+    constexpr IconSize required[] = {{2, 32, 32}, {4000, 16, 16}, {4001, 16, 16}};
+    for (const IconSize& r : required) {
+        const IconResource* icon = resources::findIcon(r.id);
+        ASSERT_NE(icon, nullptr) << r.id;
+        EXPECT_EQ(icon->width, r.width);
+        EXPECT_EQ(icon->height, r.height);
+    }
+    for (const IconResource& icon : table.icons) {
+        auto pixels = resources::iconPixels(icon);
+        ASSERT_TRUE(pixels) << "icon " << icon.id;
+        EXPECT_EQ(pixels->size(), static_cast<std::size_t>(icon.width * icon.height)) << "icon " << icon.id;
+        // Drawn on a transparent ground.
+        EXPECT_EQ(pixels->front() >> 24, 0u) << "icon " << icon.id;
+    }
+}
+
+}  // namespace
