@@ -1,0 +1,294 @@
+#include "platform/user/ButtonControl.h"
+
+#include "platform/user/Look.h"
+#include "platform/user/SystemControls.h"
+#include "platform/user/WindowInstanceMap.h"
+
+namespace {
+
+WindowInstanceMap<ButtonControl>& instances() {
+    static WindowInstanceMap<ButtonControl> map;
+    return map;
+}
+
+constexpr DWORD typeMask = 0x0F;
+constexpr int bevelWidth = 2;
+
+}  // namespace
+
+ButtonControl::ButtonControl(HWND hwnd) : hwnd_(hwnd) {}
+
+LRESULT ButtonControl::windowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+    if (msg == WM_CREATE) {
+        instances().create(hwnd, hwnd);
+        return 0;
+    }
+    const std::shared_ptr<ButtonControl> button = instances().find(hwnd);
+    if (!button) {
+        return DefWindowProc(hwnd, msg, wParam, lParam);
+    }
+    switch (msg) {
+        case WM_PAINT:
+            return button->onPaint();
+        case WM_ERASEBKGND:
+            return TRUE;  // the paint fills the whole control
+        case WM_SETFOCUS:
+            return button->onSetFocus();
+        case WM_KILLFOCUS:
+            return button->onKillFocus();
+        case WM_LBUTTONDOWN:
+        case WM_LBUTTONDBLCLK:  // a quick second click presses it again
+            return button->onLButtonDown();
+        case WM_MOUSEMOVE:
+            return button->onMouseMove(lParam);
+        case WM_LBUTTONUP:
+            return button->onLButtonUp(lParam);
+        case WM_CANCELMODE:
+            return button->onCancelMode();
+        case WM_KEYDOWN:
+            return button->onKeyDown(wParam);
+        case WM_KEYUP:
+            return button->onKeyUp(wParam);
+        case WM_SETTEXT:
+            return button->onSetText(wParam, lParam);
+        case WM_SETFONT:
+            return button->onSetFont(wParam, lParam);
+        case WM_GETFONT:
+            return button->onGetFont();
+        case WM_ENABLE:
+            return button->onEnable(wParam);
+        case WM_GETDLGCODE:
+            return button->onGetDlgCode();
+        case BM_SETSTYLE:
+            return button->onSetStyle(wParam, lParam);
+        case BM_GETSTATE:
+            return button->onGetState();
+        case BM_SETSTATE:
+            return button->onSetState(wParam);
+        case BM_GETCHECK:
+            return 0;  // push buttons have no check
+        case WM_NCDESTROY:
+            button->markDestroyed();
+            instances().release(hwnd);
+            return DefWindowProc(hwnd, msg, wParam, lParam);
+        default:
+            return DefWindowProc(hwnd, msg, wParam, lParam);
+    }
+}
+
+DWORD ButtonControl::style() const { return static_cast<DWORD>(GetWindowLong(hwnd_, GWL_STYLE)); }
+
+bool ButtonControl::isDefault() const { return (style() & typeMask) == BS_DEFPUSHBUTTON; }
+
+bool ButtonControl::alive() const { return !destroyed_ && IsWindow(hwnd_); }
+
+bool ButtonControl::inside(LPARAM lParam) const {
+    RECT client;
+    GetClientRect(hwnd_, &client);
+    return PtInRect(client, POINT{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))});
+}
+
+void ButtonControl::redraw() { InvalidateRect(hwnd_, nullptr, FALSE); }
+
+template <class Change>
+bool ButtonControl::changePress(Change change) {
+    const bool before = press_.pressed();
+    const bool result = change(press_);
+    if (press_.pressed() != before) {
+        redraw();
+    }
+    return result;
+}
+
+// The command goes last: the parent may end the dialog or destroy the button.
+void ButtonControl::click() {
+    if (const HWND parent = GetParent(hwnd_)) {
+        SendMessage(parent, WM_COMMAND, static_cast<WPARAM>(GetDlgCtrlID(hwnd_)),
+                    MAKELPARAM(hwnd_.value, BN_CLICKED));
+    }
+}
+
+LRESULT ButtonControl::onPaint() {
+    PAINTSTRUCT ps;
+    const HDC dc = BeginPaint(hwnd_, &ps);
+    if (dc) {
+        draw(dc);
+    }
+    EndPaint(hwnd_, &ps);
+    return 0;
+}
+
+void ButtonControl::draw(HDC dc) {
+    DcStateGuard guard(dc);
+    RECT client;
+    GetClientRect(hwnd_, &client);
+    SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));
+    SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
+    // The parent's brush shows in the rounded-off corners.
+    const HBRUSH brush = Look::askParentColours(hwnd_, dc, CTLCOLOR_BTN);
+    if (brush) {
+        FillRect(dc, client, brush);
+    } else {
+        Look::fillRect(dc, client, GetSysColor(COLOR_WINDOW));
+    }
+    const RECT content =
+        Look::drawButtonFace(dc, client, {press_.pressed() || highlighted_, isDefault(), bevelWidth});
+    if (font_) {
+        SelectObject(dc, font_);
+    }
+    const RECT caption = Look::drawCaption(dc, GetWindowText(hwnd_), content, IsWindowEnabled(hwnd_));
+    if (focused_) {
+        Look::drawFocusRect(dc, Look::focusAround(caption, content));
+    }
+}
+
+LRESULT ButtonControl::onSetFocus() {
+    focused_ = true;
+    redraw();
+    return 0;
+}
+
+LRESULT ButtonControl::onKillFocus() {
+    focused_ = false;
+    onCancelMode();
+    redraw();
+    return 0;
+}
+
+LRESULT ButtonControl::onLButtonDown() {
+    if (GetFocus() != hwnd_) {
+        // The focus change may run a message box or destroy the button; when the
+        // focus does not come here after all, the press is dropped.
+        SetFocus(hwnd_);
+        if (!alive() || GetFocus() != hwnd_) {
+            return 0;
+        }
+    }
+    changePress([](PressState& p) {
+        p.mouseDown();
+        return false;
+    });
+    if (press_.mouseHeld()) {
+        SetCapture(hwnd_);
+    }
+    return 0;
+}
+
+LRESULT ButtonControl::onMouseMove(LPARAM lParam) {
+    const bool in = inside(lParam);
+    changePress([in](PressState& p) {
+        p.mouseMove(in);
+        return false;
+    });
+    return 0;
+}
+
+LRESULT ButtonControl::onLButtonUp(LPARAM lParam) {
+    if (!press_.mouseHeld()) {
+        return 0;
+    }
+    const bool in = inside(lParam);
+    const bool clicked = changePress([in](PressState& p) { return p.mouseUp(in); });
+    if (GetCapture() == hwnd_) {
+        ReleaseCapture();
+    }
+    if (clicked) {
+        click();
+    }
+    return 0;
+}
+
+LRESULT ButtonControl::onCancelMode() {
+    const bool held = press_.mouseHeld();
+    changePress([](PressState& p) {
+        p.cancel();
+        return false;
+    });
+    if (held && GetCapture() == hwnd_) {
+        ReleaseCapture();
+    }
+    return 0;
+}
+
+LRESULT ButtonControl::onKeyDown(WPARAM key) {
+    if (key != VK_SPACE) {
+        return DefWindowProc(hwnd_, WM_KEYDOWN, key, 0);
+    }
+    changePress([](PressState& p) {
+        p.keyDown();
+        return false;
+    });
+    return 0;
+}
+
+LRESULT ButtonControl::onKeyUp(WPARAM key) {
+    if (key != VK_SPACE) {
+        return DefWindowProc(hwnd_, WM_KEYUP, key, 0);
+    }
+    if (changePress([](PressState& p) { return p.keyUp(); })) {
+        click();
+    }
+    return 0;
+}
+
+LRESULT ButtonControl::onSetText(WPARAM wParam, LPARAM lParam) {
+    const LRESULT result = DefWindowProc(hwnd_, WM_SETTEXT, wParam, lParam);
+    redraw();
+    return result;
+}
+
+LRESULT ButtonControl::onSetFont(WPARAM wParam, LPARAM lParam) {
+    font_ = HFONT::fromParam(wParam);
+    if (LOWORD(lParam)) {
+        redraw();
+    }
+    return 0;
+}
+
+LRESULT ButtonControl::onGetFont() const { return font_.toParam(); }
+
+LRESULT ButtonControl::onEnable(WPARAM enabled) {
+    if (!enabled) {
+        onCancelMode();
+    }
+    redraw();
+    return 0;
+}
+
+LRESULT ButtonControl::onGetDlgCode() const {
+    return DLGC_BUTTON | (isDefault() ? DLGC_DEFPUSHBUTTON : DLGC_UNDEFPUSHBUTTON);
+}
+
+LRESULT ButtonControl::onSetStyle(WPARAM newStyle, LPARAM lParam) {
+    const DWORD s = style();
+    const DWORD changed = (s & ~typeMask) | (newStyle & typeMask);
+    if (changed == s) {
+        return 0;
+    }
+    SetWindowLong(hwnd_, GWL_STYLE, static_cast<LONG>(changed));
+    if (LOWORD(lParam)) {
+        redraw();
+    }
+    return 0;
+}
+
+LRESULT ButtonControl::onGetState() const {
+    return (press_.pressed() || highlighted_ ? highlightBit : 0) | (focused_ ? focusBit : 0);
+}
+
+LRESULT ButtonControl::onSetState(WPARAM highlight) {
+    if (highlighted_ != (highlight != 0)) {
+        highlighted_ = highlight != 0;
+        redraw();
+    }
+    return 0;
+}
+
+void registerButtonControl() {
+    WNDCLASS wc;
+    wc.style = CS_DBLCLKS;
+    wc.lpfnWndProc = ButtonControl::windowProc;
+    wc.hInstance = HINSTANCE{};
+    wc.lpszClassName = ButtonControl::className;
+    RegisterClass(&wc);
+}

@@ -1,0 +1,91 @@
+// Window class "edit": one visible line of text, left, centred or right aligned,
+// borderless unless WS_BORDER, with read-only and disabled variants. The text,
+// caret and selection live in an EditState; this class turns keys, characters and
+// the mouse into its operations, tells the parent what happened, keeps the caret
+// in view by scrolling sideways and paints what the state holds.
+//
+// Notifications, as WM_COMMAND(id, MAKELPARAM(hwnd, code)) to the parent:
+// | cause                               | codes, in order                    |
+// | WM_SETFOCUS                         | EN_SETFOCUS                        |
+// | WM_KILLFOCUS                        | EN_KILLFOCUS                       |
+// | typing, deleting, cut, paste, clear | EN_UPDATE, then (repaint) EN_CHANGE |
+// The parent may destroy the control inside any of them; the control checks
+// after each one that its window still exists.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/user/EditState.h"
+#include "platform/user/User.h"
+
+class EditControl {
+public:
+    static constexpr char className[] = "edit";
+
+    EditControl(HWND hwnd, const CREATESTRUCT& create);
+
+    static LRESULT windowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
+
+    const EditState& state() const { return state_; }
+
+private:
+    enum class Command { SelectAll, Copy, Cut, Paste, Clear, DeleteForward, Backspace };
+
+    // Where the text lies in the client area. positions[i] is the x offset of
+    // character boundary i from `origin`.
+    struct Layout {
+        RECT content;
+        int origin = 0;
+        int top = 0;
+        int lineHeight = 0;
+        std::vector<int> positions;
+    };
+
+    DWORD style() const;
+    bool alive() const;
+    void markDestroyed() { destroyed_ = true; }
+    void notify(WORD code);
+    void redraw();
+    void commitText();
+    void afterEdit(bool changed);
+    void run(Command command);
+
+    Layout layout(HDC dc);
+    Layout measuredLayout();
+    static int boundaryAt(const Layout& layout, int x);
+    static int characterAt(const Layout& layout, int x);
+
+    LRESULT onPaint();
+    LRESULT onSetFocus();
+    LRESULT onKillFocus();
+    LRESULT onKeyDown(WPARAM key);
+    LRESULT onChar(WPARAM character);
+    LRESULT onLButtonDown(WPARAM keys, LPARAM lParam);
+    LRESULT onLButtonDblClk(LPARAM lParam);
+    LRESULT onMouseMove(LPARAM lParam);
+    LRESULT onLButtonUp();
+    LRESULT onCancelMode();
+    LRESULT onSetText(WPARAM wParam, LPARAM lParam);
+    LRESULT onGetText(WPARAM size, LPARAM buffer) const;
+    LRESULT onSetFont(WPARAM wParam, LPARAM lParam);
+    LRESULT onGetFont() const;
+    LRESULT onEnable();
+    LRESULT onGetSel() const;
+    LRESULT onSetSel(LPARAM lParam);
+    LRESULT onReplaceSel(LPARAM lParam);
+    LRESULT onLimitText(WPARAM limit);
+    LRESULT onSetModify(WPARAM modified);
+    LRESULT onSetReadOnly(WPARAM readOnly);
+
+    void draw(HDC dc);
+
+    HWND hwnd_;
+    EditState state_;
+    HFONT font_;  // given by the parent; never owned
+    bool focused_ = false;
+    bool tracking_ = false;  // the mouse drags a selection (capture held)
+    bool destroyed_ = false;
+    int scrollX_ = 0;  // pixels of text scrolled out at the left
+};

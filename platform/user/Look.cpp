@@ -1,0 +1,142 @@
+#include "platform/user/Look.h"
+
+#include <algorithm>
+
+namespace {
+
+// Horizontal and vertical runs of one pixel: the frames are drawn as filled
+// rectangles, so no pen end-point rules come into play.
+void fillRow(HDC dc, int left, int right, int y, COLORREF colour) {
+    if (right > left) {
+        Look::fillRect(dc, RECT{left, y, right, y + 1}, colour);
+    }
+}
+
+void fillColumn(HDC dc, int x, int top, int bottom, COLORREF colour) {
+    if (bottom > top) {
+        Look::fillRect(dc, RECT{x, top, x + 1, bottom}, colour);
+    }
+}
+
+// Rings from the outside in: `lightColour` along the top and left, `darkColour`
+// along the bottom and right. The dark edges own the corner they share.
+void drawEdges(HDC dc, const RECT& rect, int width, COLORREF lightColour, COLORREF darkColour) {
+    for (int i = 0; i < width; ++i) {
+        const RECT r{rect.left + i, rect.top + i, rect.right - i, rect.bottom - i};
+        if (IsRectEmpty(r)) {
+            break;
+        }
+        fillRow(dc, r.left, r.right - 1, r.top, lightColour);
+        fillColumn(dc, r.left, r.top, r.bottom - 1, lightColour);
+        fillRow(dc, r.left, r.right, r.bottom - 1, darkColour);
+        fillColumn(dc, r.right - 1, r.top, r.bottom, darkColour);
+    }
+}
+
+RECT deflated(RECT r, int by) {
+    InflateRect(r, -by, -by);
+    if (r.right < r.left) {
+        r.right = r.left;
+    }
+    if (r.bottom < r.top) {
+        r.bottom = r.top;
+    }
+    return r;
+}
+
+}  // namespace
+
+HBRUSH Look::askParentColours(HWND control, HDC dc, WORD kind) {
+    const HWND parent = GetParent(control);
+    if (!parent) {
+        return HBRUSH{};
+    }
+    return HBRUSH::fromParam(SendMessage(parent, WM_CTLCOLOR, dc.toParam(), MAKELPARAM(control.value, kind)));
+}
+
+void Look::fillRect(HDC dc, const RECT& rect, COLORREF colour) {
+    if (IsRectEmpty(rect)) {
+        return;
+    }
+    const HBRUSH brush = CreateSolidBrush(colour);
+    FillRect(dc, rect, brush);
+    DeleteObject(brush);
+}
+
+void Look::drawFlatFrame(HDC dc, const RECT& rect, COLORREF colour, int width) {
+    drawEdges(dc, rect, width, colour, colour);
+}
+
+void Look::drawRaisedFrame(HDC dc, const RECT& rect, int width) {
+    drawEdges(dc, rect, width, GetSysColor(COLOR_BTNHIGHLIGHT), GetSysColor(COLOR_BTNSHADOW));
+}
+
+void Look::drawSunkenFrame(HDC dc, const RECT& rect, int width) {
+    drawEdges(dc, rect, width, GetSysColor(COLOR_BTNSHADOW), GetSysColor(COLOR_BTNHIGHLIGHT));
+}
+
+RECT Look::drawButtonFace(HDC dc, const RECT& rect, const ButtonFace& face) {
+    if (IsRectEmpty(rect)) {
+        return rect;
+    }
+    // The outline leaves its four corner pixels to the background, which rounds
+    // the button off.
+    const COLORREF outline = GetSysColor(COLOR_WINDOWFRAME);
+    fillRow(dc, rect.left + 1, rect.right - 1, rect.top, outline);
+    fillRow(dc, rect.left + 1, rect.right - 1, rect.bottom - 1, outline);
+    fillColumn(dc, rect.left, rect.top + 1, rect.bottom - 1, outline);
+    fillColumn(dc, rect.right - 1, rect.top + 1, rect.bottom - 1, outline);
+    RECT inner = deflated(rect, 1);
+    if (face.isDefault) {
+        drawFlatFrame(dc, inner, outline);
+        inner = deflated(inner, 1);
+    }
+    fillRect(dc, inner, GetSysColor(COLOR_BTNFACE));
+    const int bevel = std::max(face.bevel, 0);
+    if (face.pressed) {
+        // Pressed: a flat face with a shadow line along the top and left, and the
+        // content one pixel down and to the right.
+        fillRow(dc, inner.left, inner.right, inner.top, GetSysColor(COLOR_BTNSHADOW));
+        fillColumn(dc, inner.left, inner.top, inner.bottom, GetSysColor(COLOR_BTNSHADOW));
+        RECT content = deflated(inner, bevel);
+        OffsetRect(content, 1, 1);
+        IntersectRect(content, content, inner);
+        return content;
+    }
+    drawRaisedFrame(dc, inner, bevel);
+    return deflated(inner, bevel);
+}
+
+void Look::drawFocusRect(HDC dc, const RECT& rect) {
+    if (!IsRectEmpty(rect)) {
+        DrawFocusRect(dc, rect);
+    }
+}
+
+RECT Look::drawCaption(HDC dc, std::string_view text, const RECT& area, bool enabled) {
+    const SIZE size = measureCaption(dc, text);
+    RECT where{area.left + (area.width() - size.cx) / 2, area.top + (area.height() - size.cy) / 2, 0, 0};
+    where.right = where.left + size.cx;
+    where.bottom = where.top + size.cy;
+    DcStateGuard guard(dc);
+    IntersectClipRect(dc, area.left, area.top, area.right, area.bottom);
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, GetSysColor(enabled ? COLOR_BTNTEXT : COLOR_GRAYTEXT));
+    RECT drawn = where;
+    DrawText(dc, text, &drawn, DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOCLIP);
+    return where;
+}
+
+SIZE Look::measureCaption(HDC dc, std::string_view text) {
+    RECT r{0, 0, 0, 0};
+    DrawText(dc, text, &r, DT_LEFT | DT_TOP | DT_SINGLELINE | DT_CALCRECT);
+    return SIZE{r.width(), r.height()};
+}
+
+RECT Look::focusAround(const RECT& caption, const RECT& bounds) {
+    RECT r = caption;
+    InflateRect(r, 2, 1);
+    RECT clipped;
+    IntersectRect(clipped, r, bounds);
+    return clipped;
+}

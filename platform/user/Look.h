@@ -1,0 +1,48 @@
+// The one look of the window system's controls: three-dimensional frames, push
+// button faces, the default button's black border, focus rectangles and captions.
+// Everything is drawn with the device-context interface in the system colours.
+#pragma once
+
+#include <string_view>
+
+#include "platform/gdi/Gdi.h"
+#include "platform/user/User.h"
+
+class Look {
+public:
+    struct ButtonFace {
+        bool pressed = false;
+        bool isDefault = false;  // a second black line inside the outline
+        int bevel = 2;           // width of the raised edges in pixels
+    };
+
+    // Asks the control's parent for the colours of `dc` with WM_CTLCOLOR and
+    // returns the brush it answers ({} when it has none, or there is no parent).
+    // `dc` should hold the control's own default colours beforehand.
+    static HBRUSH askParentColours(HWND control, HDC dc, WORD kind);
+
+    // Fills a rectangle with a colour through a brush made for this one call.
+    static void fillRect(HDC dc, const RECT& rect, COLORREF colour);
+    // A frame `width` pixels wide inside `rect`.
+    static void drawFlatFrame(HDC dc, const RECT& rect, COLORREF colour, int width = 1);
+    // Light edges top and left, dark edges bottom and right (sunken: the other way).
+    static void drawRaisedFrame(HDC dc, const RECT& rect, int width);
+    static void drawSunkenFrame(HDC dc, const RECT& rect, int width);
+
+    // A push button over the whole of `rect`: the outline with its corners left
+    // out, the face and its edges. Returns the area for the content, moved down
+    // and to the right while pressed.
+    static RECT drawButtonFace(HDC dc, const RECT& rect, const ButtonFace& face);
+
+    // The dotted focus outline.
+    static void drawFocusRect(HDC dc, const RECT& rect);
+
+    // A one-line caption centred in `area`, "&" marking the mnemonic, in the button
+    // text colour or, disabled, the grey text colour. Returns where the text went.
+    static RECT drawCaption(HDC dc, std::string_view text, const RECT& area, bool enabled);
+    // The size a one-line caption takes in the font selected into `dc`.
+    static SIZE measureCaption(HDC dc, std::string_view text);
+
+    // The area a focus outline takes around a caption, kept inside `bounds`.
+    static RECT focusAround(const RECT& caption, const RECT& bounds);
+};

@@ -1,0 +1,200 @@
+#include "platform/user/StaticControl.h"
+
+#include <array>
+#include <charconv>
+#include <utility>
+
+#include "platform/user/Look.h"
+#include "platform/user/SystemControls.h"
+#include "platform/user/WindowInstanceMap.h"
+
+namespace {
+
+WindowInstanceMap<StaticControl>& instances() {
+    static WindowInstanceMap<StaticControl> map;
+    return map;
+}
+
+constexpr DWORD typeMask = 0x0F;
+
+struct TextStyle {
+    DWORD type;
+    UINT format;
+};
+
+// How each text style lays out its text.
+constexpr std::array<TextStyle, 5> textStyles{{
+    {SS_LEFT, DT_LEFT | DT_WORDBREAK | DT_EXPANDTABS},
+    {SS_CENTER, DT_CENTER | DT_WORDBREAK | DT_EXPANDTABS},
+    {SS_RIGHT, DT_RIGHT | DT_WORDBREAK | DT_EXPANDTABS},
+    {SS_SIMPLE, DT_LEFT | DT_SINGLELINE},
+    {SS_LEFTNOWORDWRAP, DT_LEFT | DT_EXPANDTABS},
+}};
+
+}  // namespace
+
+StaticControl::StaticControl(HWND hwnd, const CREATESTRUCT& create)
+    : hwnd_(hwnd), instance_(create.hInstance) {
+    if ((create.style & typeMask) == SS_ICON && create.lpszName) {
+        loadIconFromText(create.lpszName);
+    }
+}
+
+LRESULT StaticControl::windowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+    if (msg == WM_CREATE) {
+        instances().create(hwnd, hwnd, *reinterpret_cast<const CREATESTRUCT*>(lParam));
+        return 0;
+    }
+    const std::shared_ptr<StaticControl> control = instances().find(hwnd);
+    if (!control) {
+        return DefWindowProc(hwnd, msg, wParam, lParam);
+    }
+    switch (msg) {
+        case WM_PAINT:
+            return control->onPaint();
+        case WM_ERASEBKGND:
+            return TRUE;  // the paint fills the whole control
+        case WM_SETTEXT:
+            return control->onSetText(wParam, lParam);
+        case WM_SETFONT:
+            return control->onSetFont(wParam, lParam);
+        case WM_GETFONT:
+            return control->onGetFont();
+        case STM_SETICON:
+            return control->onSetIcon(wParam);
+        case STM_GETICON:
+            return control->onGetIcon();
+        case WM_ENABLE:
+            return control->onEnable();
+        case WM_GETDLGCODE:
+            return DLGC_STATIC;
+        case WM_NCDESTROY:
+            instances().release(hwnd);
+            return DefWindowProc(hwnd, msg, wParam, lParam);
+        default:
+            return DefWindowProc(hwnd, msg, wParam, lParam);
+    }
+}
+
+UINT StaticControl::textFormat(DWORD style) {
+    UINT format = DT_LEFT | DT_WORDBREAK | DT_EXPANDTABS;
+    for (const TextStyle& entry : textStyles) {
+        if (entry.type == (style & typeMask)) {
+            format = entry.format;
+        }
+    }
+    return (style & SS_NOPREFIX) ? format | DT_NOPREFIX : format;
+}
+
+int StaticControl::iconIdOf(std::string_view text) {
+    if (text.size() < 2 || text.front() != '#') {
+        return 0;
+    }
+    int id = 0;
+    const char* end = text.data() + text.size();
+    const auto [ptr, error] = std::from_chars(text.data() + 1, end, id);
+    if (error != std::errc{} || ptr != end || id <= 0 || id > 0xFFFF) {
+        return 0;
+    }
+    return id;
+}
+
+DWORD StaticControl::style() const { return static_cast<DWORD>(GetWindowLong(hwnd_, GWL_STYLE)); }
+
+bool StaticControl::isIcon() const { return (style() & typeMask) == SS_ICON; }
+
+void StaticControl::loadIconFromText(std::string_view text) {
+    const int id = iconIdOf(text);
+    if (id == 0) {
+        return;
+    }
+    HICON icon = LoadIcon(instance_, id);
+    // A control made for the system instance may still name an application icon.
+    if (!icon && !instance_) {
+        icon = LoadIcon(GetAppInstance(), id);
+    }
+    if (icon) {
+        icon_ = icon;
+    }
+}
+
+LRESULT StaticControl::onPaint() {
+    PAINTSTRUCT ps;
+    const HDC dc = BeginPaint(hwnd_, &ps);
+    if (dc) {
+        draw(dc);
+    }
+    EndPaint(hwnd_, &ps);
+    return 0;
+}
+
+void StaticControl::draw(HDC dc) {
+    DcStateGuard guard(dc);
+    RECT client;
+    GetClientRect(hwnd_, &client);
+    SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+    SetBkColor(dc, GetSysColor(COLOR_WINDOW));
+    const HBRUSH brush = Look::askParentColours(hwnd_, dc, CTLCOLOR_STATIC);
+    if (brush) {
+        FillRect(dc, client, brush);
+    } else {
+        Look::fillRect(dc, client, GetSysColor(COLOR_WINDOW));
+    }
+    if (isIcon()) {
+        if (icon_) {
+            DrawIcon(dc, client.left, client.top, icon_);
+        }
+        return;
+    }
+    if (!IsWindowEnabled(hwnd_)) {
+        SetTextColor(dc, GetSysColor(COLOR_GRAYTEXT));
+    }
+    SetBkMode(dc, TRANSPARENT);
+    if (font_) {
+        SelectObject(dc, font_);
+    }
+    const std::string text = GetWindowText(hwnd_);
+    DrawText(dc, text, &client, textFormat(style()));
+}
+
+LRESULT StaticControl::onSetText(WPARAM wParam, LPARAM lParam) {
+    const LRESULT result = DefWindowProc(hwnd_, WM_SETTEXT, wParam, lParam);
+    if (isIcon() && lParam) {
+        loadIconFromText(reinterpret_cast<const char*>(lParam));
+    }
+    InvalidateRect(hwnd_, nullptr, TRUE);
+    return result;
+}
+
+LRESULT StaticControl::onSetFont(WPARAM wParam, LPARAM lParam) {
+    font_ = HFONT::fromParam(wParam);
+    if (LOWORD(lParam)) {
+        InvalidateRect(hwnd_, nullptr, TRUE);
+    }
+    return 0;
+}
+
+LRESULT StaticControl::onGetFont() const { return font_.toParam(); }
+
+LRESULT StaticControl::onSetIcon(WPARAM wParam) {
+    const HICON old = std::exchange(icon_, HICON::fromParam(wParam));
+    if (old != icon_) {
+        InvalidateRect(hwnd_, nullptr, TRUE);
+    }
+    return old.toParam();
+}
+
+LRESULT StaticControl::onGetIcon() const { return icon_.toParam(); }
+
+LRESULT StaticControl::onEnable() {
+    InvalidateRect(hwnd_, nullptr, TRUE);
+    return 0;
+}
+
+void registerStaticControl() {
+    WNDCLASS wc;
+    wc.lpfnWndProc = StaticControl::windowProc;
+    wc.hInstance = HINSTANCE{};
+    wc.lpszClassName = StaticControl::className;
+    RegisterClass(&wc);
+}

@@ -1,0 +1,44 @@
+// Window class "static": a text label (left, centred or right aligned, word-wrapped
+// or on one line, "&" marking a mnemonic unless SS_NOPREFIX) or an icon (SS_ICON,
+// text "#<resource id>"). Before painting it asks its parent for colours with
+// WM_CTLCOLOR and CTLCOLOR_STATIC, and draws with the font the parent gives it.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/user/User.h"
+
+class StaticControl {
+public:
+    static constexpr char className[] = "static";
+
+    StaticControl(HWND hwnd, const CREATESTRUCT& create);
+
+    static LRESULT windowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
+
+    // The DrawText format of a text style; SS_ICON has none.
+    static UINT textFormat(DWORD style);
+    // The icon resource id of an icon control's text "#<id>"; 0 when it is not one.
+    static int iconIdOf(std::string_view text);
+
+private:
+    DWORD style() const;
+    bool isIcon() const;
+    void loadIconFromText(std::string_view text);
+
+    LRESULT onPaint();
+    LRESULT onSetText(WPARAM wParam, LPARAM lParam);
+    LRESULT onSetFont(WPARAM wParam, LPARAM lParam);
+    LRESULT onGetFont() const;
+    LRESULT onSetIcon(WPARAM wParam);
+    LRESULT onGetIcon() const;
+    LRESULT onEnable();
+
+    void draw(HDC dc);
+
+    HWND hwnd_;
+    HINSTANCE instance_;
+    HFONT font_;  // given by the parent; never owned
+    HICON icon_;  // owned by the system (LoadIcon) or by whoever set it
+};

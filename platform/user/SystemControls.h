@@ -1,0 +1,8 @@
+// Registration of the window system's standard control classes for the system
+// instance HINSTANCE{}: "static", "edit" and "button". registerSystemClasses()
+// calls them once; each fails quietly when its class exists already.
+#pragma once
+
+void registerStaticControl();
+void registerEditControl();
+void registerButtonControl();
