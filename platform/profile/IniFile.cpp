@@ -8,6 +8,16 @@ namespace {
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
+std::string_view trimBlanks(std::string_view text) {
+    while (!text.empty() && isBlank(text.front())) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && isBlank(text.back())) {
+        text.remove_suffix(1);
+    }
+    return text;
+}
+
 char foldCase(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 // Names compare as the platform compares them: the letters A to Z equal a to z.
@@ -86,6 +96,9 @@ std::string_view IniFile::value(const Line& line) const {
 
 std::optional<IniFile::SectionSpan> IniFile::findSection(std::string_view section,
                                                          std::string_view key) const {
+    // Names are looked up as the file's names are read: without blanks around them.
+    section = trimBlanks(section);
+    key = trimBlanks(key);
     auto header = std::ranges::find_if(
         lines_, [&](const Line& l) { return l.kind == Kind::Section && sameName(name(l), section); });
     if (header == lines_.end()) {
@@ -123,6 +136,8 @@ std::string_view IniFile::lineEnd() const {
 }
 
 void IniFile::set(std::string_view section, std::string_view key, std::string_view newValue) {
+    section = trimBlanks(section);
+    key = trimBlanks(key);
     auto span = findSection(section, key);
     std::string eol(lineEnd());
     std::string keyLine = std::string(key) + "=" + std::string(newValue);

@@ -15,7 +15,8 @@ public:
     explicit IniFile(std::string text = {});
 
     // The value of `key` in the first section named `section` (both without regard
-    // to case), blanks around it removed; the first of duplicate keys wins.
+    // to case and to blanks around them), blanks around it removed; the first of
+    // duplicate keys wins.
     std::optional<std::string> find(std::string_view section, std::string_view key) const;
 
     // Gives `key` of `section` the value: replaces the value of the first such key in
