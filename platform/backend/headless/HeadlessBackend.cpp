@@ -73,7 +73,10 @@ bool HeadlessBackend::waitEvent(BackendEvent& event, int timeoutMs) {
             return false;
         }
         if (timeoutMs == 0 || !idle_) return false;
+        // The script may have started a timer or queued input: the window system
+        // looks at its timers again before it waits for more.
         idle_(*this);
+        return pollEvent(event);
     }
 }
 

@@ -1,0 +1,192 @@
+// Dialogs from templates: the tab order, the keys of the dialog manager and
+// message boxes nested in a modal dialog.
+#include <gtest/gtest.h>
+
+#include "WindowTestSupport.h"
+#include "platform/resources/Resources.h"
+#include "platform/user/Introspection.h"
+
+namespace {
+
+constexpr DWORD kEdit = WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_LEFT;
+constexpr DWORD kButton = WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON;
+
+constexpr resources::DialogItem kItems[] = {
+    {"edit", 101, "first", 10, 10, 60, 12, kEdit},
+    {"edit", 102, "disabled", 10, 30, 60, 12, kEdit | WS_DISABLED},
+    {"edit", 103, "hidden", 10, 50, 60, 12, kEdit & ~WS_VISIBLE},
+    {"static", -1, "not a tab stop", 10, 70, 60, 8, WS_CHILD | WS_VISIBLE},
+    {"edit", 104, "second", 10, 90, 60, 12, kEdit},
+    {"button", 105, "&Print", 100, 10, 40, 14, kButton},
+    {"button", IDOK, "OK", 100, 30, 40, 14, kButton | BS_DEFPUSHBUTTON},
+    {"button", IDCANCEL, "Cancel", 100, 50, 40, 14, kButton},
+};
+constexpr resources::DialogTemplate kTemplates[] = {
+    {500, "Test dialog", WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT, 10, 10, 160, 110, 8,
+     "MS Sans Serif", kItems},
+};
+
+struct DialogRun {
+    std::vector<std::string> commands;  // "id:code" of every WM_COMMAND
+    std::function<void(HWND, int)> onCommand;
+    int timerTicks = 0;
+    HWND dialog;
+};
+DialogRun* currentRun = nullptr;
+
+BOOL testDialogProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+    if (msg == WM_INITDIALOG) {
+        currentRun->dialog = hwnd;
+        return TRUE;
+    }
+    if (msg == WM_TIMER) {
+        ++currentRun->timerTicks;
+        return TRUE;
+    }
+    if (msg == WM_COMMAND) {
+        currentRun->commands.push_back(std::to_string(static_cast<short>(wParam)) + ":" +
+                                       std::to_string(HIWORD(lParam)));
+        if (currentRun->onCommand) currentRun->onCommand(hwnd, static_cast<short>(wParam));
+        if (wParam == IDOK || wParam == IDCANCEL) EndDialog(hwnd, static_cast<int>(wParam));
+        return TRUE;
+    }
+    return FALSE;
+}
+
+class DialogTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        resources::install(resources::ResourceTable{{}, kTemplates, {}});
+        currentRun = &run;
+    }
+    int runDialog() { return DialogBoxParam(GetAppInstance(), 500, HWND{}, testDialogProc, 0); }
+    int focusId() { return GetDlgCtrlID(GetFocus()); }
+
+    HeadlessScreen screen;
+    DialogRun run;
+};
+
+TEST_F(DialogTest, TabVisitsOnlyVisibleEnabledTabStopsAndWraps) {
+    std::vector<int> seen;
+    auto record = [&] { seen.push_back(focusId()); };
+    screen.then([&] {
+        record();
+        for (int i = 0; i < 5; ++i) screen.key(VK_TAB);
+    });
+    screen.then([&] {
+        record();  // after five tabs
+        screen.key(VK_TAB, MOD_SHIFT);
+    });
+    screen.then([&] {
+        record();
+        screen.key(VK_ESCAPE);
+    });
+    EXPECT_EQ(runDialog(), IDCANCEL);
+    // 101 -> 104 -> 105 -> OK -> Cancel -> 101; Shift+Tab goes back to Cancel.
+    EXPECT_EQ(seen, (std::vector<int>{101, 101, IDCANCEL}));
+}
+
+TEST_F(DialogTest, EachTabStepInOrder) {
+    std::vector<int> seen;
+    for (int i = 0; i < 6; ++i) {
+        screen.then([&] {
+            seen.push_back(focusId());
+            screen.key(VK_TAB);
+        });
+    }
+    screen.then([&] { screen.key(VK_ESCAPE); });
+    runDialog();
+    EXPECT_EQ(seen, (std::vector<int>{101, 104, 105, IDOK, IDCANCEL, 101}));
+}
+
+TEST_F(DialogTest, TheFirstFocusSelectsTheWholeTextOfAnEdit) {
+    screen.then([&] {
+        LRESULT sel = SendMessage(GetFocus(), EM_GETSEL, 0, 0);
+        EXPECT_EQ(LOWORD(sel), 0);
+        EXPECT_EQ(HIWORD(sel), 5);  // "first"
+        screen.key(VK_ESCAPE);
+    });
+    runDialog();
+}
+
+TEST_F(DialogTest, EnterEscapeAndMnemonicsSendTheirCommands) {
+    screen.then([&] { screen.key('P', MOD_ALT); });
+    screen.then([&] { screen.key(VK_RETURN); });
+    EXPECT_EQ(runDialog(), IDOK);
+    // The first edit announced its focus (EN_SETFOCUS) before the two commands.
+    EXPECT_EQ(run.commands, (std::vector<std::string>{"101:256", "105:0", "1:0"}));
+}
+
+TEST_F(DialogTest, EnterOnAFocusedPushButtonPressesThatButton) {
+    screen.then([&] {
+        SendMessage(run.dialog, WM_NEXTDLGCTL, GetDlgItem(run.dialog, IDCANCEL).toParam(), TRUE);
+        screen.key(VK_RETURN);
+    });
+    EXPECT_EQ(runDialog(), IDCANCEL);
+}
+
+TEST_F(DialogTest, TheCloseBoxActsAsCancel) {
+    screen.then([&] {
+        BackendEvent close;
+        close.type = BackendEvent::Type::Close;
+        HWND top = user::visibleTopLevelWindows().back();
+        RECT r;
+        GetWindowRect(top, &r);
+        close.surface = screen.backend().surfaceAt(POINT{r.left + 1, r.top + 1});
+        screen.backend().queueEvent(close);
+    });
+    EXPECT_EQ(runDialog(), IDCANCEL);
+}
+
+TEST_F(DialogTest, AMessageBoxRunsOverItsDisabledOwnerAndGivesTheFocusBack) {
+    int boxResult = 0;
+    run.onCommand = [&](HWND dialog, int id) {
+        if (id == 105) boxResult = MessageBox(dialog, "Please enter a number.", "Title", MB_OK | MB_ICONEXCLAMATION);
+    };
+    screen.then([&] {
+        SendMessage(run.dialog, WM_NEXTDLGCTL, GetDlgItem(run.dialog, 104).toParam(), TRUE);
+        screen.key('P', MOD_ALT);
+    });
+    screen.then([&] {
+        std::vector<HWND> tops = user::visibleTopLevelWindows();
+        ASSERT_EQ(tops.size(), 2u);
+        EXPECT_EQ(tops[0], run.dialog);
+        EXPECT_FALSE(IsWindowEnabled(run.dialog));
+        EXPECT_EQ(GetWindowText(tops[1]), "Title");
+        EXPECT_TRUE(IsChild(tops[1], GetFocus()));
+        std::string dump = user::dumpWindowsJson();
+        EXPECT_NE(dump.find("\"text\":\"Please enter a number.\""), std::string::npos) << dump;
+        screen.key(VK_RETURN);
+    });
+    screen.then([&] {
+        EXPECT_EQ(user::visibleTopLevelWindows().size(), 1u);
+        EXPECT_TRUE(IsWindowEnabled(run.dialog));
+        EXPECT_EQ(focusId(), 104);
+        screen.key(VK_ESCAPE);
+    });
+    EXPECT_EQ(runDialog(), IDCANCEL);
+    EXPECT_EQ(boxResult, IDOK);
+}
+
+TEST_F(DialogTest, ATimerFiresOncePerPeriodOfTheVirtualClock) {
+    screen.then([&] {
+        EXPECT_NE(SetTimer(run.dialog, 0, 200), 0u);
+        screen.backend().letTimePass(1000);
+    });
+    screen.then([&] {
+        EXPECT_EQ(run.timerTicks, 5);
+        KillTimer(run.dialog, 1);
+        screen.backend().letTimePass(1000);
+    });
+    screen.then([&] {
+        EXPECT_EQ(run.timerTicks, 5);
+        screen.key(VK_ESCAPE);
+    });
+    runDialog();
+}
+
+TEST_F(DialogTest, AMissingTemplateFails) {
+    EXPECT_EQ(DialogBoxParam(GetAppInstance(), 999, HWND{}, testDialogProc, 0), -1);
+}
+
+}  // namespace

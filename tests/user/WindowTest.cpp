@@ -1,0 +1,70 @@
+// Classes, child order and geometry of the window system.
+#include <gtest/gtest.h>
+
+#include "WindowTestSupport.h"
+
+namespace {
+
+LRESULT plainProc(HWND h, UINT m, WPARAM w, LPARAM l) { return DefWindowProc(h, m, w, l); }
+
+WNDCLASS plainClass(const char* name) {
+    WNDCLASS wc;
+    wc.lpfnWndProc = plainProc;
+    wc.lpszClassName = name;
+    return wc;
+}
+
+TEST(WindowClassTest, RegisteringTwiceFailsAndReleasingUnknownFails) {
+    HeadlessScreen screen;
+    WNDCLASS wc = plainClass("Twice");
+    EXPECT_NE(RegisterClass(&wc), 0);
+    WNDCLASS other = plainClass("TWICE");  // names compare without regard to case
+    EXPECT_EQ(RegisterClass(&other), 0);
+    EXPECT_TRUE(UnregisterClass("twice", HINSTANCE{}));
+    EXPECT_FALSE(UnregisterClass("twice", HINSTANCE{}));
+    EXPECT_FALSE(UnregisterClass("NeverRegistered", HINSTANCE{}));
+}
+
+TEST(WindowClassTest, AClassWithLiveWindowsCannotBeReleased) {
+    HeadlessScreen screen;
+    WNDCLASS wc = plainClass("Busy");
+    RegisterClass(&wc);
+    HWND w = CreateWindow("Busy", "", WS_POPUP, 0, 0, 10, 10, HWND{}, HMENU{}, HINSTANCE{}, nullptr);
+    EXPECT_FALSE(UnregisterClass("Busy", HINSTANCE{}));
+    DestroyWindow(w);
+    EXPECT_TRUE(UnregisterClass("Busy", HINSTANCE{}));
+}
+
+TEST(ChildWindowTest, ChildOrderAndPointLookupIncludeHiddenAndDisabled) {
+    HeadlessScreen screen;
+    WNDCLASS wc = plainClass("Plain");
+    RegisterClass(&wc);
+    HWND top = CreateWindow("Plain", "top", WS_POPUP | WS_VISIBLE, 100, 50, 200, 100, HWND{}, HMENU{},
+                            HINSTANCE{}, nullptr);
+    HWND hidden = CreateWindow("Plain", "hidden", WS_CHILD, 10, 10, 50, 20, top, HMENU{1}, HINSTANCE{}, nullptr);
+    HWND disabled = CreateWindow("Plain", "disabled", WS_CHILD | WS_VISIBLE | WS_DISABLED, 10, 10, 80, 40, top,
+                                 HMENU{2}, HINSTANCE{}, nullptr);
+    HWND outside = CreateWindow("Plain", "outside", WS_CHILD | WS_VISIBLE, 10, 500, 50, 20, top, HMENU{3},
+                                HINSTANCE{}, nullptr);
+    std::vector<HWND> order;
+    EnumChildWindows(top, [&](HWND c) {
+        order.push_back(c);
+        return TRUE;
+    });
+    EXPECT_EQ(order, (std::vector<HWND>{hidden, disabled, outside}));
+    EXPECT_EQ(ChildWindowFromPoint(top, POINT{20, 15}), hidden);
+    EXPECT_EQ(ChildWindowFromPoint(top, POINT{70, 40}), disabled);
+    EXPECT_EQ(ChildWindowFromPoint(top, POINT{150, 80}), top);
+    EXPECT_FALSE(ChildWindowFromPoint(top, POINT{20, 505}));  // outside the client area
+    EXPECT_TRUE(IsWindow(outside));
+    RECT r;
+    GetWindowRect(outside, &r);
+    EXPECT_EQ(r, (RECT{110, 550, 160, 570}));  // a popup without border: client = window
+    POINT p{110, 550};
+    ScreenToClient(top, &p);
+    EXPECT_EQ(p, (POINT{10, 500}));
+    DestroyWindow(top);
+    EXPECT_FALSE(IsWindow(hidden));
+}
+
+}  // namespace
