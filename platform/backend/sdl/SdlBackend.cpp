@@ -40,18 +40,18 @@ struct KeyCode {
     int virtualKey;
 };
 constexpr KeyCode kKeys[] = {
-    {SDLK_BACKSPACE, VK_BACK}, {SDLK_TAB, VK_TAB},       {SDLK_RETURN, VK_RETURN}, {SDLK_KP_ENTER, VK_RETURN},
-    {SDLK_ESCAPE, VK_ESCAPE},  {SDLK_SPACE, VK_SPACE},   {SDLK_PAGEUP, VK_PRIOR},  {SDLK_PAGEDOWN, VK_NEXT},
-    {SDLK_END, VK_END},        {SDLK_HOME, VK_HOME},     {SDLK_LEFT, VK_LEFT},     {SDLK_UP, VK_UP},
-    {SDLK_RIGHT, VK_RIGHT},    {SDLK_DOWN, VK_DOWN},     {SDLK_INSERT, VK_INSERT}, {SDLK_DELETE, VK_DELETE},
-    {SDLK_LSHIFT, VK_SHIFT},   {SDLK_RSHIFT, VK_SHIFT},  {SDLK_LCTRL, VK_CONTROL}, {SDLK_RCTRL, VK_CONTROL},
+    {SDLK_BACKSPACE, VK_BACK}, {SDLK_TAB, VK_TAB},      {SDLK_RETURN, VK_RETURN}, {SDLK_KP_ENTER, VK_RETURN},
+    {SDLK_ESCAPE, VK_ESCAPE},  {SDLK_SPACE, VK_SPACE},  {SDLK_PAGEUP, VK_PRIOR},  {SDLK_PAGEDOWN, VK_NEXT},
+    {SDLK_END, VK_END},        {SDLK_HOME, VK_HOME},    {SDLK_LEFT, VK_LEFT},     {SDLK_UP, VK_UP},
+    {SDLK_RIGHT, VK_RIGHT},    {SDLK_DOWN, VK_DOWN},    {SDLK_INSERT, VK_INSERT}, {SDLK_DELETE, VK_DELETE},
+    {SDLK_LSHIFT, VK_SHIFT},   {SDLK_RSHIFT, VK_SHIFT}, {SDLK_LCTRL, VK_CONTROL}, {SDLK_RCTRL, VK_CONTROL},
     {SDLK_LALT, VK_MENU},      {SDLK_RALT, VK_MENU},
 };
 // The keypad's second meaning while Num Lock is off; with it on, the keypad
 // types digits through text input.
 constexpr KeyCode kKeypadKeys[] = {
-    {SDLK_KP_7, VK_HOME}, {SDLK_KP_1, VK_END},   {SDLK_KP_4, VK_LEFT},   {SDLK_KP_6, VK_RIGHT},
-    {SDLK_KP_8, VK_UP},   {SDLK_KP_2, VK_DOWN},  {SDLK_KP_9, VK_PRIOR},  {SDLK_KP_3, VK_NEXT},
+    {SDLK_KP_7, VK_HOME},   {SDLK_KP_1, VK_END},         {SDLK_KP_4, VK_LEFT},  {SDLK_KP_6, VK_RIGHT},
+    {SDLK_KP_8, VK_UP},     {SDLK_KP_2, VK_DOWN},        {SDLK_KP_9, VK_PRIOR}, {SDLK_KP_3, VK_NEXT},
     {SDLK_KP_0, VK_INSERT}, {SDLK_KP_PERIOD, VK_DELETE},
 };
 
@@ -109,7 +109,9 @@ std::unique_ptr<SdlBackend> SdlBackend::create(std::string* error) {
         return nullptr;
     }
     SDL_StartTextInput();
-    return std::unique_ptr<SdlBackend>(new SdlBackend());
+    std::unique_ptr<SdlBackend> backend(new SdlBackend());
+    backend->keyModifiers_ = SDL_GetModState();
+    return backend;
 }
 
 SdlBackend::~SdlBackend() {
@@ -245,7 +247,8 @@ void SdlBackend::present(SurfaceId id, const Pixmap& pixels, const RECT& dirty) 
     // The shown part in pixmap coordinates.
     const int offsetX = shown.left - surface->windowRect.left;
     const int offsetY = shown.top - surface->windowRect.top;
-    RECT area = intersection(dirty, RECT{offsetX, offsetY, offsetX + shown.width(), offsetY + shown.height()});
+    RECT area =
+        intersection(dirty, RECT{offsetX, offsetY, offsetX + shown.width(), offsetY + shown.height()});
     area = intersection(area, RECT{0, 0, pixels.width, pixels.height});
     if (IsRectEmpty(area)) return;
 
@@ -253,7 +256,8 @@ void SdlBackend::present(SurfaceId id, const Pixmap& pixels, const RECT& dirty) 
     const int shownRow = shown.width();
     for (int y = area.top; y < area.bottom; ++y) {
         const std::uint32_t* from = &pixels.pixels[static_cast<size_t>(y) * sourceRow + area.left];
-        std::uint32_t* to = &surface->shownPixels[static_cast<size_t>(y - offsetY) * shownRow + (area.left - offsetX)];
+        std::uint32_t* to =
+            &surface->shownPixels[static_cast<size_t>(y - offsetY) * shownRow + (area.left - offsetX)];
         std::memcpy(to, from, static_cast<size_t>(area.width()) * 4);
     }
     if (!surface->visible) return;
@@ -270,8 +274,8 @@ void SdlBackend::present(SurfaceId id, const Pixmap& pixels, const RECT& dirty) 
     const std::uint32_t* from = &surface->shownPixels[static_cast<size_t>(rect.y) * shownRow + rect.x];
     auto* to = static_cast<std::uint8_t*>(target->pixels) + rect.y * target->pitch +
                rect.x * target->format->BytesPerPixel;
-    SDL_ConvertPixels(rect.w, rect.h, SDL_PIXELFORMAT_ARGB8888, from, shownRow * 4, target->format->format, to,
-                      target->pitch);
+    SDL_ConvertPixels(rect.w, rect.h, SDL_PIXELFORMAT_ARGB8888, from, shownRow * 4, target->format->format,
+                      to, target->pitch);
     SDL_UpdateWindowSurfaceRects(surface->window.get(), &rect, 1);
 }
 
@@ -323,7 +327,7 @@ bool SdlBackend::translate(const SDL_Event& in, BackendEvent& out) {
         case SDL_KEYUP:
             return translateKeyEvent(in, out);
         case SDL_TEXTINPUT: {
-            if (!typesText(static_cast<Uint16>(lastKeyModifiers_))) return false;
+            if (!typesText(static_cast<Uint16>(keyModifiers_))) return false;
             SurfaceId id = surfaceOfWindow(in.text.windowID);
             if (Surface* surface = find(id); surface && !surface->enabled) id = modalChildOf(id);
             if (id == 0) return false;
@@ -398,7 +402,9 @@ bool SdlBackend::translateMouseEvent(const SDL_Event& in, BackendEvent& out) {
     int y = 0;
     SDL_GetWindowPosition(surface->window.get(), &x, &y);
     out.point = motion ? POINT{x + in.motion.x, y + in.motion.y} : POINT{x + in.button.x, y + in.button.y};
-    out.modifiers = modifiersOf(static_cast<Uint16>(SDL_GetModState()));
+    // The keys held at this point of the event stream; SDL's own state is
+    // already that of the last event it read.
+    out.modifiers = modifiersOf(static_cast<Uint16>(keyModifiers_));
 
     SurfaceId target = capture_ != 0 ? capture_ : under;
     if (Surface* t = find(target); !t || !t->enabled) {
@@ -425,7 +431,7 @@ bool SdlBackend::translateMouseEvent(const SDL_Event& in, BackendEvent& out) {
 }
 
 bool SdlBackend::translateKeyEvent(const SDL_Event& in, BackendEvent& out) {
-    if (in.type == SDL_KEYDOWN) lastKeyModifiers_ = in.key.keysym.mod;
+    keyModifiers_ = in.key.keysym.mod;
     const int virtualKey = virtualKeyOf(in.key.keysym);
     if (virtualKey == 0) return false;
     SurfaceId id = surfaceOfWindow(in.key.windowID);

@@ -61,9 +61,9 @@ private:
         bool visible = false;
         RECT windowRect;  // as the window system last placed it
         RECT clientRect;
-        POINT position;   // of the desktop window, as last set or reported
+        POINT position;                          // of the desktop window, as last set or reported
         std::vector<std::uint32_t> shownPixels;  // what the window shows, row by row
-        bool stale = true;  // the window's pixels must all be painted again
+        bool stale = true;                       // the window's pixels must all be painted again
 
         // The part of the window rectangle that the desktop window shows.
         RECT shown() const { return kind == SurfaceKind::Dialog ? clientRect : windowRect; }
@@ -87,6 +87,8 @@ private:
     std::map<SurfaceId, Surface> surfaces_;
     SurfaceId nextId_ = 1;
     SurfaceId capture_ = 0;
-    unsigned lastKeyModifiers_ = 0;
+    // SDL's modifier bits after the last key event read: the keys held when a
+    // text or mouse event that follows it happened.
+    unsigned keyModifiers_ = 0;
     int pixelsPerInch_ = 0;  // 0: not yet asked
 };

@@ -1,0 +1,217 @@
+#include "tests/desktop/kit/XDisplayProbe.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <stdexcept>
+#include <thread>
+
+struct XDisplayProbe::Connection {
+    Display* display = nullptr;
+    Window root = 0;
+    Atom netWmName = 0;
+    Atom utf8String = 0;
+    Atom wmProtocols = 0;
+    Atom wmDeleteWindow = 0;
+};
+
+namespace {
+// Windows may vanish while they are looked at; such errors are not failures.
+int ignoreErrors(Display*, XErrorEvent*) { return 0; }
+
+std::string titleOf(const XDisplayProbe::Connection& x, Window window) {
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long after = 0;
+    unsigned char* data = nullptr;
+    std::string title;
+    if (XGetWindowProperty(x.display, window, x.netWmName, 0, 1024, False, x.utf8String, &type, &format,
+                           &count, &after, &data) == Success &&
+        data) {
+        title.assign(reinterpret_cast<char*>(data), count);
+        XFree(data);
+        if (!title.empty()) return title;
+    }
+    char* name = nullptr;
+    if (XFetchName(x.display, window, &name) && name) {
+        title = name;
+        XFree(name);
+    }
+    return title;
+}
+
+void collect(const XDisplayProbe::Connection& x, Window window, const std::string& title,
+             std::vector<XDisplayProbe::WindowId>& found) {
+    XWindowAttributes attributes;
+    if (window != x.root && XGetWindowAttributes(x.display, window, &attributes) &&
+        attributes.map_state == IsViewable && titleOf(x, window) == title) {
+        found.push_back(window);
+    }
+    Window root = 0;
+    Window parent = 0;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    if (!XQueryTree(x.display, window, &root, &parent, &children, &count)) return;
+    for (unsigned int i = 0; i < count; ++i) collect(x, children[i], title, found);
+    if (children) XFree(children);
+}
+}  // namespace
+
+XDisplayProbe::XDisplayProbe() : x_(new Connection) {
+    x_->display = XOpenDisplay(nullptr);
+    if (!x_->display) {
+        delete x_;
+        throw std::runtime_error("cannot open the X display");
+    }
+    XSetErrorHandler(ignoreErrors);
+    x_->root = DefaultRootWindow(x_->display);
+    x_->netWmName = XInternAtom(x_->display, "_NET_WM_NAME", False);
+    x_->utf8String = XInternAtom(x_->display, "UTF8_STRING", False);
+    x_->wmProtocols = XInternAtom(x_->display, "WM_PROTOCOLS", False);
+    x_->wmDeleteWindow = XInternAtom(x_->display, "WM_DELETE_WINDOW", False);
+}
+
+XDisplayProbe::~XDisplayProbe() {
+    for (int keycode : boundKeycodes_) {
+        KeySym none = NoSymbol;
+        XChangeKeyboardMapping(x_->display, keycode, 1, &none, 1);
+    }
+    XCloseDisplay(x_->display);
+    delete x_;
+}
+
+std::vector<XDisplayProbe::WindowId> XDisplayProbe::windowsNamed(const std::string& title) {
+    std::vector<WindowId> found;
+    collect(*x_, x_->root, title, found);
+    return found;
+}
+
+XDisplayProbe::WindowId XDisplayProbe::findWindow(const std::string& title,
+                                                  std::chrono::milliseconds timeout) {
+    const auto end = std::chrono::steady_clock::now() + timeout;
+    for (;;) {
+        if (auto found = windowsNamed(title); !found.empty()) return found.front();
+        if (std::chrono::steady_clock::now() >= end) return 0;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+}
+
+std::optional<XDisplayProbe::Geometry> XDisplayProbe::geometry(WindowId window) {
+    XWindowAttributes attributes;
+    if (!XGetWindowAttributes(x_->display, window, &attributes)) return std::nullopt;
+    Geometry g;
+    Window child = 0;
+    XTranslateCoordinates(x_->display, window, x_->root, 0, 0, &g.x, &g.y, &child);
+    g.width = attributes.width;
+    g.height = attributes.height;
+    g.viewable = attributes.map_state == IsViewable;
+    g.overrideRedirect = attributes.override_redirect;
+    return g;
+}
+
+std::optional<XDisplayProbe::Geometry> XDisplayProbe::waitForGeometry(WindowId window, int x, int y,
+                                                                      int width, int height,
+                                                                      std::chrono::milliseconds timeout) {
+    const auto end = std::chrono::steady_clock::now() + timeout;
+    for (;;) {
+        auto g = geometry(window);
+        if (!g || (g->x == x && g->y == y && g->width == width && g->height == height) ||
+            std::chrono::steady_clock::now() >= end) {
+            return g;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+}
+
+namespace {
+XDisplayProbe::Image readImage(Display* display, Drawable drawable, int width, int height) {
+    XDisplayProbe::Image image;
+    XImage* x = XGetImage(display, drawable, 0, 0, width, height, AllPlanes, ZPixmap);
+    if (!x) return image;
+    image.width = width;
+    image.height = height;
+    image.pixels.resize(static_cast<size_t>(width) * height);
+    for (int row = 0; row < height; ++row) {
+        for (int column = 0; column < width; ++column) {
+            image.pixels[static_cast<size_t>(row) * width + column] =
+                static_cast<std::uint32_t>(XGetPixel(x, column, row) & 0xFFFFFF);
+        }
+    }
+    XDestroyImage(x);
+    return image;
+}
+}  // namespace
+
+XDisplayProbe::Image XDisplayProbe::image(WindowId window) {
+    XWindowAttributes attributes;
+    if (!XGetWindowAttributes(x_->display, window, &attributes) || attributes.map_state != IsViewable)
+        return {};
+    return readImage(x_->display, window, attributes.width, attributes.height);
+}
+
+XDisplayProbe::Image XDisplayProbe::screen() {
+    XWindowAttributes attributes;
+    XGetWindowAttributes(x_->display, x_->root, &attributes);
+    return readImage(x_->display, x_->root, attributes.width, attributes.height);
+}
+
+XDisplayProbe::WindowId XDisplayProbe::inputFocus() {
+    Window focus = 0;
+    int revert = 0;
+    XGetInputFocus(x_->display, &focus, &revert);
+    return focus;
+}
+
+void XDisplayProbe::sendDeleteWindow(WindowId window) {
+    XEvent event;
+    std::memset(&event, 0, sizeof event);
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = x_->wmProtocols;
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(x_->wmDeleteWindow);
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(x_->display, window, False, NoEventMask, &event);
+    XFlush(x_->display);
+}
+
+void XDisplayProbe::moveWindow(WindowId window, int x, int y) {
+    XMoveWindow(x_->display, window, x, y);
+    XFlush(x_->display);
+}
+
+void XDisplayProbe::bindKeysyms(const std::vector<std::string>& names) {
+    int first = 0;
+    int last = 0;
+    XDisplayKeycodes(x_->display, &first, &last);
+    int perKeycode = 0;
+    KeySym* map = XGetKeyboardMapping(x_->display, first, last - first + 1, &perKeycode);
+    auto name = names.begin();
+    for (int keycode = last; keycode >= first && name != names.end(); --keycode) {
+        const KeySym* syms = map + static_cast<size_t>(keycode - first) * perKeycode;
+        if (std::any_of(syms, syms + perKeycode, [](KeySym s) { return s != NoSymbol; })) continue;
+        KeySym sym[2] = {XStringToKeysym(name->c_str()), XStringToKeysym(name->c_str())};
+        XChangeKeyboardMapping(x_->display, keycode, 2, sym, 1);
+        boundKeycodes_.push_back(keycode);
+        ++name;
+    }
+    XFree(map);
+    XSync(x_->display, False);
+}
+
+void XDisplayProbe::setResources(const std::string& text) {
+    if (text.empty()) {
+        XDeleteProperty(x_->display, x_->root, XA_RESOURCE_MANAGER);
+    } else {
+        XChangeProperty(x_->display, x_->root, XA_RESOURCE_MANAGER, XA_STRING, 8, PropModeReplace,
+                        reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
+    }
+    XSync(x_->display, False);
+}
+
+void XDisplayProbe::sync() { XSync(x_->display, False); }

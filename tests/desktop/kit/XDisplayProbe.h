@@ -1,0 +1,65 @@
+// What a desktop test sees of the X display: windows by name, their place, size
+// and pixels, the keyboard focus; and the requests a desktop makes of a window.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+class XDisplayProbe {
+public:
+    using WindowId = unsigned long;
+
+    struct Geometry {
+        int x = 0;  // on the screen
+        int y = 0;
+        int width = 0;
+        int height = 0;
+        bool viewable = false;
+        bool overrideRedirect = false;
+    };
+
+    struct Image {
+        int width = 0;
+        int height = 0;
+        std::vector<std::uint32_t> pixels;  // 0xRRGGBB, row by row
+        std::uint32_t at(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
+    };
+
+    // Opens the display named by DISPLAY; throws std::runtime_error without one.
+    XDisplayProbe();
+    ~XDisplayProbe();
+    XDisplayProbe(const XDisplayProbe&) = delete;
+    XDisplayProbe& operator=(const XDisplayProbe&) = delete;
+
+    // A viewable window with this title, waiting up to `timeout` for it (0: none).
+    WindowId findWindow(const std::string& title, std::chrono::milliseconds timeout);
+    // Every viewable window with this title.
+    std::vector<WindowId> windowsNamed(const std::string& title);
+    std::optional<Geometry> geometry(WindowId window);
+    // Waits until the window is at the place and of the size asked (or the time is up).
+    std::optional<Geometry> waitForGeometry(WindowId window, int x, int y, int width, int height,
+                                            std::chrono::milliseconds timeout);
+    // The window's pixels, read from the screen (empty when it cannot be read).
+    Image image(WindowId window);
+    Image screen();
+    WindowId inputFocus();
+    // What the desktop does when the user clicks a window's close box.
+    void sendDeleteWindow(WindowId window);
+    // What the desktop does when the user drags a window.
+    void moveWindow(WindowId window, int x, int y);
+    // Puts these keysyms (X names: "eacute") on free keys of the keyboard, as a
+    // keyboard layout with those characters has them; undone on destruction.
+    void bindKeysyms(const std::vector<std::string>& names);
+    // Sets the desktop's X resources (the RESOURCE_MANAGER text of the screen); empty removes them.
+    void setResources(const std::string& text);
+    void sync();
+
+    struct Connection;  // the X connection and the atoms it needs
+
+private:
+    Connection* x_;
+    std::vector<int> boundKeycodes_;
+};
