@@ -3,8 +3,15 @@
 #pragma once
 
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <string_view>
+
+#include "figures/Figure.h"
+
+// Statuses and kinds by their numbers in test messages.
+inline void PrintTo(FigureStatus status, std::ostream* out) { *out << static_cast<int>(status); }
+inline void PrintTo(FigureKind kind, std::ostream* out) { *out << static_cast<int>(kind); }
 
 namespace figures_test {
 
