@@ -66,7 +66,7 @@ const IconResource* findIcon(int id) {
     return it == icons.end() ? nullptr : &*it;
 }
 
-std::optional<std::basic_string<std::uint32_t>> iconPixels(const IconResource& icon) {
+std::optional<std::vector<std::uint32_t>> iconPixels(const IconResource& icon) {
     if (icon.width <= 0 || icon.height <= 0 || icon.rows.size() != static_cast<std::size_t>(icon.height)) {
         return std::nullopt;
     }
@@ -84,7 +84,7 @@ std::optional<std::basic_string<std::uint32_t>> iconPixels(const IconResource& i
         }
         slot(entry[0]) = colour;
     }
-    std::basic_string<std::uint32_t> pixels;
+    std::vector<std::uint32_t> pixels;
     pixels.reserve(static_cast<std::size_t>(icon.width) * static_cast<std::size_t>(icon.height));
     for (std::string_view row : icon.rows) {
         if (row.size() != static_cast<std::size_t>(icon.width)) {

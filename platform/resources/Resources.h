@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace resources {
 
@@ -64,6 +65,6 @@ const DialogTemplate* findDialog(int id);
 const IconResource* findIcon(int id);
 
 // An icon's pixels as 0xAARRGGBB, straight alpha, row by row.
-std::optional<std::basic_string<std::uint32_t>> iconPixels(const IconResource& icon);
+std::optional<std::vector<std::uint32_t>> iconPixels(const IconResource& icon);
 
 }  // namespace resources

@@ -73,7 +73,7 @@ TEST_F(ResourcesTest, InstallReplacesTheTable) {
 TEST_F(ResourcesTest, IconPixelsRowByRowWithTransparency) {
     auto pixels = resources::iconPixels(goodIcon);
     ASSERT_TRUE(pixels);
-    std::basic_string<std::uint32_t> expected{0xFF000000u, 0x00000000u, 0xFFFF0000u,
+    std::vector<std::uint32_t> expected{0xFF000000u, 0x00000000u, 0xFFFF0000u,
                                               0xFF00FF80u, 0x00000000u, 0xFF000000u};
     EXPECT_EQ(*pixels, expected);
 }

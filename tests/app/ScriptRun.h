@@ -1,0 +1,28 @@
+// Runs sumpad-script as a user's automation would: a fresh Windows directory, a
+// script on standard input, and its output, errors and exit status.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+struct ScriptResult {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+class ScriptRun {
+public:
+    ScriptRun();  // a new, empty Windows directory
+    ~ScriptRun();
+
+    const std::filesystem::path& windir() const { return windir_; }
+    ScriptResult run(const std::vector<std::string>& words, const std::string& script) const;
+    // The text of a file of the Windows directory ("" when it does not exist).
+    std::string file(const std::string& name) const;
+    void writeFile(const std::string& name, const std::string& text) const;
+
+private:
+    std::filesystem::path windir_;
+};
