@@ -138,7 +138,9 @@ const FontInstance* FontCache::realize(const LOGFONT& font, double scaleX, doubl
         // lfWidth asks for an average character width.
         emX = std::max(1.0, font.lfWidth * std::abs(scaleX) * found->unitsPerEm() / found->averageWidth());
     }
-    return realize(*found, emX, emY, bold ? std::max(font.lfWeight, 600) : std::min(font.lfWeight, 599));
+    // FW_DONTCARE (0) is a normal weight.
+    const int weight = font.lfWeight > 0 ? font.lfWeight : FW_NORMAL;
+    return realize(*found, emX, emY, weight);
 }
 
 const FontInstance* FontCache::realizeSystemFont(double cellHeight, double averageWidth) {
