@@ -15,5 +15,7 @@ cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DSUMPAD_WERROR=ON -DSUMPA
 cmake --build build-sanitize -j"$jobs"
 # The desktop tests run real X11 and SDL libraries, whose own allocations the
 # leak checker would report; they run in the first build only.
-ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+# fontconfig loses a few bytes of its own while it reads its configuration.
+ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp" \
+  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
   ctest --test-dir build-sanitize --output-on-failure -j"$jobs" -LE desktop
