@@ -1,0 +1,3 @@
+# The desktop program: the application on the SDL2 backend.
+add_executable(sumpad main.cpp)
+target_link_libraries(sumpad PRIVATE sumpad_app sumpad_backend_sdl)

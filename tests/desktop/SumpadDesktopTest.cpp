@@ -1,0 +1,334 @@
+// The program as a desktop user runs it, on a real X server: its windows show
+// the pixels that sumpad-script shows for the same dialog, at the same place;
+// real keys, clicks and the close box end it; it idles without using the CPU;
+// and without a display it stops before touching its files.
+#include <cairo.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "tests/desktop/kit/ChildProcess.h"
+#include "tests/desktop/kit/XDisplayProbe.h"
+#include "tests/desktop/kit/XvfbServer.h"
+
+using namespace std::chrono_literals;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Box {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+};
+
+Box boxFrom(const std::smatch& m) {
+    return Box{std::stoi(m[1]), std::stoi(m[2]), std::stoi(m[3]), std::stoi(m[4])};
+}
+
+const std::string kRect = R"re("rect":\[(-?\d+),(-?\d+),(-?\d+),(-?\d+)\])re";
+
+// The rectangle of the window with this caption in a dump of sumpad-script.
+std::optional<Box> windowRectIn(const std::string& dump, const std::string& caption) {
+    std::smatch m;
+    if (!std::regex_search(dump, m, std::regex("\"caption\":\"" + caption + "\"[^\\[]*" + kRect)))
+        return std::nullopt;
+    return boxFrom(m);
+}
+
+// The rectangle of the control with this id (the first one in the dump).
+std::optional<Box> controlRectIn(const std::string& dump, int id) {
+    std::smatch m;
+    if (!std::regex_search(dump, m, std::regex("\\{\"id\":" + std::to_string(id) + ",[^}]*" + kRect))) {
+        return std::nullopt;
+    }
+    return boxFrom(m);
+}
+
+XDisplayProbe::Image readPng(const fs::path& path) {
+    XDisplayProbe::Image image;
+    cairo_surface_t* surface = cairo_image_surface_create_from_png(path.c_str());
+    if (cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS) {
+        cairo_surface_flush(surface);
+        image.width = cairo_image_surface_get_width(surface);
+        image.height = cairo_image_surface_get_height(surface);
+        const int stride = cairo_image_surface_get_stride(surface);
+        const unsigned char* data = cairo_image_surface_get_data(surface);
+        for (int y = 0; y < image.height; ++y) {
+            const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<size_t>(y) * stride);
+            for (int x = 0; x < image.width; ++x) image.pixels.push_back(row[x] & 0xFFFFFF);
+        }
+    }
+    cairo_surface_destroy(surface);
+    return image;
+}
+
+// Where `part` lies in `whole` within `area`, pixel for pixel.
+std::optional<std::pair<int, int>> findIn(const XDisplayProbe::Image& whole, const XDisplayProbe::Image& part,
+                                          const Box& area) {
+    for (int top = std::max(area.top, 0); top + part.height <= std::min(area.bottom, whole.height); ++top) {
+        for (int left = std::max(area.left, 0); left + part.width <= std::min(area.right, whole.width);
+             ++left) {
+            bool same = true;
+            for (int y = 0; y < part.height && same; ++y) {
+                for (int x = 0; x < part.width && same; ++x)
+                    same = whole.at(left + x, top + y) == part.at(x, y);
+            }
+            if (same) return std::pair{left, top};
+        }
+    }
+    return std::nullopt;
+}
+
+std::string readText(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// CPU time a process has used, in clock ticks (utime + stime of /proc/PID/stat).
+long cpuTicks(pid_t pid) {
+    std::string stat = readText("/proc/" + std::to_string(pid) + "/stat");
+    // The fields after the command name, which is in parentheses and may hold blanks.
+    std::istringstream fields(stat.substr(stat.rfind(')') + 2));
+    std::string field;
+    long utime = 0;
+    long stime = 0;
+    for (int i = 3; fields >> field; ++i) {
+        if (i == 14) utime = std::stol(field);
+        if (i == 15) {
+            stime = std::stol(field);
+            break;
+        }
+    }
+    return utime + stime;
+}
+
+class SumpadDesktopTest : public testing::Test {
+protected:
+    static void SetUpTestSuite() { server_ = new XvfbServer; }
+    static void TearDownTestSuite() {
+        delete server_;
+        server_ = nullptr;
+    }
+
+    void SetUp() override {
+        ASSERT_TRUE(server_->isPrivate()) << "these tests compare with the runner's 1024 x 768 screen";
+        std::string pattern = (fs::temp_directory_path() / "sumpad-desktop-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        home_ = pattern;
+        probe_ = std::make_unique<XDisplayProbe>();
+    }
+    void TearDown() override {
+        probe_->setResources("");
+        probe_.reset();
+        fs::remove_all(home_);
+    }
+
+    // The folder of WIN.INI and SUMPAD.INI.
+    fs::path windowsDirectory() const { return home_ / "config" / "sumpad"; }
+
+    ChildProcess::Options options() const {
+        return {{{"XDG_CONFIG_HOME", (home_ / "config").string()}}, {}, ""};
+    }
+
+    // What the runner shows for the same command line: a dump and a shot.
+    struct RunnerView {
+        std::string dump;
+        XDisplayProbe::Image screen;
+    };
+    RunnerView runnerView(const std::vector<std::string>& words, int dpi, const std::string& closing) {
+        const fs::path shot = home_ / "runner.png";
+        std::vector<std::string> argv{SUMPAD_SCRIPT, "--windir", (home_ / "runner").string(), "--dpi",
+                                      std::to_string(dpi)};
+        argv.insert(argv.end(), words.begin(), words.end());
+        ChildProcess::Options o;
+        o.input = "dump\nshot " + shot.string() + "\n" + closing + "\n";
+        ChildProcess runner(argv, o);
+        const std::optional<int> status = runner.wait(20s);
+        EXPECT_EQ(status, 0) << runner.standardError();
+        return RunnerView{runner.standardOutput(), readPng(shot)};
+    }
+
+    // The program's window once it shows its pixels (0 when it never does):
+    // the dialogs are mostly of the grey face colour.
+    XDisplayProbe::WindowId paintedWindow(const std::string& caption, std::chrono::milliseconds timeout) {
+        const auto end = std::chrono::steady_clock::now() + timeout;
+        XDisplayProbe::WindowId window = probe_->findWindow(caption, timeout);
+        while (window != 0 && std::chrono::steady_clock::now() < end) {
+            const XDisplayProbe::Image image = probe_->image(window);
+            const auto face = std::count(image.pixels.begin(), image.pixels.end(), 0xC0C0C0u);
+            if (!image.pixels.empty() && face * 2 > static_cast<long>(image.pixels.size())) return window;
+            std::this_thread::sleep_for(10ms);
+        }
+        return 0;
+    }
+
+    // Where the window's pixels are in the runner's shot, once they are all painted.
+    std::optional<std::pair<int, int>> placeInRunner(XDisplayProbe::WindowId window, const RunnerView& runner,
+                                                     const Box& frame) {
+        for (int attempt = 0; attempt < 50; ++attempt) {
+            if (auto at = findIn(runner.screen, probe_->image(window), frame)) return at;
+            std::this_thread::sleep_for(20ms);
+        }
+        return std::nullopt;
+    }
+
+    // The program has the keyboard, as a window of the desktop shown by it should.
+    bool hasFocus(XDisplayProbe::WindowId window) {
+        for (int attempt = 0; attempt < 200; ++attempt) {
+            if (probe_->inputFocus() == window) return true;
+            std::this_thread::sleep_for(10ms);
+        }
+        return false;
+    }
+
+    static void xdotool(std::vector<std::string> args) {
+        args.insert(args.begin(), "xdotool");
+        ASSERT_EQ(ChildProcess::run(args), 0) << "xdotool failed";
+    }
+
+    static XvfbServer* server_;
+    fs::path home_;
+    std::unique_ptr<XDisplayProbe> probe_;
+};
+XvfbServer* SumpadDesktopTest::server_ = nullptr;
+
+// ---------------------------------------------------------------------------
+// The About box: the same pixels and place as the runner's, at 96 and 192
+// pixels per inch, and a real Enter key ends the program.
+
+class SumpadAboutTest : public SumpadDesktopTest, public testing::WithParamInterface<int> {};
+
+TEST_P(SumpadAboutTest, ShowsTheRunnersPixelsAtTheRunnersPlaceAndEndsWithEnter) {
+    const int dpi = GetParam();
+    if (dpi != 96) probe_->setResources("Xft.dpi:\t" + std::to_string(dpi) + "\n");
+    const RunnerView runner = runnerView({}, dpi, "key Enter");
+    const std::optional<Box> frame = windowRectIn(runner.dump, "About LWSUMPAD");
+    ASSERT_TRUE(frame) << runner.dump;
+    ASSERT_GT(runner.screen.width, 0);
+
+    ChildProcess sumpad({SUMPAD}, options());
+    const XDisplayProbe::WindowId window = paintedWindow("About LWSUMPAD", 10s);
+    ASSERT_NE(window, 0u) << sumpad.standardError();
+    const auto at = placeInRunner(window, runner, *frame);
+    ASSERT_TRUE(at) << "the desktop window's pixels are not in the runner's shot of the dialog";
+    // The desktop window is the client area: the runner's window less its frame.
+    const auto g = probe_->geometry(window);
+    ASSERT_TRUE(g);
+    EXPECT_EQ(g->x, at->first);
+    EXPECT_EQ(g->y, at->second);
+    EXPECT_LT(g->width, frame->right - frame->left);
+    EXPECT_LT(g->height, frame->bottom - frame->top);
+
+    ASSERT_TRUE(hasFocus(window));
+    xdotool({"key", "Return"});
+    EXPECT_EQ(sumpad.wait(10s), 0) << sumpad.standardError();
+    // An empty command line is not recorded.
+    EXPECT_EQ(readText(windowsDirectory() / "SUMPAD.INI").find("LastCommand"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(PixelsPerInch, SumpadAboutTest, testing::Values(96, 192),
+                         [](const testing::TestParamInfo<int>& info) {
+                             return "Dpi" + std::to_string(info.param);
+                         });
+
+// ---------------------------------------------------------------------------
+// The Unknown Worksheet box, at the place of its template (0,0), ended in each
+// of the ways a user has; each records the command line.
+
+enum class Closing { ClickOnOk, EscapeKey, CloseBox };
+struct ClosingCase {
+    const char* name;
+    Closing closing;
+};
+
+class SumpadUnknownWorksheetTest : public SumpadDesktopTest,
+                                   public testing::WithParamInterface<ClosingCase> {};
+
+TEST_P(SumpadUnknownWorksheetTest, EndsTheRunAndRecordsTheCommand) {
+    const RunnerView runner = runnerView({"nosuch"}, 96, "key Enter");
+    const std::optional<Box> frame = windowRectIn(runner.dump, "Unknown Worksheet");
+    const std::optional<Box> ok = controlRectIn(runner.dump, 1);
+    ASSERT_TRUE(frame && ok) << runner.dump;
+
+    ChildProcess sumpad({SUMPAD, "nosuch"}, options());
+    const XDisplayProbe::WindowId window = paintedWindow("Unknown Worksheet", 10s);
+    ASSERT_NE(window, 0u) << sumpad.standardError();
+    const auto at = placeInRunner(window, runner, *frame);
+    ASSERT_TRUE(at) << "the desktop window's pixels are not in the runner's shot of the dialog";
+    const auto g = probe_->geometry(window);
+    ASSERT_TRUE(g);
+    EXPECT_EQ(g->x, at->first);
+    EXPECT_EQ(g->y, at->second);
+
+    switch (GetParam().closing) {
+        case Closing::ClickOnOk:
+            xdotool({"mousemove", std::to_string((ok->left + ok->right) / 2),
+                     std::to_string((ok->top + ok->bottom) / 2), "click", "1"});
+            break;
+        case Closing::EscapeKey:
+            ASSERT_TRUE(hasFocus(window));
+            xdotool({"key", "Escape"});
+            break;
+        case Closing::CloseBox:
+            probe_->sendDeleteWindow(window);
+            break;
+    }
+    EXPECT_EQ(sumpad.wait(10s), 0) << sumpad.standardError();
+    EXPECT_NE(readText(windowsDirectory() / "SUMPAD.INI").find("LastCommand=nosuch"), std::string::npos);
+}
+
+const ClosingCase kClosings[] = {
+    {"ClickOnOk", Closing::ClickOnOk},
+    {"EscapeKey", Closing::EscapeKey},
+    {"CloseBox", Closing::CloseBox},
+};
+INSTANTIATE_TEST_SUITE_P(Closings, SumpadUnknownWorksheetTest, testing::ValuesIn(kClosings),
+                         [](const testing::TestParamInfo<ClosingCase>& info) { return info.param.name; });
+
+// ---------------------------------------------------------------------------
+
+TEST_F(SumpadDesktopTest, IdleProgramUsesNoCpu) {
+    ChildProcess sumpad({SUMPAD}, options());
+    const XDisplayProbe::WindowId window = paintedWindow("About LWSUMPAD", 10s);
+    ASSERT_NE(window, 0u) << sumpad.standardError();
+    std::this_thread::sleep_for(200ms);  // the start-up's last events
+    const long before = cpuTicks(sumpad.pid());
+    std::this_thread::sleep_for(2s);
+    const long used = cpuTicks(sumpad.pid()) - before;
+    // One tick (10 ms) at most, for the odd event; a loop that polls would use all 200.
+    EXPECT_LE(used, 1) << "clock ticks used in 2 s of idling";
+    probe_->sendDeleteWindow(window);
+    EXPECT_EQ(sumpad.wait(10s), 0);
+}
+
+TEST_F(SumpadDesktopTest, WithoutDisplayItSaysSoAndTouchesNoFile) {
+    fs::create_directories(windowsDirectory());
+    const std::string before = "[Defaults]\nLastCommand=growth\nNetIncome=1,00\n";
+    std::ofstream(windowsDirectory() / "SUMPAD.INI", std::ios::binary) << before;
+    const auto written = fs::last_write_time(windowsDirectory() / "SUMPAD.INI");
+
+    ChildProcess::Options o = options();
+    o.unset = {"DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "SDL_VIDEODRIVER"};
+    ChildProcess sumpad({SUMPAD, "nosuch"}, o);
+    EXPECT_EQ(sumpad.wait(10s), 1);
+    EXPECT_NE(sumpad.standardError().find("sumpad: cannot open display"), std::string::npos)
+        << sumpad.standardError();
+    EXPECT_EQ(readText(windowsDirectory() / "SUMPAD.INI"), before);
+    EXPECT_EQ(fs::last_write_time(windowsDirectory() / "SUMPAD.INI"), written);
+    EXPECT_EQ(std::distance(fs::directory_iterator(windowsDirectory()), fs::directory_iterator()), 1);
+}
+
+}  // namespace
