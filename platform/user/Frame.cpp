@@ -4,13 +4,17 @@
 
 namespace user {
 
+// The frame grows with the screen's pixels per inch, as the fonts do; a thin
+// border stays one pixel.
 FrameMetrics frameMetrics(DWORD style) {
+    int dpi = WindowSystem::get().pixelsPerInch();
+    auto scaled = [dpi](int px) { return (px * dpi + 48) / 96; };
     FrameMetrics m;
     if ((style & WS_CAPTION) == WS_CAPTION) {
-        m.border = 4;
-        m.caption = 19;
+        m.border = scaled(4);
+        m.caption = scaled(19);
     } else if (style & (WS_DLGFRAME | WS_THICKFRAME)) {
-        m.border = 4;
+        m.border = scaled(4);
     } else if (style & WS_BORDER) {
         m.border = 1;
     }

@@ -802,17 +802,37 @@ int LoadString(HINSTANCE, UINT id, char* buffer, int size) {
     return copyText(*text, buffer, size);
 }
 
+// Icons grow with the screen by whole pixels, so that on a screen of 192 pixels
+// per inch a 32-pixel icon is as large to the eye as on one of 96.
 HICON LoadIcon(HINSTANCE, int id) {
     static std::map<int, HICON> loaded;
     if (auto it = loaded.find(id); it != loaded.end()) return it->second;
-    HICON icon;
+    int width = 0, height = 0;
+    std::vector<std::uint32_t> pixels;
     if (const resources::IconResource* res = resources::findIcon(id)) {
-        if (auto pixels = resources::iconPixels(*res)) {
-            icon = CreateIconFromPixels(res->width, res->height, pixels->data());
+        if (auto p = resources::iconPixels(*res)) {
+            pixels = std::move(*p);
+            width = res->width;
+            height = res->height;
         }
     } else {
-        icon = SystemIcons::load(id);
+        pixels = SystemIcons::image(id);
+        width = height = pixels.empty() ? 0 : SystemIcons::size;
     }
+    if (pixels.empty()) return HICON{};
+    int scale = std::max(1, (ws().pixelsPerInch() + 48) / 96);
+    if (scale > 1) {
+        std::vector<std::uint32_t> big(static_cast<size_t>(width) * scale * height * scale);
+        for (int y = 0; y < height * scale; ++y) {
+            for (int x = 0; x < width * scale; ++x) {
+                big[static_cast<size_t>(y) * width * scale + x] = pixels[static_cast<size_t>(y / scale) * width + x / scale];
+            }
+        }
+        pixels = std::move(big);
+        width *= scale;
+        height *= scale;
+    }
+    HICON icon = CreateIconFromPixels(width, height, pixels.data());
     if (icon) loaded[id] = icon;
     return icon;
 }

@@ -2,6 +2,8 @@
 // what it records, and the runner's exit statuses.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "ScriptRun.h"
 
 namespace {
@@ -99,6 +101,23 @@ TEST(StartupScriptTest, AScriptThatEndsEarlyStoresNothing) {
     ScriptRun run;
     EXPECT_EQ(run.run({"about"}, "").status, 3);
     EXPECT_EQ(run.file("SUMPAD.INI"), "");
+}
+
+// The width of the first window's rectangle in a dump.
+int firstWindowWidth(const std::string& dump) {
+    size_t at = dump.find("\"rect\":[");
+    if (at == std::string::npos) return -1;
+    int l, t, r, b;
+    if (std::sscanf(dump.c_str() + at + 8, "%d,%d,%d,%d", &l, &t, &r, &b) != 4) return -1;
+    return r - l;
+}
+
+TEST(StartupScriptTest, AScreenOfTwiceThePixelsPerInchShowsTheDialogTwiceAsLarge) {
+    ScriptRun run;
+    int normal = firstWindowWidth(run.run({}, "dump\nkey Enter\n").out);
+    int doubled = firstWindowWidth(run.run({"--dpi", "192"}, "dump\nkey Enter\n").out);
+    ASSERT_GT(normal, 0);
+    EXPECT_NEAR(doubled, 2 * normal, normal / 10);
 }
 
 TEST(StartupScriptTest, ShotWritesThePicture) {
