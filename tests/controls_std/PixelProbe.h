@@ -1,0 +1,52 @@
+// Looking at the pixels of one window on the headless screen.
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include "platform/gdi/Gdi.h"
+#include "platform/user/User.h"
+
+// The client area of a window on the screen.
+inline RECT screenClientRect(HWND hwnd) {
+    RECT r;
+    GetClientRect(hwnd, &r);
+    POINT origin{0, 0};
+    ClientToScreen(hwnd, &origin);
+    OffsetRect(r, origin.x, origin.y);
+    return r;
+}
+
+inline bool isDark(COLORREF c) { return GetRValue(c) + GetGValue(c) + GetBValue(c) < 200; }
+
+// The leftmost and rightmost columns of `area` holding a pixel that `wanted` accepts.
+struct ColumnSpan {
+    int first;
+    int last;
+};
+inline std::optional<ColumnSpan> columnsWhere(const Pixmap& screen, const RECT& area,
+                                              const std::function<bool(COLORREF)>& wanted) {
+    std::optional<ColumnSpan> span;
+    for (int x = area.left; x < area.right; ++x) {
+        for (int y = area.top; y < area.bottom; ++y) {
+            if (wanted(screen.colourAt(x, y))) {
+                if (!span) {
+                    span = ColumnSpan{x, x};
+                }
+                span->last = x;
+                break;
+            }
+        }
+    }
+    return span;
+}
+
+inline int countWhere(const Pixmap& screen, const RECT& area, const std::function<bool(COLORREF)>& wanted) {
+    int n = 0;
+    for (int y = area.top; y < area.bottom; ++y) {
+        for (int x = area.left; x < area.right; ++x) {
+            n += wanted(screen.colourAt(x, y)) ? 1 : 0;
+        }
+    }
+    return n;
+}
