@@ -1,0 +1,130 @@
+// Writes the application's icon (resource 2) as PNG files for the desktop's
+// icon theme: OUTDIR/SIZExSIZE/apps/sumpad.png for each size the desktop asks
+// for most. Runs at build time; the pictures are the resources themselves.
+#include <zlib.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/resources/Resources.h"
+#include "res/SumpadResources.h"
+
+namespace {
+
+// Menus and panels use 16; 32 is the picture itself; 64 and 128 enlarge it by
+// whole pixels, so its edges stay sharp.
+constexpr int kSizes[] = {16, 32, 64, 128};
+
+struct Picture {
+    int size = 0;
+    std::vector<std::uint32_t> argb;  // straight alpha, row by row
+};
+
+// Whole-pixel enlargement, or an average of each square of pixels (weighted by
+// their alpha, so transparent pixels lend no colour) for a reduction.
+Picture scaled(const Picture& from, int size) {
+    Picture to{size, std::vector<std::uint32_t>(static_cast<size_t>(size) * size)};
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            if (size >= from.size) {
+                to.argb[y * size + x] = from.argb[(y * from.size / size) * from.size + x * from.size / size];
+                continue;
+            }
+            const int step = from.size / size;
+            std::uint64_t a = 0, r = 0, g = 0, b = 0;
+            for (int dy = 0; dy < step; ++dy) {
+                for (int dx = 0; dx < step; ++dx) {
+                    const std::uint32_t p = from.argb[(y * step + dy) * from.size + x * step + dx];
+                    const std::uint32_t alpha = p >> 24;
+                    a += alpha;
+                    r += ((p >> 16) & 0xFF) * alpha;
+                    g += ((p >> 8) & 0xFF) * alpha;
+                    b += (p & 0xFF) * alpha;
+                }
+            }
+            const std::uint64_t n = static_cast<std::uint64_t>(step) * step;
+            to.argb[y * size + x] =
+                a == 0 ? 0u
+                       : static_cast<std::uint32_t>((a / n) << 24 | (r / a) << 16 | (g / a) << 8 | (b / a));
+        }
+    }
+    return to;
+}
+
+void putBig(std::string& out, std::uint32_t v) {
+    for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<char>((v >> shift) & 0xFF));
+}
+
+void putChunk(std::string& out, const char* type, const std::string& data) {
+    putBig(out, static_cast<std::uint32_t>(data.size()));
+    const std::string body = std::string(type, 4) + data;
+    out += body;
+    putBig(out, static_cast<std::uint32_t>(
+                    crc32(0, reinterpret_cast<const Bytef*>(body.data()), static_cast<uInt>(body.size()))));
+}
+
+// A PNG file of 8-bit RGBA: the colour type that keeps the icon's transparency.
+bool writePng(const std::filesystem::path& path, const Picture& picture) {
+    std::string raw;
+    for (int y = 0; y < picture.size; ++y) {
+        raw.push_back('\0');  // no filter
+        for (int x = 0; x < picture.size; ++x) {
+            const std::uint32_t p = picture.argb[y * picture.size + x];
+            raw.push_back(static_cast<char>((p >> 16) & 0xFF));
+            raw.push_back(static_cast<char>((p >> 8) & 0xFF));
+            raw.push_back(static_cast<char>(p & 0xFF));
+            raw.push_back(static_cast<char>(p >> 24));
+        }
+    }
+    uLongf packedSize = compressBound(static_cast<uLong>(raw.size()));
+    std::string packed(packedSize, '\0');
+    if (compress2(reinterpret_cast<Bytef*>(packed.data()), &packedSize,
+                  reinterpret_cast<const Bytef*>(raw.data()), static_cast<uLong>(raw.size()),
+                  Z_BEST_COMPRESSION) != Z_OK) {
+        return false;
+    }
+    packed.resize(packedSize);
+
+    std::string header;
+    putBig(header, static_cast<std::uint32_t>(picture.size));
+    putBig(header, static_cast<std::uint32_t>(picture.size));
+    header += std::string("\x08\x06\x00\x00\x00", 5);  // 8 bits, RGBA, deflate, no filter, no interlace
+    std::string file = "\x89PNG\r\n\x1a\n";
+    putChunk(file, "IHDR", header);
+    putChunk(file, "IDAT", packed);
+    putChunk(file, "IEND", "");
+    std::ofstream out(path, std::ios::binary);
+    out << file;
+    return static_cast<bool>(out);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fputs("usage: sumpad-export-icons OUTDIR\n", stderr);
+        return 2;
+    }
+    resources::install(sumpadResources());
+    const resources::IconResource* icon = resources::findIcon(IDI_SUMPAD);
+    auto pixels = icon ? resources::iconPixels(*icon) : std::nullopt;
+    if (!pixels || icon->width != icon->height) {
+        std::fputs("sumpad-export-icons: the application icon is missing or not square\n", stderr);
+        return 1;
+    }
+    const Picture picture{icon->width, *pixels};
+    for (int size : kSizes) {
+        const std::string name = std::to_string(size) + "x" + std::to_string(size);
+        const std::filesystem::path folder = std::filesystem::path(argv[1]) / name / "apps";
+        std::filesystem::create_directories(folder);
+        if (!writePng(folder / "sumpad.png", scaled(picture, size))) {
+            std::fprintf(stderr, "sumpad-export-icons: cannot write %s\n", (folder / "sumpad.png").c_str());
+            return 1;
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,131 @@
+// What `cmake --install` puts on a desktop: the two programs, the menu entry
+// with one action per worksheet, the icon in the theme's folders, the manual.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string readText(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The keys of one group ("[Desktop Entry]") of a desktop entry file.
+std::map<std::string, std::string> desktopGroup(const std::string& file, const std::string& group) {
+    std::map<std::string, std::string> keys;
+    std::istringstream lines(file);
+    std::string line;
+    bool inside = false;
+    while (std::getline(lines, line)) {
+        if (!line.empty() && line[0] == '[') {
+            inside = line == "[" + group + "]";
+        } else if (inside && line.find('=') != std::string::npos) {
+            keys[line.substr(0, line.find('='))] = line.substr(line.find('=') + 1);
+        }
+    }
+    return keys;
+}
+
+class InstallTest : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        std::string pattern = (fs::temp_directory_path() / "sumpad-install-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        prefix_ = new fs::path(pattern);
+        const std::string command = std::string("\"") + CMAKE_COMMAND + "\" --install \"" + BUILD_DIR +
+                                    "\" --prefix \"" + prefix_->string() + "\" > \"" +
+                                    (*prefix_ / "install.log").string() + "\" 2>&1";
+        installStatus_ = std::system(command.c_str());
+    }
+    static void TearDownTestSuite() {
+        fs::remove_all(*prefix_);
+        delete prefix_;
+    }
+    void SetUp() override { ASSERT_EQ(installStatus_, 0) << readText(*prefix_ / "install.log"); }
+
+    static fs::path* prefix_;
+    static int installStatus_;
+};
+fs::path* InstallTest::prefix_ = nullptr;
+int InstallTest::installStatus_ = -1;
+
+TEST_F(InstallTest, ProgramsAreInBin) {
+    for (const char* program : {"sumpad", "sumpad-script"}) {
+        if (std::string(program) == "sumpad" && !HAVE_DESKTOP) continue;
+        const fs::path path = *prefix_ / "bin" / program;
+        ASSERT_TRUE(fs::exists(path)) << path;
+        EXPECT_NE(fs::status(path).permissions() & fs::perms::owner_exec, fs::perms::none) << path;
+    }
+    // The installed runner runs: the About box, closed with Enter.
+    const fs::path windir = *prefix_ / "windir";
+    const std::string command = "printf 'key Enter\\n' | \"" + (*prefix_ / "bin" / "sumpad-script").string() +
+                                "\" --windir \"" + windir.string() + "\" >/dev/null";
+    EXPECT_EQ(std::system(command.c_str()), 0);
+}
+
+TEST_F(InstallTest, MenuEntryRunsAllWorksheetsAndOffersEachOne) {
+    const std::string file = readText(*prefix_ / "share" / "applications" / "sumpad.desktop");
+    ASSERT_FALSE(file.empty());
+    auto entry = desktopGroup(file, "Desktop Entry");
+    EXPECT_EQ(entry["Type"], "Application");
+    EXPECT_EQ(entry["Exec"], "sumpad all");
+    EXPECT_EQ(entry["Icon"], "sumpad");
+    EXPECT_EQ(entry["Terminal"], "false");
+    EXPECT_EQ(entry["Actions"], "growth;discounting;auto;splitting;breakeven;");
+    for (const char* word : {"growth", "discounting", "auto", "splitting", "breakeven"}) {
+        auto action = desktopGroup(file, std::string("Desktop Action ") + word);
+        EXPECT_EQ(action["Exec"], std::string("sumpad ") + word);
+        EXPECT_FALSE(action["Name"].empty()) << word;
+    }
+}
+
+TEST_F(InstallTest, IconIsInTheThemeAtEachSizeWithTransparency) {
+    for (int size : {16, 32, 64, 128}) {
+        const std::string name = std::to_string(size) + "x" + std::to_string(size);
+        const std::string png =
+            readText(*prefix_ / "share" / "icons" / "hicolor" / name / "apps" / "sumpad.png");
+        ASSERT_GT(png.size(), 33u) << name;
+        EXPECT_EQ(png.substr(0, 8), "\x89PNG\r\n\x1a\n");
+        auto big = [&png](size_t at) {
+            std::uint32_t v = 0;
+            for (size_t i = 0; i < 4; ++i) v = v << 8 | static_cast<unsigned char>(png[at + i]);
+            return v;
+        };
+        EXPECT_EQ(png.substr(12, 4), "IHDR");
+        EXPECT_EQ(big(16), static_cast<std::uint32_t>(size));
+        EXPECT_EQ(big(20), static_cast<std::uint32_t>(size));
+        EXPECT_EQ(png[25], 6) << "RGBA, so the icon's background stays transparent";
+    }
+}
+
+TEST_F(InstallTest, ManualListsTheWordsTheFilesAndTheRunner) {
+    const std::string page = readText(*prefix_ / "share" / "man" / "man1" / "sumpad.1");
+    ASSERT_FALSE(page.empty());
+    for (const char* text :
+         {".TH SUMPAD 1", ".B growth", ".B discounting", ".B auto", ".B splitting", ".B breakeven", ".B all",
+          ".BR about", "WIN.INI", "SUMPAD.INI", "sumpad\\-script", "LastCommand"}) {
+        EXPECT_NE(page.find(text), std::string::npos) << text;
+    }
+    // The page renders without a warning of the formatter.
+    const fs::path warnings = *prefix_ / "groff.log";
+    const std::string command = "groff -man -ww -z \"" + (*prefix_ / "share/man/man1/sumpad.1").string() +
+                                "\" 2>\"" + warnings.string() + "\"";
+    if (std::system("command -v groff >/dev/null") != 0) GTEST_SKIP() << "groff is not installed";
+    EXPECT_EQ(std::system(command.c_str()), 0);
+    EXPECT_EQ(readText(warnings), "");
+}
+
+}  // namespace
