@@ -497,8 +497,12 @@ LRESULT EditControl::onGetSel() const {
 }
 
 LRESULT EditControl::onSetSel(LPARAM lParam) {
+    const int anchor = state_.anchor();
+    const int caret = state_.caret();
     state_.setSelection(LOWORD(lParam), HIWORD(lParam));
-    redraw();
+    if (state_.anchor() != anchor || state_.caret() != caret) {
+        redraw();
+    }
     return TRUE;
 }
 
