@@ -20,6 +20,12 @@ constexpr int kMostWholeDigits = 9;
 // From this position down a percent or plain number shows as "0".
 constexpr int kSmallestPosition = -4;
 
+// The longest texts: a currency text has symbol, blank, sign, nine digits, two
+// thousands separators, the decimal separator and the decimals; a percent text has
+// sign, "0", the separator, three "0" digits, all digits and "%".
+static_assert(Figure::kLongestText >= 15 + CurrencySettings::kMaxDecimals);
+static_assert(Figure::kLongestText >= 7 + DecimalDigits::kMaxDigits);
+
 // One form's text while it is written: the characters of a number, or a string of
 // the string table that replaces the whole text.
 class FormText {
