@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <optional>
 
 #include "figures/CurrencySettings.h"
 #include "figures/DecimalDigits.h"
