@@ -39,23 +39,6 @@ bool canTakeFocus(HWND h) {
     return (style & WS_VISIBLE) && !(style & WS_DISABLED);
 }
 
-// The default push button follows the focus: a focused push button is the
-// default; otherwise the dialog's default id is.
-void updateDefaultButton(HWND dialog, HWND focus) {
-    Window* d = ws().window(dialog);
-    if (!d) return;
-    HWND wanted = focus && IsChild(dialog, focus) && isPushButton(focus) ? focus : GetDlgItem(dialog, d->defaultId);
-    for (HWND c : std::vector<HWND>(d->children)) {
-        if (!IsWindow(c) || !isSystemButton(c)) continue;
-        LRESULT code = dialogCode(c);
-        bool isDefault = (code & DLGC_DEFPUSHBUTTON) != 0;
-        bool shouldBe = c == wanted;
-        if ((code & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON)) && isDefault != shouldBe) {
-            SendMessage(c, BM_SETSTYLE, shouldBe ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON, TRUE);
-        }
-    }
-}
-
 // The text after "&" in a control's caption, as a small letter; 0 when none.
 char mnemonicOf(const std::string& text) {
     for (size_t i = 0; i + 1 < text.size(); ++i) {
@@ -93,11 +76,11 @@ bool pressMnemonic(HWND dialog, char letter) {
         if (code & DLGC_STATIC) {
             // A label gives the focus to the control that follows it.
             HWND next = GetNextDlgTabItem(dialog, c, FALSE);
-            if (next) setDialogFocus(dialog, next);
+            if (next) setDialogFocus(next);
         } else if (code & (DLGC_BUTTON | DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON)) {
             SendMessage(dialog, WM_COMMAND, static_cast<WPARAM>(GetDlgCtrlID(c)), MAKELPARAM(c.value, BN_CLICKED));
         } else {
-            setDialogFocus(dialog, c);
+            setDialogFocus(c);
         }
         return true;
     }
@@ -115,17 +98,33 @@ void sendCommand(HWND dialog, int id) {
 
 }  // namespace
 
+// The default push button follows the focus: a focused push button is the
+// default; otherwise the dialog's default id is.
+void updateDefaultButton(HWND dialog, HWND focus) {
+    Window* d = ws().window(dialog);
+    if (!d) return;
+    HWND wanted = focus && IsChild(dialog, focus) && isPushButton(focus) ? focus : GetDlgItem(dialog, d->defaultId);
+    for (HWND c : std::vector<HWND>(d->children)) {
+        if (!IsWindow(c) || !isSystemButton(c)) continue;
+        LRESULT code = dialogCode(c);
+        bool isDefault = (code & DLGC_DEFPUSHBUTTON) != 0;
+        bool shouldBe = c == wanted;
+        if ((code & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON)) && isDefault != shouldBe) {
+            SendMessage(c, BM_SETSTYLE, shouldBe ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON, TRUE);
+        }
+    }
+}
+
 HWND dialogOf(HWND control) {
     Window* w = ws().window(control);
     while (w && w->isChild()) w = ws().window(w->parent);
     return w && w->dlgProc ? w->handle : HWND{};
 }
 
-void setDialogFocus(HWND dialog, HWND control) {
+void setDialogFocus(HWND control) {
     if (!IsWindow(control)) return;
     if (dialogCode(control) & DLGC_HASSETSEL) SendMessage(control, EM_SETSEL, 0, MAKELPARAM(0, 0xFFFF));
     SetFocus(control);
-    if (IsWindow(dialog) && GetFocus() == control) updateDefaultButton(dialog, control);
 }
 
 bool isDialogMessage(HWND dialog, UINT msg, WPARAM wParam, LPARAM) {
@@ -141,7 +140,7 @@ bool isDialogMessage(HWND dialog, UINT msg, WPARAM wParam, LPARAM) {
                 case VK_TAB: {
                     if (code & DLGC_WANTTAB) return false;
                     HWND next = GetNextDlgTabItem(dialog, focus, shift ? TRUE : FALSE);
-                    if (next) setDialogFocus(dialog, next);
+                    if (next) setDialogFocus(next);
                     return true;
                 }
                 case VK_RETURN: {
@@ -279,7 +278,7 @@ int runDialog(const DialogSpec& spec, HWND owner, DLGPROC proc, LPARAM param) {
     if (IsWindow(dialog)) {
         HWND first = GetNextDlgTabItem(dialog, HWND{}, FALSE);
         LRESULT wantFocus = SendMessage(dialog, WM_INITDIALOG, first.toParam(), param);
-        if (wantFocus && IsWindow(dialog) && first && IsWindow(first)) setDialogFocus(dialog, first);
+        if (wantFocus && IsWindow(dialog) && first && IsWindow(first)) setDialogFocus(first);
     }
     Window* again = ws().window(dialog);
     if (again && !again->dialogEnded) {
@@ -354,14 +353,14 @@ LRESULT DefDlgProc(HWND dialog, UINT msg, WPARAM wParam, LPARAM lParam) {
             } else {
                 target = GetNextDlgTabItem(dialog, GetFocus(), wParam ? TRUE : FALSE);
             }
-            if (target && IsChild(dialog, target)) user::setDialogFocus(dialog, target);
+            if (target && IsChild(dialog, target)) user::setDialogFocus(target);
             return 0;
         }
         case WM_SETFOCUS: {
             HWND restore = IsWindow(d->lastFocus) && IsChild(dialog, d->lastFocus)
                                ? d->lastFocus
                                : GetNextDlgTabItem(dialog, HWND{}, FALSE);
-            if (restore) user::setDialogFocus(dialog, restore);
+            if (restore) user::setDialogFocus(restore);
             return 0;
         }
         case DM_GETDEFID:

@@ -155,8 +155,11 @@ void paintFrame(Window& w);
 bool isDialogMessage(HWND dialog, UINT msg, WPARAM wParam, LPARAM lParam);
 // Gives the focus to a control the way the dialog manager does: an edit control
 // gets its whole text selected; the default push button follows the focus.
-void setDialogFocus(HWND dialog, HWND control);
+void setDialogFocus(HWND control);
 HWND dialogOf(HWND control);
+// The default push button follows the focus: a focused push button is the
+// default; otherwise the dialog's default id is.
+void updateDefaultButton(HWND dialog, HWND focus);
 // The class of dialogs and message boxes, "#32770", with DefDlgProc.
 void registerDialogClass();
 

@@ -613,6 +613,10 @@ HWND SetFocus(HWND hwnd) {
             top->lastFocus = hwnd;
         }
         SendMessage(hwnd, WM_SETFOCUS, old.toParam(), 0);
+        // However the focus came (Tab, a click), the dialog's default button follows it.
+        if (ws().focus == hwnd) {
+            if (HWND dialog = user::dialogOf(hwnd); dialog && dialog != hwnd) user::updateDefaultButton(dialog, hwnd);
+        }
     }
     return old;
 }
