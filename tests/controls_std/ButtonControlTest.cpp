@@ -138,8 +138,11 @@ TEST_F(ButtonControlTest, PressedFaceLosesItsHighlight) {
             s.mouseDown(s.centreOf(goButton));
         })
         .then([&](DialogScript& s) {
+            // The press gave the button the focus, so it is the default now: its
+            // black border is one pixel wider and the face lies one pixel further in.
             const RECT go = screenClientRect(button(goButton));
-            EXPECT_EQ(s.shot().colourAt(go.left + 1, go.top + 4), GetSysColor(COLOR_BTNSHADOW));
+            EXPECT_EQ(s.shot().colourAt(go.left + 1, go.top + 4), RGB(0, 0, 0));
+            EXPECT_EQ(s.shot().colourAt(go.left + 2, go.top + 4), GetSysColor(COLOR_BTNSHADOW));
             s.mouseUp(s.centreOf(goButton));
         });
     script.run();
