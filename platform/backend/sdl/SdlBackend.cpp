@@ -219,6 +219,10 @@ void SdlBackend::showSurface(SurfaceId id, bool visible) {
         return;
     }
     SDL_ShowWindow(surface->window.get());
+    // A window manager puts its frame where a new window asked to be, which
+    // pushes the client area down by the caption; the first move it reports
+    // tells the frame's size, and the window is then moved where it belongs.
+    surface->placing = surface->kind == SurfaceKind::Dialog;
     surface->stale = true;
     repaintWhole(*surface);
     // A window that the window system shows is the active one, as on the platform.
@@ -231,6 +235,12 @@ void SdlBackend::enableSurface(SurfaceId id, bool enabled) {
 
 void SdlBackend::raiseSurface(SurfaceId id) {
     if (Surface* surface = find(id); surface && surface->visible) activate(*surface);
+}
+
+bool SdlBackend::framedByDesktop(Surface& surface) {
+    int top = 0, left = 0, bottom = 0, right = 0;
+    return SDL_GetWindowBordersSize(surface.window.get(), &top, &left, &bottom, &right) == 0 &&
+           (top > 0 || left > 0);
 }
 
 void SdlBackend::activate(Surface& surface) {
@@ -359,7 +369,13 @@ bool SdlBackend::translateWindowEvent(const SDL_Event& in, BackendEvent& out) {
             out.surface = id;
             return true;
         case SDL_WINDOWEVENT_MOVED: {
-            const POINT at{in.window.data1, in.window.data2};
+            POINT at{in.window.data1, in.window.data2};
+            if (surface->placing && at != surface->position && framedByDesktop(*surface)) {
+                surface->placing = false;
+                SDL_SetWindowPosition(surface->window.get(), surface->position.x, surface->position.y);
+                SDL_GetWindowPosition(surface->window.get(), &at.x, &at.y);
+            }
+            surface->placing = false;
             if (at == surface->position) return false;  // our own move, confirmed
             const int dx = at.x - surface->position.x;
             const int dy = at.y - surface->position.y;

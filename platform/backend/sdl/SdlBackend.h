@@ -64,6 +64,7 @@ private:
         POINT position;                          // of the desktop window, as last set or reported
         std::vector<std::uint32_t> shownPixels;  // what the window shows, row by row
         bool stale = true;                       // the window's pixels must all be painted again
+        bool placing = false;                    // shown, and the desktop has not yet reported its place
 
         // The part of the window rectangle that the desktop window shows.
         RECT shown() const { return kind == SurfaceKind::Dialog ? clientRect : windowRect; }
@@ -77,6 +78,7 @@ private:
     // child, or that child's modal child, and so on (0: none).
     SurfaceId modalChildOf(SurfaceId id) const;
     void activate(Surface& surface);
+    static bool framedByDesktop(Surface& surface);
     void repaintWhole(Surface& surface);
     // The event for the window system, if `in` makes one.
     bool translate(const SDL_Event& in, BackendEvent& out);
