@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/backend/sdl/SdlBackend.h"
@@ -444,6 +445,74 @@ TEST_F(SdlBackendTest, CapturedMouseReportsPressesOutsideEveryWindow) {
     backend_->setMouseCapture(0);
     xdotool({"mousemove", "700", "600", "click", "1"});
     EXPECT_TRUE(ofType(drain(), Type::MouseDown).empty());
+}
+
+// ---------------------------------------------------------------------------
+// Under a window manager (openbox, where it is installed): the dialog gets its
+// frame and caption from the desktop, and a modal dialog stays above its owner.
+
+class SdlBackendWindowManagerTest : public SdlBackendTest {
+protected:
+    void SetUp() override {
+        if (!server_->isPrivate()) GTEST_SKIP() << "a window manager is started on a private server only";
+        if (std::system("command -v openbox >/dev/null 2>&1") != 0)
+            GTEST_SKIP() << "openbox is not installed";
+        windowManager_ = std::make_unique<ChildProcess>(std::vector<std::string>{"openbox"});
+        {
+            XDisplayProbe probe;
+            for (int attempt = 0; attempt < 500 && !probe.hasWindowManager(); ++attempt) {
+                std::this_thread::sleep_for(10ms);
+            }
+            ASSERT_TRUE(probe.hasWindowManager()) << windowManager_->standardError();
+        }
+        SdlBackendTest::SetUp();
+    }
+    void TearDown() override {
+        SdlBackendTest::TearDown();
+        windowManager_.reset();
+    }
+
+    std::unique_ptr<ChildProcess> windowManager_;
+};
+
+TEST_F(SdlBackendWindowManagerTest, DialogIsFramedAndItsClientAreaStaysWhereAsked) {
+    const SurfaceSpec spec = dialogSpec("sumpad test dialog", 200, 150, 160, 80);
+    XDisplayProbe::WindowId window = 0;
+    const SurfaceId id = show(spec, patternPixmap(166, 102), &window);
+    const auto g = probe_->waitForGeometry(window, 203, 169, 160, 80, 3s);
+    ASSERT_TRUE(g);
+    EXPECT_EQ(g->x, 203);
+    EXPECT_EQ(g->y, 169);
+    const auto frame = probe_->frameExtents(window);
+    ASSERT_TRUE(frame);
+    EXPECT_GT((*frame)[2], 0) << "a caption above the client area";
+    // The window system hears of no place but the one it chose.
+    for (const BackendEvent& e : ofType(drain(), Type::Moved)) {
+        EXPECT_EQ(e.surface, id);
+        EXPECT_EQ(e.point, (POINT{203, 169}));
+    }
+}
+
+TEST_F(SdlBackendWindowManagerTest, ModalDialogStaysAboveItsOwnerAndTakesItsKeys) {
+    XDisplayProbe::WindowId ownerWindow = 0;
+    const SurfaceId owner =
+        show(dialogSpec("sumpad test owner", 20, 20, 400, 300), patternPixmap(406, 322), &ownerWindow);
+    SurfaceSpec childSpec = dialogSpec("sumpad test dialog", 100, 100, 160, 60);
+    childSpec.owner = owner;
+    backend_->enableSurface(owner, false);
+    XDisplayProbe::WindowId childWindow = 0;
+    const SurfaceId child = show(childSpec, patternPixmap(166, 82), &childWindow);
+    EXPECT_EQ(probe_->transientFor(childWindow), ownerWindow);
+    EXPECT_TRUE(probe_->isAbove(childWindow, ownerWindow));
+
+    // The user clicks the owner: nothing happens to it, and the dialog stays on top.
+    xdotool({"mousemove", "350", "280", "click", "1"});
+    EXPECT_TRUE(ofType(drain(), Type::MouseDown).empty());
+    EXPECT_TRUE(probe_->isAbove(childWindow, ownerWindow));
+    xdotool({"key", "Escape"});
+    const auto downs = ofType(drain(), Type::KeyDown);
+    ASSERT_FALSE(downs.empty());
+    for (const BackendEvent& e : downs) EXPECT_EQ(e.surface, child);
 }
 
 // ---------------------------------------------------------------------------

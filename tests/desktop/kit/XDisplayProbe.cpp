@@ -167,6 +167,77 @@ XDisplayProbe::WindowId XDisplayProbe::inputFocus() {
     return focus;
 }
 
+bool XDisplayProbe::hasWindowManager() {
+    Atom check = XInternAtom(x_->display, "_NET_SUPPORTING_WM_CHECK", False);
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long after = 0;
+    unsigned char* data = nullptr;
+    const bool found = XGetWindowProperty(x_->display, x_->root, check, 0, 1, False, XA_WINDOW, &type,
+                                          &format, &count, &after, &data) == Success &&
+                       count == 1;
+    if (data) XFree(data);
+    return found;
+}
+
+std::optional<std::vector<long>> XDisplayProbe::frameExtents(WindowId window) {
+    Atom extents = XInternAtom(x_->display, "_NET_FRAME_EXTENTS", False);
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long after = 0;
+    unsigned char* data = nullptr;
+    std::optional<std::vector<long>> result;
+    if (XGetWindowProperty(x_->display, window, extents, 0, 4, False, XA_CARDINAL, &type, &format, &count,
+                           &after, &data) == Success &&
+        count == 4) {
+        const long* values = reinterpret_cast<const long*>(data);
+        result = std::vector<long>(values, values + 4);
+    }
+    if (data) XFree(data);
+    return result;
+}
+
+XDisplayProbe::WindowId XDisplayProbe::transientFor(WindowId window) {
+    Window owner = 0;
+    return XGetTransientForHint(x_->display, window, &owner) ? owner : 0;
+}
+
+namespace {
+// The child of the root that holds the window: the window itself, or its frame.
+Window topLevelOf(Display* display, Window root, Window window) {
+    for (;;) {
+        Window r = 0;
+        Window parent = 0;
+        Window* children = nullptr;
+        unsigned int count = 0;
+        if (!XQueryTree(display, window, &r, &parent, &children, &count)) return 0;
+        if (children) XFree(children);
+        if (parent == root || parent == 0) return window;
+        window = parent;
+    }
+}
+}  // namespace
+
+bool XDisplayProbe::isAbove(WindowId upper, WindowId lower) {
+    const Window a = topLevelOf(x_->display, x_->root, upper);
+    const Window b = topLevelOf(x_->display, x_->root, lower);
+    Window r = 0;
+    Window parent = 0;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    if (!XQueryTree(x_->display, x_->root, &r, &parent, &children, &count)) return false;
+    int positionA = -1;
+    int positionB = -1;
+    for (unsigned int i = 0; i < count; ++i) {  // bottom to top
+        if (children[i] == a) positionA = static_cast<int>(i);
+        if (children[i] == b) positionB = static_cast<int>(i);
+    }
+    if (children) XFree(children);
+    return positionA >= 0 && positionB >= 0 && positionA > positionB;
+}
+
 void XDisplayProbe::sendDeleteWindow(WindowId window) {
     XEvent event;
     std::memset(&event, 0, sizeof event);

@@ -46,6 +46,15 @@ public:
     Image image(WindowId window);
     Image screen();
     WindowId inputFocus();
+    // A window manager runs on the screen (it has announced itself on the root).
+    bool hasWindowManager();
+    // The frame that the window manager draws around the window: left, right,
+    // top and bottom widths; nothing when it has not framed it.
+    std::optional<std::vector<long>> frameExtents(WindowId window);
+    // The window that this one stays above (WM_TRANSIENT_FOR), 0 for none.
+    WindowId transientFor(WindowId window);
+    // True when `upper` (with its frame) lies above `lower` in the stacking order.
+    bool isAbove(WindowId upper, WindowId lower);
     // What the desktop does when the user clicks a window's close box.
     void sendDeleteWindow(WindowId window);
     // What the desktop does when the user drags a window.
