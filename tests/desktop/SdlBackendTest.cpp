@@ -155,6 +155,8 @@ struct Placement {
     SurfaceSpec spec;
 };
 
+void PrintTo(const Placement& p, std::ostream* out) { *out << p.name; }
+
 class SdlBackendPlacementTest : public SdlBackendTest, public testing::WithParamInterface<Placement> {};
 
 TEST_P(SdlBackendPlacementTest, WindowIsWhereAskedAndShowsItsPart) {
@@ -291,6 +293,8 @@ struct KeyCase {
     unsigned modifiers;
     const char* text;  // what the key types
 };
+
+void PrintTo(const KeyCase& k, std::ostream* out) { *out << k.keys; }
 
 class SdlBackendKeyTest : public SdlBackendTest, public testing::WithParamInterface<KeyCase> {};
 

@@ -254,6 +254,8 @@ struct ClosingCase {
     Closing closing;
 };
 
+void PrintTo(const ClosingCase& c, std::ostream* out) { *out << c.name; }
+
 class SumpadUnknownWorksheetTest : public SumpadDesktopTest,
                                    public testing::WithParamInterface<ClosingCase> {};
 
