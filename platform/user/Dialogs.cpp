@@ -228,30 +228,26 @@ DialogSpec specFromTemplate(const resources::DialogTemplate& t, HWND owner) {
     return spec;
 }
 
-// Destroys the dialogs' own state that outlives the window handle table.
-struct OwnerGuard {
-    HWND owner;
-    bool reenable = false;
-};
-
 }  // namespace
 
 int runDialog(const DialogSpec& spec, HWND owner, DLGPROC proc, LPARAM param) {
     registerSystemClasses();
+    // The owner takes no input while the dialog runs, and gets the focus back after.
     Window* ownerTop = ws().topLevelOf(ws().window(owner));
-    OwnerGuard guard{ownerTop ? ownerTop->handle : HWND{}};
-    if (ownerTop && IsWindowEnabled(guard.owner)) {
-        EnableWindow(guard.owner, FALSE);
-        guard.reenable = true;
+    HWND ownerWindow = ownerTop ? ownerTop->handle : HWND{};
+    bool reenableOwner = false;
+    if (ownerWindow && IsWindowEnabled(ownerWindow)) {
+        EnableWindow(ownerWindow, FALSE);
+        reenableOwner = true;
     }
     auto restoreOwner = [&] {
-        if (guard.reenable && IsWindow(guard.owner)) EnableWindow(guard.owner, TRUE);
-        if (IsWindow(guard.owner)) SetActiveWindow(guard.owner);
+        if (reenableOwner && IsWindow(ownerWindow)) EnableWindow(ownerWindow, TRUE);
+        if (IsWindow(ownerWindow)) SetActiveWindow(ownerWindow);
     };
 
     RECT r = spec.windowRect;
     HWND dialog = CreateWindow(kDialogClass, spec.caption.c_str(), spec.style & ~WS_VISIBLE, r.left, r.top,
-                               r.width(), r.height(), guard.owner, HMENU{}, GetAppInstance(), nullptr);
+                               r.width(), r.height(), ownerWindow, HMENU{}, GetAppInstance(), nullptr);
     if (!dialog) {
         if (spec.ownsFont) DeleteObject(spec.font);
         restoreOwner();
@@ -272,7 +268,9 @@ int runDialog(const DialogSpec& spec, HWND owner, DLGPROC proc, LPARAM param) {
                               item.rect.top, item.rect.width(), item.rect.height(), dialog,
                               HMENU{static_cast<WORD>(item.id)}, GetAppInstance(), nullptr);
         if (!c) continue;
-        if ((item.style & 0x0F) == BS_DEFPUSHBUTTON && isSystemButton(c)) d->defaultId = item.id;
+        if (Window* again = ws().window(dialog); again && (item.style & 0x0F) == BS_DEFPUSHBUTTON && isSystemButton(c)) {
+            again->defaultId = item.id;
+        }
         if (spec.font) SendMessage(c, WM_SETFONT, spec.font.toParam(), FALSE);
     }
     if (IsWindow(dialog)) {
