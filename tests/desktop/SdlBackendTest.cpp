@@ -256,6 +256,28 @@ TEST_F(SdlBackendTest, WindowShownAgainHasItsPixelsWithoutBeingPaintedAgain) {
     EXPECT_TRUE(imageOnceEqual(window, expected).pixels == expected.pixels);
 }
 
+TEST_F(SdlBackendTest, ShownWindowAppearsWithItsFirstPixels) {
+    // The window system shows a window before it has painted it.
+    const SurfaceSpec spec = popupSpec("sumpad test popup", 300, 200, 64, 32);
+    const SurfaceId id = backend_->createSurface(spec);
+    backend_->showSurface(id, true);
+    probe_->sync();
+    EXPECT_EQ(probe_->findWindow(spec.titleUtf8, 0ms), 0u) << "an empty window is on the screen";
+    const Pixmap pixels = patternPixmap(64, 32, 5);
+    backend_->present(id, pixels, RECT{0, 0, 64, 32});
+    const XDisplayProbe::WindowId window = probe_->findWindow(spec.titleUtf8, 2s);
+    ASSERT_NE(window, 0u);
+    EXPECT_TRUE(probe_->image(window).pixels == partOf(pixels, RECT{0, 0, 64, 32}).pixels);
+}
+
+TEST_F(SdlBackendTest, ShownWindowThatIsNeverPaintedAppearsWhenInputIsAwaited) {
+    const SurfaceSpec spec = popupSpec("sumpad test popup", 300, 200, 64, 32);
+    backend_->showSurface(backend_->createSurface(spec), true);
+    BackendEvent event;
+    backend_->pollEvent(event);
+    EXPECT_NE(probe_->findWindow(spec.titleUtf8, 2s), 0u);
+}
+
 TEST_F(SdlBackendTest, DesktopMoveIsReportedAsTheNewClientOrigin) {
     const SurfaceSpec spec = dialogSpec("sumpad test dialog", 20, 20, 100, 40);
     XDisplayProbe::WindowId window = 0;

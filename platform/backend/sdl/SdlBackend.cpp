@@ -181,7 +181,7 @@ void SdlBackend::destroySurface(SurfaceId id) {
     surfaces_.erase(id);
     // Without this the keyboard focus would go nowhere on a desktop that does
     // not pass it on by itself.
-    if (Surface* next = find(owner); hadFocus && next && next->visible) activate(*next);
+    if (Surface* next = find(owner); hadFocus && next && next->mapped) activate(*next);
 }
 
 void SdlBackend::moveSurface(SurfaceId id, const RECT& windowRect, const RECT& clientRect) {
@@ -213,20 +213,35 @@ void SdlBackend::showSurface(SurfaceId id, bool visible) {
     if (!surface || surface->visible == visible) return;
     surface->visible = visible;
     if (!visible) {
+        if (!surface->mapped) return;
         const bool hadFocus = SDL_GetKeyboardFocus() == surface->window.get();
         SDL_HideWindow(surface->window.get());
-        if (Surface* owner = find(surface->owner); hadFocus && owner && owner->visible) activate(*owner);
+        surface->mapped = false;
+        if (Surface* owner = find(surface->owner); hadFocus && owner && owner->mapped) activate(*owner);
         return;
     }
-    SDL_ShowWindow(surface->window.get());
+    // The desktop gets the window with its first pixels, so that nobody sees
+    // it empty; that is the first present, or the next wait for input.
+    if (surface->painted) map(*surface);
+}
+
+void SdlBackend::map(Surface& surface) {
+    SDL_ShowWindow(surface.window.get());
+    surface.mapped = true;
     // A window manager puts its frame where a new window asked to be, which
     // pushes the client area down by the caption; the first move it reports
     // tells the frame's size, and the window is then moved where it belongs.
-    surface->placing = surface->kind == SurfaceKind::Dialog;
-    surface->stale = true;
-    repaintWhole(*surface);
+    surface.placing = surface.kind == SurfaceKind::Dialog;
+    surface.stale = true;
+    repaintWhole(surface);
     // A window that the window system shows is the active one, as on the platform.
-    activate(*surface);
+    activate(surface);
+}
+
+void SdlBackend::mapWaitingSurfaces() {
+    for (auto& [id, surface] : surfaces_) {
+        if (surface.visible && !surface.mapped) map(surface);
+    }
 }
 
 void SdlBackend::enableSurface(SurfaceId id, bool enabled) {
@@ -234,7 +249,7 @@ void SdlBackend::enableSurface(SurfaceId id, bool enabled) {
 }
 
 void SdlBackend::raiseSurface(SurfaceId id) {
-    if (Surface* surface = find(id); surface && surface->visible) activate(*surface);
+    if (Surface* surface = find(id); surface && surface->mapped) activate(*surface);
 }
 
 bool SdlBackend::framedByDesktop(Surface& surface) {
@@ -270,7 +285,11 @@ void SdlBackend::present(SurfaceId id, const Pixmap& pixels, const RECT& dirty) 
             &surface->shownPixels[static_cast<size_t>(y - offsetY) * shownRow + (area.left - offsetX)];
         std::memcpy(to, from, static_cast<size_t>(area.width()) * 4);
     }
-    if (!surface->visible) return;
+    surface->painted = true;
+    if (!surface->mapped) {
+        if (surface->visible) map(*surface);
+        return;
+    }
     if (surface->stale) {
         repaintWhole(*surface);
         return;
@@ -290,7 +309,7 @@ void SdlBackend::present(SurfaceId id, const Pixmap& pixels, const RECT& dirty) 
 }
 
 void SdlBackend::repaintWhole(Surface& surface) {
-    if (!surface.visible) return;
+    if (!surface.mapped) return;
     const RECT shown = surface.shown();
     SDL_Surface* target = SDL_GetWindowSurface(surface.window.get());
     if (!target || target->w != shown.width() || target->h != shown.height()) return;
@@ -301,6 +320,7 @@ void SdlBackend::repaintWhole(Surface& surface) {
 }
 
 bool SdlBackend::waitEvent(BackendEvent& event, int timeoutMs) {
+    mapWaitingSurfaces();
     const Uint32 start = SDL_GetTicks();
     for (;;) {
         SDL_Event in;
@@ -317,6 +337,7 @@ bool SdlBackend::waitEvent(BackendEvent& event, int timeoutMs) {
 }
 
 bool SdlBackend::pollEvent(BackendEvent& event) {
+    mapWaitingSurfaces();
     SDL_Event in;
     while (SDL_PollEvent(&in)) {
         if (translate(in, event)) return true;

@@ -58,8 +58,10 @@ private:
         SurfaceKind kind = SurfaceKind::Dialog;
         SurfaceId owner = 0;
         bool enabled = true;
-        bool visible = false;
-        RECT windowRect;  // as the window system last placed it
+        bool visible = false;  // as the window system wants it
+        bool mapped = false;   // shown on the desktop
+        bool painted = false;  // has had pixels from the window system
+        RECT windowRect;       // as the window system last placed it
         RECT clientRect;
         POINT position;                          // of the desktop window, as last set or reported
         std::vector<std::uint32_t> shownPixels;  // what the window shows, row by row
@@ -78,6 +80,9 @@ private:
     // child, or that child's modal child, and so on (0: none).
     SurfaceId modalChildOf(SurfaceId id) const;
     void activate(Surface& surface);
+    void map(Surface& surface);
+    // Shows the surfaces that the window system showed but never painted.
+    void mapWaitingSurfaces();
     static bool framedByDesktop(Surface& surface);
     void repaintWhole(Surface& surface);
     // The event for the window system, if `in` makes one.
