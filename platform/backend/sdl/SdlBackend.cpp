@@ -8,7 +8,7 @@
 
 #include "platform/backend/sdl/DesktopDpi.h"
 #include "platform/gdi/Gdi.h"
-#include "platform/user/User.h"
+#include "platform/VirtualKeys.h"
 
 namespace {
 
