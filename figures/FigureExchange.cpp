@@ -18,7 +18,9 @@ void setTextIfChanged(HWND window, std::string_view text) {
     if (text.size() <= kExchangeBuffer) {
         char current[kExchangeBuffer];
         const int length = GetWindowText(window, current, kExchangeBuffer);
-        if (static_cast<std::size_t>(length) == text.size() &&
+        // A full buffer may hold only the start of a longer window text.
+        const bool whole = length < kExchangeBuffer - 1 || GetWindowTextLength(window) == length;
+        if (static_cast<std::size_t>(length) == text.size() && whole &&
             std::memcmp(current, text.data(), text.size()) == 0) {
             return;
         }

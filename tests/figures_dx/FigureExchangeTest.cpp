@@ -261,6 +261,7 @@ TEST_F(FigureExchange, SetsATextOnlyWhenItDiffers) {
     ASSERT_TRUE(window);
     const std::string sixtyThree(63, '7');
     const std::string sixtyFour(64, '8');
+    const std::string seventySevens(70, '7');
     const struct {
         std::string text;
         int sets;
@@ -275,6 +276,11 @@ TEST_F(FigureExchange, SetsATextOnlyWhenItDiffers) {
         // A longer text cannot be read back whole, so it is always set.
         {sixtyFour, 5},
         {sixtyFour, 6},
+        // A window text that starts with the new one but goes on beyond what is read
+        // back still differs from it.
+        {seventySevens, 7},
+        {sixtyThree, 8},
+        {sixtyThree, 8},
     };
     textsSet = 0;
     for (const auto& c : cases) {
