@@ -101,10 +101,8 @@ HBRUSH WindowSystem::faceBrush(COLORREF colour) {
 
 RECT WindowSystem::clientRectInWindow(const Window& w) const {
     RECT r{0, 0, w.rect.width(), w.rect.height()};
-    if (w.isChild()) {
-        if (w.style & WS_BORDER) InflateRect(r, -1, -1);
-        return r;
-    }
+    // A child's client area is its whole window: controls draw their own borders.
+    if (w.isChild()) return r;
     FrameMetrics m = frameMetrics(w.style);
     r.left += m.border;
     r.right -= m.border;
