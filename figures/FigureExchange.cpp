@@ -39,7 +39,6 @@ void exchangeFigure(CDataExchange* exchange, int controlId, Figure& figure) {
     char typed[kExchangeBuffer];
     const int length = GetWindowText(window, typed, kExchangeBuffer);
     if (const auto message = takeTypedFigureText(std::string_view(typed, length > 0 ? length : 0), figure)) {
-        // The message's id is also its help context.
         AfxMessageBox(*message, MB_OK | MB_ICONEXCLAMATION);
         exchange->Fail();
     }
