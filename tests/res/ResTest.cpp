@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/user/User.h"
 #include "res/SumpadResources.h"
@@ -135,6 +137,57 @@ TEST_F(ResTest, TemplatesHaveTheirCaptionsAndFrames) {
         EXPECT_EQ((std::array{t->x, t->y, t->cx, t->cy}), (std::array{f.x, f.y, f.cx, f.cy})) << f.id;
         EXPECT_EQ(t->pointSize, 8);
         EXPECT_EQ(t->faceName, "MS Sans Serif");
+    }
+}
+
+// Every control of the About and Unknown Worksheet boxes, in template order. The
+// notice line of the About box is ours to word, so only its place is fixed.
+TEST_F(ResTest, TemplatesHaveTheirControls) {
+    struct Control {
+        std::string_view className;
+        DWORD kind;  // the low style bits: the kind of static or button
+        int id;
+        std::optional<std::string_view> text;
+        int x, y, cx, cy;
+    };
+    struct Controls {
+        int templateId;
+        std::vector<Control> controls;
+    };
+    const Controls templates[] = {
+        {100,
+         {{"static", SS_ICON, -1, "#2", 11, 17, 18, 20},
+          {"static", SS_CENTER, -1, "Ledgerwell Worksheet Application", 49, 10, 119, 8},
+          {"static", SS_CENTER, -1, "Version 0.0", 49, 22, 119, 8},
+          {"static", SS_CENTER, -1, std::nullopt, 49, 34, 119, 8},
+          {"button", BS_DEFPUSHBUTTON, 1, "OK", 176, 6, 32, 14}}},
+        {103,
+         {{"button", BS_DEFPUSHBUTTON, 1, "OK", 68, 41, 50, 14},
+          {"static", SS_LEFT, -1, "There seems to be a configuration problem.  Please try re-installing.", 15,
+           9, 150, 27}}},
+    };
+    for (const Controls& expected : templates) {
+        const DialogTemplate* t = resources::findDialog(expected.templateId);
+        ASSERT_NE(t, nullptr) << expected.templateId;
+        ASSERT_EQ(t->items.size(), expected.controls.size()) << expected.templateId;
+        for (size_t i = 0; i < expected.controls.size(); ++i) {
+            SCOPED_TRACE("template " + std::to_string(t->id) + ", control " + std::to_string(i));
+            const Control& c = expected.controls[i];
+            const DialogItem& item = t->items[i];
+            EXPECT_EQ(item.className, c.className);
+            EXPECT_EQ(item.style & 0x0F, c.kind);
+            EXPECT_TRUE(item.style & WS_VISIBLE);
+            // A push button is a tab stop; a text starts a group.
+            EXPECT_EQ((item.style & WS_TABSTOP) != 0, c.className == "button");
+            EXPECT_EQ((item.style & WS_GROUP) != 0, c.className == "static" && c.kind != SS_ICON);
+            EXPECT_EQ(item.id, c.id);
+            if (c.text) {
+                EXPECT_EQ(item.text, *c.text);
+            } else {
+                EXPECT_FALSE(item.text.empty());
+            }
+            EXPECT_EQ((std::array{item.x, item.y, item.cx, item.cy}), (std::array{c.x, c.y, c.cx, c.cy}));
+        }
     }
 }
 
