@@ -2,6 +2,8 @@
 // registrations at start-up.
 #include <gtest/gtest.h>
 
+#include <iterator>
+
 #include "app/WorksheetDispatch.h"
 #include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/user/User.h"
@@ -54,27 +56,41 @@ TEST_F(RegistrationTest, RegistersAllThenReleasesAll) {
     for (const char* c : {"Bevel", "LWwsText", "LWwsCheck", "LWCtl3dBtn"}) EXPECT_FALSE(registered(c)) << c;
 }
 
-TEST_F(RegistrationTest, TheFirstFailureStopsTheLaterSteps) {
-    occupy("LWwsText");
-    EXPECT_FALSE(registerControlClasses());
-    EXPECT_TRUE(registered("Bevel"));
-    EXPECT_FALSE(registered("LWwsCheck"));
-    EXPECT_FALSE(registered("LWCtl3dBtn"));
+// The classes in the order the start-up registers and releases them, then the
+// button library's class.
+constexpr const char* controlClasses[] = {"Bevel", "LWwsText", "LWwsCheck"};
+constexpr const char* buttonClass = "LWCtl3dBtn";
 
-    // Releasing: "Bevel" goes, "LWwsText" is released too (it exists under that
-    // name), "LWwsCheck" was never registered, so the release stops there and the
-    // button library is not called.
-    EXPECT_FALSE(unregisterControlClasses());
-    EXPECT_FALSE(registered("Bevel"));
-    EXPECT_FALSE(registered("LWwsText"));
+TEST_F(RegistrationTest, TheFirstFailedRegistrationStopsTheLaterSteps) {
+    for (size_t failing = 0; failing < std::size(controlClasses); ++failing) {
+        SCOPED_TRACE(controlClasses[failing]);
+        occupy(controlClasses[failing]);
+        EXPECT_FALSE(registerControlClasses());
+        for (size_t i = 0; i < std::size(controlClasses); ++i) {
+            EXPECT_EQ(registered(controlClasses[i]), i <= failing) << controlClasses[i];
+        }
+        EXPECT_FALSE(registered(buttonClass));
+
+        // The release stops at the first class that was never registered; when all
+        // three go, the library's release fails unseen.
+        EXPECT_EQ(unregisterControlClasses(), failing + 1 == std::size(controlClasses));
+        for (const char* c : controlClasses) EXPECT_FALSE(registered(c)) << c;
+    }
 }
 
-TEST_F(RegistrationTest, AFailedReleaseLeavesTheButtonLibrary) {
-    ASSERT_TRUE(registerControlClasses());
-    ASSERT_TRUE(UnregisterClass("LWwsCheck", HINSTANCE{}));
-    EXPECT_FALSE(unregisterControlClasses());
-    EXPECT_TRUE(registered("LWCtl3dBtn"));
-    UnregisterClass("LWCtl3dBtn", HINSTANCE{});
+TEST_F(RegistrationTest, TheFirstFailedReleaseStopsTheLaterSteps) {
+    for (size_t failing = 0; failing < std::size(controlClasses); ++failing) {
+        SCOPED_TRACE(controlClasses[failing]);
+        ASSERT_TRUE(registerControlClasses());
+        ASSERT_TRUE(UnregisterClass(controlClasses[failing], HINSTANCE{}));
+        EXPECT_FALSE(unregisterControlClasses());
+        for (size_t i = 0; i < std::size(controlClasses); ++i) {
+            EXPECT_EQ(registered(controlClasses[i]), i > failing) << controlClasses[i];
+        }
+        EXPECT_TRUE(registered(buttonClass));
+        for (const char* c : controlClasses) UnregisterClass(c, HINSTANCE{});
+        UnregisterClass(buttonClass, HINSTANCE{});
+    }
 }
 
 }  // namespace
