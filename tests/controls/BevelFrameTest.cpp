@@ -1,6 +1,7 @@
 // The bevel frame around the control at its centre, read back from the screen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "PixelCanvas.h"
@@ -93,15 +94,52 @@ TEST(BevelFrame, DrawsOnlyInsideItsOwnArea) {
     EXPECT_EQ(colourName(screen.colourAt(62, 17)), colourName(darkGrey));
 }
 
-TEST(BevelFrame, BevelAheadOfItsFieldFramesItselfOutOfSight) {
-    TestParent parent(100, 60);
-    const HWND bevel = parent.addChild(BevelFrame::className, "User1", WS_VISIBLE, bevelArea, 1017);
-    parent.addChild("edit", "12", WS_VISIBLE, field, 1000);
-    EXPECT_EQ(BevelFrame::framedControl(bevel), bevel);
-    const Pixmap screen = parent.paint();
-    for (int x = bevelArea.left; x < bevelArea.right; ++x) {
-        EXPECT_EQ(colourName(screen.colourAt(x, 18)), colourName(face)) << x;
+struct SelfFramingCase {
+    const char* name;
+    RECT field;
+    RECT bevel;
+    bool bevelFirst;
+};
+
+// Bevels whose centre lies on no other child: each frames its own rectangle, which
+// falls outside its clipping.
+const SelfFramingCase selfFramingCases[] = {
+    {"bevel ahead of its field", field, bevelArea, true},
+    {"centre beyond the parent's client area", RECT{85, 20, 125, 32}, RECT{80, 15, 130, 37}, false},
+};
+
+TEST(BevelFrame, BevelOnNoOtherChildFramesItselfOutOfSight) {
+    for (const SelfFramingCase& c : selfFramingCases) {
+        SCOPED_TRACE(c.name);
+        TestParent parent(100, 60);
+        HWND bevel;
+        if (c.bevelFirst) bevel = parent.addChild(BevelFrame::className, "User1", WS_VISIBLE, c.bevel, 1017);
+        parent.addChild("edit", "12", WS_VISIBLE, c.field, 1000);
+        if (!c.bevelFirst) bevel = parent.addChild(BevelFrame::className, "User1", WS_VISIBLE, c.bevel, 1017);
+        EXPECT_EQ(BevelFrame::framedControl(bevel), bevel);
+        const Pixmap screen = parent.paint();
+        // The row of the field's outer ring, were it framed.
+        for (int x = c.bevel.left; x < std::min(c.bevel.right, 100); ++x) {
+            EXPECT_EQ(colourName(screen.colourAt(x, c.field.top - 2)), colourName(face)) << x;
+        }
     }
+}
+
+// The look follows the framed control at each paint, not when the control changes.
+TEST(BevelFrame, TakesTheFieldsNewStateOnlyWhenRepainted) {
+    TestParent parent(100, 60);
+    const HWND edit = parent.addChild("edit", "12", WS_VISIBLE, field, 1000);
+    parent.addChild(BevelFrame::className, "User1", WS_VISIBLE, bevelArea, 1017);
+    parent.paint();
+    EnableWindow(edit, FALSE);
+    Pixmap screen = parent.paint();
+    EXPECT_EQ(colourName(screen.colourAt(18, 18)), colourName(darkGrey));
+    EXPECT_EQ(colourName(screen.colourAt(16, 16)), colourName(face));
+    // The bevel does not erase, so the old rings go only with the dialog's face under them.
+    InvalidateRect(parent.hwnd(), &bevelArea, TRUE);
+    screen = parent.paint();
+    EXPECT_EQ(colourName(screen.colourAt(18, 18)), colourName(face));
+    EXPECT_EQ(colourName(screen.colourAt(16, 16)), colourName(darkGrey));
 }
 
 }  // namespace

@@ -237,6 +237,21 @@ TEST_F(CheckBoxTest, DrawsTheBoxByItsStateAndCheck) {
     EXPECT_EQ(parent_.ctlColors.back().kind, CTLCOLOR_BTN);
 }
 
+// Disabled, the control gets no input from the window system, but looks the same
+// and can still be checked by message.
+TEST_F(CheckBoxTest, DisabledLooksTheSameAndStillTakesSetCheck) {
+    send(BM_SETCHECK, 1);
+    InvalidateRect(box_, nullptr, FALSE);
+    const Pixmap enabled = crop(parent_.paint(), boxArea);
+    EnableWindow(box_, FALSE);
+    InvalidateRect(box_, nullptr, FALSE);
+    const auto difference = firstDifference(crop(parent_.paint(), boxArea), enabled);
+    EXPECT_FALSE(difference) << *difference;
+    send(BM_SETCHECK, 0);
+    EXPECT_EQ(check(), 0);
+    EXPECT_EQ(parent_.commands, clicks(2));
+}
+
 TEST_F(CheckBoxTest, CaptionFollowsTheBoxInTheParentsColoursAndIsCutAtTheEdge) {
     TestFont font(-14, "Arial");
     SendMessage(box_, WM_SETFONT, font.get().toParam(), MAKELPARAM(FALSE, 0));

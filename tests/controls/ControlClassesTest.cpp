@@ -60,6 +60,10 @@ TEST(ControlClasses, ExtraBytesHoldTheFontOfTheLastSetFont) {
         SendMessage(control, WM_SETFONT, 0x1234, MAKELPARAM(TRUE, 0));
         SendMessage(control, WM_SETFONT, 0xBEEF, MAKELPARAM(FALSE, 0));
         EXPECT_EQ(GetWindowLong(control, 0), 0xBEEF);  // zero-extended
+        // The font is only kept for painting: WM_GETFONT and WM_GETDLGCODE get the
+        // default answers.
+        EXPECT_EQ(SendMessage(control, WM_GETFONT, 0, 0), 0);
+        EXPECT_EQ(SendMessage(control, WM_GETDLGCODE, 0, 0), 0);
         DestroyWindow(control);
     }
 }
