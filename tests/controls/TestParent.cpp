@@ -1,7 +1,6 @@
 #include "TestParent.h"
 
-#include <memory>
-
+#include "DialogScript.h"
 #include "controls/ControlClasses.h"
 #include "platform/user/Introspection.h"
 
@@ -12,11 +11,9 @@ constexpr char parentClassName[] = "ControlTestParent";
 }  // namespace
 
 HeadlessBackend& headlessScreen() {
+    // The same screen as the dialog tests', so both kinds run in one process.
     static HeadlessBackend* screen = [] {
-        auto owned = std::make_unique<HeadlessBackend>();
-        HeadlessBackend* raw = owned.get();
-        setBackend(std::move(owned));
-        registerSystemClasses();
+        HeadlessBackend* raw = &DialogScript::screen();
         registerBevelClass(GetAppInstance());
         registerHighlightTextClass(GetAppInstance());
         registerCheckBoxClass(GetAppInstance());
