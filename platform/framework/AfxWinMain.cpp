@@ -25,7 +25,10 @@ int AfxWinMain(int argc, char** argv) {
         if (i > 1) commandLine += ' ';
         commandLine += argv[i];
     }
-    app->m_lpCmdLine = commandLine;
+    // The system's texts are Windows-1252; a command line that has no such form
+    // (characters outside it, or bytes that are no UTF-8) is kept as it was given.
+    std::string converted = windows1252FromUtf8(commandLine);
+    app->m_lpCmdLine = utf8FromWindows1252(converted) == commandLine ? converted : commandLine;
 
     std::string exe = argc > 0 && argv[0] ? std::filesystem::path(argv[0]).filename().string() : "sumpad";
     app->m_pszExeName = exe;
