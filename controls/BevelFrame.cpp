@@ -2,7 +2,7 @@
 
 #include "controls/ControlDrawing.h"
 #include "controls/FrameBrushes.h"
-#include "controls/WindowPaint.h"
+#include "platform/user/WindowPaint.h"
 
 LRESULT BevelFrame::windowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     BevelFrame bevel(hwnd);

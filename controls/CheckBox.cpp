@@ -1,7 +1,7 @@
 #include "controls/CheckBox.h"
 
 #include "controls/FrameBrushes.h"
-#include "controls/WindowPaint.h"
+#include "platform/user/WindowPaint.h"
 
 // Mouse and keyboard, as the control turns them into its own messages:
 // | input                     | state change                        | check value             |

@@ -1,7 +1,7 @@
 #include "controls/HighlightText.h"
 
 #include "controls/ControlDrawing.h"
-#include "controls/WindowPaint.h"
+#include "platform/user/WindowPaint.h"
 
 LRESULT HighlightText::windowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     HighlightText label(hwnd);

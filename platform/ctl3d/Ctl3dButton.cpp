@@ -4,6 +4,7 @@
 
 #include "platform/ctl3d/Ctl3dCaption.h"
 #include "platform/user/Look.h"
+#include "platform/user/WindowPaint.h"
 
 namespace {
 
@@ -97,12 +98,10 @@ LRESULT Ctl3dButton::onCreate(WPARAM wParam, LPARAM lParam) const {
 }
 
 LRESULT Ctl3dButton::onPaint() const {
-    PAINTSTRUCT ps;
-    const HDC dc = BeginPaint(hwnd_, &ps);
-    if (dc) {
-        draw(dc);
+    WindowPaint paint(hwnd_);
+    if (paint.dc()) {
+        draw(paint.dc());
     }
-    EndPaint(hwnd_, &ps);
     return 0;
 }
 

@@ -3,6 +3,7 @@
 #include "platform/user/Look.h"
 #include "platform/user/SystemControls.h"
 #include "platform/user/WindowInstanceMap.h"
+#include "platform/user/WindowPaint.h"
 
 namespace {
 
@@ -109,12 +110,10 @@ void ButtonControl::click() {
 }
 
 LRESULT ButtonControl::onPaint() {
-    PAINTSTRUCT ps;
-    const HDC dc = BeginPaint(hwnd_, &ps);
-    if (dc) {
-        draw(dc);
+    WindowPaint paint(hwnd_);
+    if (paint.dc()) {
+        draw(paint.dc());
     }
-    EndPaint(hwnd_, &ps);
     return 0;
 }
 

@@ -8,6 +8,7 @@
 #include "platform/user/Look.h"
 #include "platform/user/SystemControls.h"
 #include "platform/user/WindowInstanceMap.h"
+#include "platform/user/WindowPaint.h"
 
 namespace {
 
@@ -285,12 +286,10 @@ int EditControl::characterAt(const Layout& layout, int x) {
 }
 
 LRESULT EditControl::onPaint() {
-    PAINTSTRUCT ps;
-    const HDC dc = BeginPaint(hwnd_, &ps);
-    if (dc) {
-        draw(dc);
+    WindowPaint paint(hwnd_);
+    if (paint.dc()) {
+        draw(paint.dc());
     }
-    EndPaint(hwnd_, &ps);
     return 0;
 }
 

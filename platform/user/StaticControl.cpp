@@ -7,6 +7,7 @@
 #include "platform/user/Look.h"
 #include "platform/user/SystemControls.h"
 #include "platform/user/WindowInstanceMap.h"
+#include "platform/user/WindowPaint.h"
 
 namespace {
 
@@ -119,12 +120,10 @@ void StaticControl::loadIconFromText(std::string_view text) {
 }
 
 LRESULT StaticControl::onPaint() {
-    PAINTSTRUCT ps;
-    const HDC dc = BeginPaint(hwnd_, &ps);
-    if (dc) {
-        draw(dc);
+    WindowPaint paint(hwnd_);
+    if (paint.dc()) {
+        draw(paint.dc());
     }
-    EndPaint(hwnd_, &ps);
     return 0;
 }
 

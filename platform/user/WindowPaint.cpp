@@ -1,4 +1,4 @@
-#include "controls/WindowPaint.h"
+#include "platform/user/WindowPaint.h"
 
 WindowPaint::WindowPaint(HWND hwnd) : hwnd_(hwnd) { BeginPaint(hwnd_, &paint_); }
 
