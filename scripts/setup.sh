@@ -7,7 +7,7 @@ packages=(
   build-essential cmake pkg-config zlib1g-dev libx11-dev
   libcairo2-dev libfontconfig-dev libfreetype-dev libsdl2-dev fonts-liberation2
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xdotool x11-apps imagemagick python3
+  xvfb xkb-data x11-xkb-utils xdotool
 )
 
 missing=()
@@ -24,4 +24,4 @@ if [ "$(id -u)" -ne 0 ]; then
 fi
 echo "Installing: ${missing[*]}"
 "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q
-"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
+"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q "${missing[@]}"
