@@ -490,6 +490,7 @@ protected:
                 std::this_thread::sleep_for(10ms);
             }
             ASSERT_TRUE(probe.hasWindowManager()) << windowManager_->standardError();
+            ASSERT_TRUE(probe.waitUntilManaging(5s)) << windowManager_->standardError();
         }
         SdlBackendTest::SetUp();
     }

@@ -181,6 +181,31 @@ bool XDisplayProbe::hasWindowManager() {
     return found;
 }
 
+bool XDisplayProbe::waitUntilManaging(std::chrono::milliseconds timeout) {
+    // A window shown before the manager took over the screen stays unmanaged, so
+    // each try shows a new one.
+    Display* d = x_->display;
+    const auto end = std::chrono::steady_clock::now() + timeout;
+    while (std::chrono::steady_clock::now() < end) {
+        Window probe = XCreateSimpleWindow(d, x_->root, 0, 0, 10, 10, 0, 0, 0);
+        XMapWindow(d, probe);
+        XSync(d, False);
+        bool framed = false;
+        for (int i = 0; i < 20 && !framed; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            Window root = 0, parent = 0;
+            Window* children = nullptr;
+            unsigned int count = 0;
+            if (XQueryTree(d, probe, &root, &parent, &children, &count)) framed = parent != x_->root;
+            if (children) XFree(children);
+        }
+        XDestroyWindow(d, probe);
+        XSync(d, False);
+        if (framed) return true;
+    }
+    return false;
+}
+
 std::optional<std::vector<long>> XDisplayProbe::frameExtents(WindowId window) {
     Atom extents = XInternAtom(x_->display, "_NET_FRAME_EXTENTS", False);
     Atom type = 0;

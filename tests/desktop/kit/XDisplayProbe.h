@@ -48,6 +48,10 @@ public:
     WindowId inputFocus();
     // A window manager runs on the screen (it has announced itself on the root).
     bool hasWindowManager();
+    // Waits until the window manager frames a window it is shown: a manager
+    // announces itself before it handles windows, and a window shown in between
+    // would wait for its map for ever.
+    bool waitUntilManaging(std::chrono::milliseconds timeout);
     // The frame that the window manager draws around the window: left, right,
     // top and bottom widths; nothing when it has not framed it.
     std::optional<std::vector<long>> frameExtents(WindowId window);
