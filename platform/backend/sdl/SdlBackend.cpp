@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "platform/backend/sdl/DesktopDpi.h"
+#include "platform/backend/sdl/XErrors.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/VirtualKeys.h"
 
@@ -104,6 +105,9 @@ void SdlBackend::WindowDeleter::operator()(SDL_Window* window) const { SDL_Destr
 
 std::unique_ptr<SdlBackend> SdlBackend::create(std::string* error) {
     for (const Hint& hint : kHints) SDL_SetHint(hint.name, hint.value);
+    // Before SDL starts: it keeps the handler it finds and puts it back when it
+    // ends, which is when the last late errors arrive.
+    passOverXErrors();
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         if (error) *error = SDL_GetError();
         return nullptr;
