@@ -394,15 +394,33 @@ BOOL SetWindowText(HWND hwnd, std::string_view text) {
     return static_cast<BOOL>(SendMessage(hwnd, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(copy.c_str())));
 }
 
+namespace {
+
+// A value in a window's extra bytes; out of range reads 0 and writes nothing.
+template <class T>
+T readExtra(const Window& w, int index) {
+    T v{};
+    if (index >= 0 && static_cast<size_t>(index) + sizeof(T) <= w.extra.size()) {
+        std::memcpy(&v, w.extra.data() + index, sizeof(T));
+    }
+    return v;
+}
+
+template <class T>
+void writeExtra(Window& w, int index, T value) {
+    if (index >= 0 && static_cast<size_t>(index) + sizeof(T) <= w.extra.size()) {
+        std::memcpy(w.extra.data() + index, &value, sizeof(T));
+    }
+}
+
+}  // namespace
+
 LONG GetWindowLong(HWND hwnd, int index) {
     Window* w = ws().window(hwnd);
     if (!w) return 0;
     if (index == GWL_STYLE) return static_cast<LONG>(w->style);
     if (index == GWL_ID) return w->id;
-    if (index < 0 || static_cast<size_t>(index) + 4 > w->extra.size()) return 0;
-    LONG v;
-    std::memcpy(&v, w->extra.data() + index, 4);
-    return v;
+    return readExtra<LONG>(*w, index);
 }
 
 LONG SetWindowLong(HWND hwnd, int index, LONG value) {
@@ -413,8 +431,8 @@ LONG SetWindowLong(HWND hwnd, int index, LONG value) {
         w->style = static_cast<DWORD>(value);
     } else if (index == GWL_ID) {
         w->id = value;
-    } else if (index >= 0 && static_cast<size_t>(index) + 4 <= w->extra.size()) {
-        std::memcpy(w->extra.data() + index, &value, 4);
+    } else {
+        writeExtra(*w, index, value);
     }
     return old;
 }
@@ -423,10 +441,7 @@ WORD GetWindowWord(HWND hwnd, int index) {
     Window* w = ws().window(hwnd);
     if (!w) return 0;
     if (index == GWL_ID) return static_cast<WORD>(w->id);
-    if (index < 0 || static_cast<size_t>(index) + 2 > w->extra.size()) return 0;
-    WORD v;
-    std::memcpy(&v, w->extra.data() + index, 2);
-    return v;
+    return readExtra<WORD>(*w, index);
 }
 
 WORD SetWindowWord(HWND hwnd, int index, WORD value) {
@@ -435,8 +450,8 @@ WORD SetWindowWord(HWND hwnd, int index, WORD value) {
     WORD old = GetWindowWord(hwnd, index);
     if (index == GWL_ID) {
         w->id = static_cast<short>(value);
-    } else if (index >= 0 && static_cast<size_t>(index) + 2 <= w->extra.size()) {
-        std::memcpy(w->extra.data() + index, &value, 2);
+    } else {
+        writeExtra(*w, index, value);
     }
     return old;
 }
