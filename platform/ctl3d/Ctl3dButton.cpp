@@ -129,12 +129,7 @@ void Ctl3dButton::draw(HDC dc) const {
     GetClientRect(hwnd_, &client);
     SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));
     SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
-    const HBRUSH brush = Look::askParentColours(hwnd_, dc, CTLCOLOR_BTN);
-    if (brush) {
-        FillRect(dc, client, brush);
-    } else {
-        Look::fillRect(dc, client, GetSysColor(COLOR_BTNFACE));
-    }
+    Look::fillWithParentColours(hwnd_, dc, client, CTLCOLOR_BTN, GetSysColor(COLOR_BTNFACE));
 
     const Ctl3dCaption caption = Ctl3dCaption::parse(GetWindowText(hwnd_));
     const LRESULT state = SendMessage(hwnd_, BM_GETSTATE, 0, 0);

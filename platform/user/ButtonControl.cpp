@@ -124,12 +124,7 @@ void ButtonControl::draw(HDC dc) {
     SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));
     SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
     // The parent's brush shows in the rounded-off corners.
-    const HBRUSH brush = Look::askParentColours(hwnd_, dc, CTLCOLOR_BTN);
-    if (brush) {
-        FillRect(dc, client, brush);
-    } else {
-        Look::fillRect(dc, client, GetSysColor(COLOR_WINDOW));
-    }
+    Look::fillWithParentColours(hwnd_, dc, client, CTLCOLOR_BTN, GetSysColor(COLOR_WINDOW));
     const RECT content =
         Look::drawButtonFace(dc, client, {press_.pressed() || highlighted_, isDefault(), bevelWidth});
     if (font_) {

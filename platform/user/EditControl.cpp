@@ -302,12 +302,7 @@ void EditControl::draw(HDC dc) {
     // The defaults go into the context first, so the parent may change them.
     SetTextColor(dc, GetSysColor(enabled ? COLOR_WINDOWTEXT : COLOR_GRAYTEXT));
     SetBkColor(dc, GetSysColor(COLOR_WINDOW));
-    const HBRUSH brush = Look::askParentColours(hwnd_, dc, CTLCOLOR_EDIT);
-    if (brush) {
-        FillRect(dc, client, brush);
-    } else {
-        Look::fillRect(dc, client, GetSysColor(COLOR_WINDOW));
-    }
+    Look::fillWithParentColours(hwnd_, dc, client, CTLCOLOR_EDIT, GetSysColor(COLOR_WINDOW));
     if (s & WS_BORDER) {
         Look::drawFlatFrame(dc, client, GetSysColor(COLOR_WINDOWFRAME));
     }

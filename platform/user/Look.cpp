@@ -54,6 +54,15 @@ HBRUSH Look::askParentColours(HWND control, HDC dc, WORD kind) {
     return HBRUSH::fromParam(SendMessage(parent, WM_CTLCOLOR, dc.toParam(), MAKELPARAM(control.value, kind)));
 }
 
+void Look::fillWithParentColours(HWND control, HDC dc, const RECT& rect, WORD kind, COLORREF fallback) {
+    const HBRUSH brush = askParentColours(control, dc, kind);
+    if (brush) {
+        FillRect(dc, rect, brush);
+    } else {
+        fillRect(dc, rect, fallback);
+    }
+}
+
 void Look::fillRect(HDC dc, const RECT& rect, COLORREF colour) {
     if (IsRectEmpty(rect)) {
         return;

@@ -20,6 +20,9 @@ public:
     // returns the brush it answers ({} when it has none, or there is no parent).
     // `dc` should hold the control's own default colours beforehand.
     static HBRUSH askParentColours(HWND control, HDC dc, WORD kind);
+    // Asks the parent as above and fills `rect` with its brush, or with
+    // `fallback` when it has none.
+    static void fillWithParentColours(HWND control, HDC dc, const RECT& rect, WORD kind, COLORREF fallback);
 
     // Fills a rectangle with a colour through a brush made for this one call.
     static void fillRect(HDC dc, const RECT& rect, COLORREF colour);

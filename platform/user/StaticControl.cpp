@@ -133,12 +133,7 @@ void StaticControl::draw(HDC dc) {
     GetClientRect(hwnd_, &client);
     SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
     SetBkColor(dc, GetSysColor(COLOR_WINDOW));
-    const HBRUSH brush = Look::askParentColours(hwnd_, dc, CTLCOLOR_STATIC);
-    if (brush) {
-        FillRect(dc, client, brush);
-    } else {
-        Look::fillRect(dc, client, GetSysColor(COLOR_WINDOW));
-    }
+    Look::fillWithParentColours(hwnd_, dc, client, CTLCOLOR_STATIC, GetSysColor(COLOR_WINDOW));
     if (isIcon()) {
         if (icon_) {
             DrawIcon(dc, client.left, client.top, icon_);
