@@ -47,8 +47,9 @@ TEST(StartupScriptTest, TheCommandLineIsRecordedExactlyAfterTheDialogCloses) {
         {{"grow"}, "click 1", "Unknown Worksheet", "grow"},
         {{" "}, "key Enter", "Unknown Worksheet", " "},
         {{"nosuch", "word"}, "key Escape", "Unknown Worksheet", "nosuch word"},
-        // The command line becomes Windows-1252, the system's own text, where it can.
-        {{"caf\xC3\xA9"}, "key Escape", "Unknown Worksheet", "caf\xE9"},
+        // The command line becomes Windows-1252, the system's own text, where it can;
+        // the file stores it as UTF-8 either way.
+        {{"caf\xC3\xA9 \xE2\x82\xAC"}, "key Escape", "Unknown Worksheet", "caf\xC3\xA9 \xE2\x82\xAC"},
         {{"\xE6\x97\xA5"}, "key Escape", "Unknown Worksheet", "\xE6\x97\xA5"},
     };
     for (const Case& c : cases) {
