@@ -89,7 +89,8 @@ IniFile::Line IniFile::parseLine(std::size_t begin, std::size_t end, std::size_t
     line.valueBegin = trimmedBegin(equals + 1, end);
     line.valueEnd = trimmedEnd(line.valueBegin, end);
     // A value in a pair of quotes is read without them.
-    if (line.valueEnd - line.valueBegin >= 2 && (text_[line.valueBegin] == '"' || text_[line.valueBegin] == '\'') &&
+    if (line.valueEnd - line.valueBegin >= 2 &&
+        (text_[line.valueBegin] == '"' || text_[line.valueBegin] == '\'') &&
         text_[line.valueEnd - 1] == text_[line.valueBegin]) {
         ++line.valueBegin;
         --line.valueEnd;

@@ -21,8 +21,8 @@ public:
     std::optional<std::string> find(std::string_view section, std::string_view key) const;
 
     // Gives `key` of `section` the value: replaces everything after the equals sign
-    // of the first such key (blanks and quotes too), or adds the key after the last key of the section, or adds the section
-    // at the end of the file. `section`, `key` and `value` must hold no line break.
+    // of the first such key (blanks and quotes too), or adds the key after the last key of the section, or
+    // adds the section at the end of the file. `section`, `key` and `value` must hold no line break.
     void set(std::string_view section, std::string_view key, std::string_view value);
 
     const std::string& text() const { return text_; }

@@ -7,8 +7,8 @@
 
 #include <cerrno>
 #include <climits>
-#include <cstdlib>
 #include <csignal>
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <optional>
@@ -445,7 +445,8 @@ TEST_F(ProfileTest, NewFileIsTheUsersAloneFromTheFirstByte) {
     umask(oldMask);
     ASSERT_TRUE(written);
     EXPECT_EQ(modeAtFirstWrite, 0600);
-    EXPECT_EQ(fs::status(file()).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(fs::status(file()).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
 }
 
 TEST_F(ProfileTest, ReplacementHasTheOldPermissionsFromTheFirstByte) {
