@@ -37,7 +37,8 @@ std::vector<DesktopIconImage> programIcon() {
     std::vector<DesktopIconImage> images;
     if (const resources::IconResource* icon = resources::findIcon(IDI_SUMPAD)) {
         for (int size : resources::desktopIconSizes) {
-            if (auto pixels = resources::iconPixelsAt(*icon, size)) images.push_back({size, std::move(*pixels)});
+            if (auto pixels = resources::iconPixelsAt(*icon, size))
+                images.push_back({size, std::move(*pixels)});
         }
     }
     return images;

@@ -2,7 +2,10 @@
 // what it records, and the runner's exit statuses.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdio>
+#include <filesystem>
+#include <optional>
 
 #include "ScriptRun.h"
 
@@ -83,22 +86,112 @@ TEST(StartupScriptTest, ExitStatuses) {
         std::vector<std::string> words;
         std::string script;
         int status;
-        std::string errorPart;
+        std::string error;  // the whole of standard error
     };
+    const std::string longLine = "frobnicate " + std::string(100, 'x');
     const Case cases[] = {
         {{}, "# a comment\n\nkey Enter\n\n# done\n", 0, ""},
-        {{}, "frobnicate\n", 2, "unknown command"},
-        {{}, "click 77\n", 2, "no control 77"},
-        {{}, "key Hyper\n", 2, "unknown key"},
-        {{}, "key Enter\ndump\n", 2, "after the application ended"},
-        {{"about"}, "dump\n", 3, "still open"},
+        {{}, "frobnicate\n", 2, "sumpad-script: line 1: unknown command 'frobnicate'\n"},
+        {{}, "click 77\n", 2, "sumpad-script: line 1: the active window has no control '77'\n"},
+        {{}, "key Hyper\n", 2, "sumpad-script: line 1: unknown key 'Hyper'\n"},
+        // Key names are read strictly.
+        {{}, "key F01\n", 2, "sumpad-script: line 1: unknown key 'F01'\n"},
+        {{}, "key F+1\n", 2, "sumpad-script: line 1: unknown key 'F+1'\n"},
+        {{}, "key F13\n", 2, "sumpad-script: line 1: unknown key 'F13'\n"},
+        {{}, "key Ctrl+Ctrl+Enter\n", 2, "sumpad-script: line 1: unknown key 'Ctrl+Ctrl+Enter'\n"},
+        {{}, "key Shift+\n", 2, "sumpad-script: line 1: unknown key 'Shift+'\n"},
+        {{}, "key a\n", 2, "sumpad-script: line 1: unknown key 'a'\n"},
+        {{}, "\nkey Enter\ndump\n", 2, "sumpad-script: line 3: 'dump' comes after the application ended\n"},
+        {{"about"}, "dump\n", 3, "sumpad-script: the script ended while a window is still open\n"},
+        // An echoed line is cut, and its control characters are escaped.
+        {{}, longLine + "\n", 2, "sumpad-script: line 1: unknown command '" + longLine.substr(0, 80) + "...'\n"},
+        {{}, "bad\x1B[2J\tline\n", 2, "sumpad-script: line 1: unknown command 'bad\\x1B[2J\\x09line'\n"},
+        {{}, "\u20AC" + std::string(85, 'x') + "\n", 2,
+         "sumpad-script: line 1: unknown command '\u20AC" + std::string(79, 'x') + "...'\n"},
     };
     for (const Case& c : cases) {
         ScriptRun run;
         ScriptResult r = run.run(c.words, c.script);
         EXPECT_EQ(r.status, c.status) << c.script;
-        EXPECT_TRUE(has(r.err, c.errorPart)) << c.script << ": " << r.err;
+        EXPECT_EQ(r.err, c.error) << c.script;
     }
+}
+
+TEST(StartupScriptTest, ADumpThatCannotBeWrittenFails) {
+    for (ScriptRun::Output output : {ScriptRun::Output::Full, ScriptRun::Output::Closed}) {
+        ScriptRun run;
+        ScriptResult r = run.run({}, "dump\nkey Enter\n", output);
+        EXPECT_EQ(r.status, 2) << static_cast<int>(output);
+        EXPECT_EQ(r.err, "sumpad-script: line 1: cannot write the dump to standard output\n");
+        EXPECT_EQ(run.file("SUMPAD.INI"), "");
+    }
+}
+
+TEST(StartupScriptTest, EachBadOptionEndsWithStatusTwoAndRunsNothing) {
+    const std::vector<std::string> cases[] = {
+        {"--windir"}, {"--windir", ""}, {"--dpi"},       {"--dpi", ""},    {"--dpi", "47"},  {"--dpi", "961"},
+        {"--dpi", "abc"}, {"--dpi", "96x"}, {"--dpi", " 96"}, {"--dpi", "+96"}, {"--dpi", "-96"},
+    };
+    for (const std::vector<std::string>& words : cases) {
+        ScriptRun run;
+        ScriptResult r = run.run(words, "key Enter\n");
+        const std::string shown = words[0] + (words.size() > 1 ? " '" + words[1] + "'" : "");
+        EXPECT_EQ(r.status, 2) << shown;
+        EXPECT_TRUE(has(r.err, "usage: sumpad-script")) << shown << ": " << r.err;
+        EXPECT_EQ(r.out, "") << shown;
+    }
+}
+
+TEST(StartupScriptTest, HelpAndVersionRunNothing) {
+    struct Case {
+        std::string option;
+        std::string outputStart;
+    };
+    const Case cases[] = {
+        {"--help", "usage: sumpad-script [--windir DIR] [--dpi N] [--] [WORD ...]\n"},
+        {"-h", "usage: sumpad-script [--windir DIR] [--dpi N] [--] [WORD ...]\n"},
+        {"--version", "sumpad-script 0.0\n"},
+    };
+    for (const Case& c : cases) {
+        ScriptRun run;
+        ScriptResult r = run.run({c.option}, "key Enter\n");
+        EXPECT_EQ(r.status, 0) << c.option;
+        EXPECT_TRUE(r.out.starts_with(c.outputStart)) << r.out;
+        EXPECT_EQ(r.err, "");
+        EXPECT_FALSE(std::filesystem::exists(run.windir() / "SUMPAD.INI"));
+    }
+}
+
+TEST(StartupScriptTest, DoubleDashEndsTheOptions) {
+    ScriptRun run;
+    ScriptResult r = run.run({"--", "--help"}, "dump\nkey Enter\n");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(has(r.out, "\"caption\":\"Unknown Worksheet\"")) << r.out;
+    EXPECT_EQ(run.file("SUMPAD.INI"), "[Defaults]\nLastCommand=--help\n");
+}
+
+// The rectangle of the control with this id in a dump; nothing when it is not there.
+std::optional<std::array<int, 4>> controlRect(const std::string& dump, int id) {
+    size_t at = dump.find("{\"id\":" + std::to_string(id) + ",");
+    at = at == std::string::npos ? at : dump.find("\"rect\":[", at);
+    std::array<int, 4> r{};
+    if (at == std::string::npos || std::sscanf(dump.c_str() + at + 8, "%d,%d,%d,%d", &r[0], &r[1], &r[2], &r[3]) != 4)
+        return std::nullopt;
+    return r;
+}
+
+TEST(StartupScriptTest, ButtonPressedAndReleasedByTheMouseCommands) {
+    ScriptRun run;
+    auto ok = controlRect(run.run({}, "dump\n").out, 1);
+    ASSERT_TRUE(ok);
+    const std::string centre = std::to_string(((*ok)[0] + (*ok)[2]) / 2) + "," + std::to_string(((*ok)[1] + (*ok)[3]) / 2);
+    const std::string outside = std::to_string((*ok)[0] - 20) + "," + std::to_string((*ok)[3] + 20);
+    // Released where it was pressed, the button acts; moved off first, it does not.
+    EXPECT_EQ(run.run({"about"}, "down " + centre + "\nmove " + centre + "\nup " + centre + "\n").status, 0);
+    EXPECT_EQ(run.file("SUMPAD.INI"), "[Defaults]\nLastCommand=about\n");
+    ScriptRun other;
+    EXPECT_EQ(other.run({"about"}, "down " + centre + "\nmove " + outside + "\nup " + outside + "\n").status, 3);
+    EXPECT_EQ(other.file("SUMPAD.INI"), "");
 }
 
 TEST(StartupScriptTest, AScriptThatEndsEarlyStoresNothing) {

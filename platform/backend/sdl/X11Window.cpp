@@ -38,7 +38,8 @@ void setX11Icon(SDL_Window* window, const std::vector<DesktopIconImage>& images)
 void watchX11Events() { SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE); }
 
 unsigned long x11WindowDestroyedBy(const SDL_Event& event) {
-    if (event.type != SDL_SYSWMEVENT || !event.syswm.msg || event.syswm.msg->subsystem != SDL_SYSWM_X11) return 0;
+    if (event.type != SDL_SYSWMEVENT || !event.syswm.msg || event.syswm.msg->subsystem != SDL_SYSWM_X11)
+        return 0;
     const XEvent& x = event.syswm.msg->msg.x11.event;
     return x.type == DestroyNotify ? x.xdestroywindow.window : 0;
 }
