@@ -2,11 +2,10 @@
 // what it records, and the runner's exit statuses.
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cstdio>
 #include <filesystem>
-#include <optional>
 
+#include "ScriptDump.h"
 #include "ScriptRun.h"
 
 namespace {
@@ -170,22 +169,13 @@ TEST(StartupScriptTest, DoubleDashEndsTheOptions) {
     EXPECT_EQ(run.file("SUMPAD.INI"), "[Defaults]\nLastCommand=--help\n");
 }
 
-// The rectangle of the control with this id in a dump; nothing when it is not there.
-std::optional<std::array<int, 4>> controlRect(const std::string& dump, int id) {
-    size_t at = dump.find("{\"id\":" + std::to_string(id) + ",");
-    at = at == std::string::npos ? at : dump.find("\"rect\":[", at);
-    std::array<int, 4> r{};
-    if (at == std::string::npos || std::sscanf(dump.c_str() + at + 8, "%d,%d,%d,%d", &r[0], &r[1], &r[2], &r[3]) != 4)
-        return std::nullopt;
-    return r;
-}
-
 TEST(StartupScriptTest, ButtonPressedAndReleasedByTheMouseCommands) {
     ScriptRun run;
-    auto ok = controlRect(run.run({}, "dump\n").out, 1);
+    const DumpedControl* ok = parseDump(run.run({}, "dump\n").out).top().control(1);
     ASSERT_TRUE(ok);
-    const std::string centre = std::to_string(((*ok)[0] + (*ok)[2]) / 2) + "," + std::to_string(((*ok)[1] + (*ok)[3]) / 2);
-    const std::string outside = std::to_string((*ok)[0] - 20) + "," + std::to_string((*ok)[3] + 20);
+    const std::string centre =
+        std::to_string((ok->rect[0] + ok->rect[2]) / 2) + "," + std::to_string((ok->rect[1] + ok->rect[3]) / 2);
+    const std::string outside = std::to_string(ok->rect[0] - 20) + "," + std::to_string(ok->rect[3] + 20);
     // Released where it was pressed, the button acts; moved off first, it does not.
     EXPECT_EQ(run.run({"about"}, "down " + centre + "\nmove " + centre + "\nup " + centre + "\n").status, 0);
     EXPECT_EQ(run.file("SUMPAD.INI"), "[Defaults]\nLastCommand=about\n");
