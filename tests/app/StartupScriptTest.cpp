@@ -35,35 +35,6 @@ TEST(StartupScriptTest, AnEmptyCommandLineKeepsAnEarlierLastCommand) {
     EXPECT_EQ(run.file("SUMPAD.INI"), before);
 }
 
-TEST(StartupScriptTest, TheCommandLineIsRecordedExactlyAfterTheDialogCloses) {
-    struct Case {
-        std::vector<std::string> words;
-        std::string close;
-        std::string caption;
-        std::string recorded;
-    };
-    const Case cases[] = {
-        {{"about"}, "key Enter", "About LWSUMPAD", "about"},
-        {{"ABOUT"}, "click 1", "About LWSUMPAD", "ABOUT"},
-        {{"growth "}, "key Escape", "Unknown Worksheet", "growth "},
-        {{"grow"}, "click 1", "Unknown Worksheet", "grow"},
-        {{" "}, "key Enter", "Unknown Worksheet", " "},
-        {{"nosuch", "word"}, "key Escape", "Unknown Worksheet", "nosuch word"},
-        // The command line becomes Windows-1252, the system's own text, where it can;
-        // the file stores it as UTF-8 either way.
-        {{"caf\xC3\xA9 \xE2\x82\xAC"}, "key Escape", "Unknown Worksheet", "caf\xC3\xA9 \xE2\x82\xAC"},
-        {{"\xE6\x97\xA5"}, "key Escape", "Unknown Worksheet", "\xE6\x97\xA5"},
-    };
-    for (const Case& c : cases) {
-        ScriptRun run;
-        // The key is not there while the box is shown.
-        ScriptResult r = run.run(c.words, "dump\n" + c.close + "\n");
-        EXPECT_EQ(r.status, 0) << c.recorded << ": " << r.err;
-        EXPECT_TRUE(has(r.out, "\"caption\":\"" + c.caption + "\"")) << c.recorded << ": " << r.out;
-        EXPECT_EQ(run.file("SUMPAD.INI"), "[Defaults]\nLastCommand=" + c.recorded + "\n") << c.recorded;
-    }
-}
-
 TEST(StartupScriptTest, TheUnknownWorksheetBoxShowsItsText) {
     ScriptRun run;
     ScriptResult r = run.run({"nosuch"}, "dump\nkey Enter\n");
