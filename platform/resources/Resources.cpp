@@ -129,7 +129,8 @@ std::optional<std::vector<std::uint32_t>> iconPixelsAt(const IconResource& icon,
             }
             const std::uint64_t n = static_cast<std::uint64_t>(step) * step;
             to[at(x, y, size)] =
-                a == 0 ? 0u : static_cast<std::uint32_t>((a / n) << 24 | (r / a) << 16 | (g / a) << 8 | (b / a));
+                a == 0 ? 0u
+                       : static_cast<std::uint32_t>((a / n) << 24 | (r / a) << 16 | (g / a) << 8 | (b / a));
         }
     }
     return to;

@@ -34,7 +34,7 @@ struct DialogTemplate {
     std::string_view caption;
     std::uint32_t style;
     int x, y, cx, cy;
-    int pointSize;           // of the dialog font (with DS_SETFONT)
+    int pointSize;  // of the dialog font (with DS_SETFONT)
     std::string_view faceName;
     std::span<const DialogItem> items;
 };

@@ -2,10 +2,15 @@
 // registrations at start-up.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "app/WorksheetDispatch.h"
 #include "platform/backend/headless/HeadlessBackend.h"
+#include "platform/user/Introspection.h"
 #include "platform/user/User.h"
 
 namespace {
@@ -17,23 +22,59 @@ TEST(DispatchTest, WholeTextLettersWithoutRegardToCase) {
         bool matches;
     };
     const Case cases[] = {
-        {"about", "about", true},      {"ABOUT", "about", true},      {"AbOuT", "about", true},
-        {"about ", "about", false},    {" about", "about", false},    {"abou", "about", false},
-        {"aboutx", "about", false},    {"", "about", false},          {" ", "about", false},
-        {"breakeven", "breakeven", true}, {"BreakEven", "breakeven", true},
-        {"grow", "growth", false},     {"growth ", "growth", false},
+        {"about", "about", true},
+        {"ABOUT", "about", true},
+        {"AbOuT", "about", true},
+        {"about ", "about", false},
+        {" about", "about", false},
+        {"abou", "about", false},
+        {"aboutx", "about", false},
+        {"", "about", false},
+        {" ", "about", false},
+        {"breakeven", "breakeven", true},
+        {"BreakEven", "breakeven", true},
+        {"grow", "growth", false},
+        {"growth ", "growth", false},
         // Only A-Z count as letters: other bytes must be equal.
-        {"\xC0" "bout", "\xE0" "bout", false}, {"@bout", "`bout", false}, {"[", "{", false},
+        {"\xC0"
+         "bout",
+         "\xE0"
+         "bout",
+         false},
+        {"@bout", "`bout", false},
+        {"[", "{", false},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(matchesWord(c.text, c.word), c.matches) << '"' << c.text << "\" against \"" << c.word << '"';
+        EXPECT_EQ(matchesWord(c.text, c.word), c.matches)
+            << '"' << c.text << "\" against \"" << c.word << '"';
     }
 }
 
-TEST(DispatchTest, TheTableHoldsTheAboutBox) {
-    bool about = false;
-    for (const WorksheetWord& w : worksheetWords()) about = about || w.word == "about";
-    EXPECT_TRUE(about);
+// The dialog each text runs: the caption of the window shown, closed with Escape.
+TEST(DispatchTest, EachTextRunsItsDialog) {
+    const struct {
+        const char* text;
+        const char* caption;
+    } cases[] = {
+        {"about", "About LWSUMPAD"},     {"ABOUT", "About LWSUMPAD"},     {"abou", "Unknown Worksheet"},
+        {"about ", "Unknown Worksheet"}, {"nosuch", "Unknown Worksheet"},
+    };
+    registerSystemClasses();
+    for (const auto& c : cases) {
+        auto owned = std::make_unique<HeadlessBackend>();
+        std::vector<std::string> captions;
+        owned->setIdleHandler([&captions](HeadlessBackend& backend) {
+            const std::vector<HWND> windows = user::visibleTopLevelWindows();
+            captions.push_back(windows.empty() ? "(none)" : GetWindowText(windows.back()));
+            BackendEvent key;
+            key.type = BackendEvent::Type::KeyDown;
+            key.virtualKey = VK_ESCAPE;
+            backend.queueEvent(key);
+        });
+        setBackend(std::move(owned));
+        runWorksheet(c.text);
+        EXPECT_EQ(captions, std::vector<std::string>{c.caption}) << c.text;
+    }
 }
 
 class RegistrationTest : public ::testing::Test {
@@ -61,34 +102,54 @@ TEST_F(RegistrationTest, RegistersAllThenReleasesAll) {
 constexpr const char* controlClasses[] = {"Bevel", "LWwsText", "LWwsCheck"};
 constexpr const char* buttonClass = "LWCtl3dBtn";
 
+// Each row: the class taken before the start-up registers, which classes are
+// registered afterwards, and what the release then returns. The release stops at the
+// first class that was never registered; when all three go, the library's release
+// fails unseen.
 TEST_F(RegistrationTest, TheFirstFailedRegistrationStopsTheLaterSteps) {
-    for (size_t failing = 0; failing < std::size(controlClasses); ++failing) {
-        SCOPED_TRACE(controlClasses[failing]);
-        occupy(controlClasses[failing]);
+    const struct {
+        const char* taken;
+        std::array<bool, 3> registeredAfter;  // Bevel, LWwsText, LWwsCheck
+        bool released;
+    } cases[] = {
+        {"Bevel", {true, false, false}, false},
+        {"LWwsText", {true, true, false}, false},
+        {"LWwsCheck", {true, true, true}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.taken);
+        occupy(c.taken);
         EXPECT_FALSE(registerControlClasses());
         for (size_t i = 0; i < std::size(controlClasses); ++i) {
-            EXPECT_EQ(registered(controlClasses[i]), i <= failing) << controlClasses[i];
+            EXPECT_EQ(registered(controlClasses[i]), c.registeredAfter[i]) << controlClasses[i];
         }
         EXPECT_FALSE(registered(buttonClass));
-
-        // The release stops at the first class that was never registered; when all
-        // three go, the library's release fails unseen.
-        EXPECT_EQ(unregisterControlClasses(), failing + 1 == std::size(controlClasses));
-        for (const char* c : controlClasses) EXPECT_FALSE(registered(c)) << c;
+        EXPECT_EQ(unregisterControlClasses(), c.released);
+        for (const char* name : controlClasses) EXPECT_FALSE(registered(name)) << name;
     }
 }
 
+// Each row: the class released behind the start-up's back, and which classes are
+// still registered after its release stopped there (the library's class stays).
 TEST_F(RegistrationTest, TheFirstFailedReleaseStopsTheLaterSteps) {
-    for (size_t failing = 0; failing < std::size(controlClasses); ++failing) {
-        SCOPED_TRACE(controlClasses[failing]);
+    const struct {
+        const char* gone;
+        std::array<bool, 3> registeredAfter;  // Bevel, LWwsText, LWwsCheck
+    } cases[] = {
+        {"Bevel", {false, true, true}},
+        {"LWwsText", {false, false, true}},
+        {"LWwsCheck", {false, false, false}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.gone);
         ASSERT_TRUE(registerControlClasses());
-        ASSERT_TRUE(UnregisterClass(controlClasses[failing], HINSTANCE{}));
+        ASSERT_TRUE(UnregisterClass(c.gone, HINSTANCE{}));
         EXPECT_FALSE(unregisterControlClasses());
         for (size_t i = 0; i < std::size(controlClasses); ++i) {
-            EXPECT_EQ(registered(controlClasses[i]), i > failing) << controlClasses[i];
+            EXPECT_EQ(registered(controlClasses[i]), c.registeredAfter[i]) << controlClasses[i];
         }
         EXPECT_TRUE(registered(buttonClass));
-        for (const char* c : controlClasses) UnregisterClass(c, HINSTANCE{});
+        for (const char* name : controlClasses) UnregisterClass(name, HINSTANCE{});
         UnregisterClass(buttonClass, HINSTANCE{});
     }
 }

@@ -130,7 +130,11 @@ TEST_F(StartupOrderTest, TheCommandLineIsRecordedExactlyOnlyAfterTheDialogHasClo
         {{"nosuch", "word"}, std::nullopt, C::Escape, "Unknown Worksheet", "nosuch word"},
         // The command line becomes Windows-1252, the system's own text, where it can;
         // the file stores it as UTF-8 either way.
-        {{"caf\xC3\xA9 \xE2\x82\xAC"}, std::nullopt, C::Escape, "Unknown Worksheet", "caf\xC3\xA9 \xE2\x82\xAC"},
+        {{"caf\xC3\xA9 \xE2\x82\xAC"},
+         std::nullopt,
+         C::Escape,
+         "Unknown Worksheet",
+         "caf\xC3\xA9 \xE2\x82\xAC"},
         {{"\xE6\x97\xA5"}, std::nullopt, C::Escape, "Unknown Worksheet", "\xE6\x97\xA5"},
         // An empty command line records nothing and keeps what was there.
         {{}, "growth", C::Escape, "About LWSUMPAD", "growth"},

@@ -21,8 +21,9 @@ TEST(StartupScriptTest, NoWordsShowsTheAboutBoxAndRecordsNothing) {
     for (const char* text : {"Ledgerwell Worksheet Application", "Version 0.0"}) {
         EXPECT_TRUE(has(r.out, std::string("\"text\":\"") + text + "\"")) << text;
     }
-    EXPECT_TRUE(has(r.out, "{\"id\":1,\"class\":\"button\",\"text\":\"OK\",\"visible\":true,\"enabled\":true,"
-                           "\"focus\":true"))
+    EXPECT_TRUE(has(r.out,
+                    "{\"id\":1,\"class\":\"button\",\"text\":\"OK\",\"visible\":true,\"enabled\":true,"
+                    "\"focus\":true"))
         << r.out;
     EXPECT_FALSE(has(run.file("SUMPAD.INI"), "LastCommand"));
 }
@@ -38,7 +39,8 @@ TEST(StartupScriptTest, AnEmptyCommandLineKeepsAnEarlierLastCommand) {
 TEST(StartupScriptTest, TheUnknownWorksheetBoxShowsItsText) {
     ScriptRun run;
     ScriptResult r = run.run({"nosuch"}, "dump\nkey Enter\n");
-    EXPECT_TRUE(has(r.out, "\"text\":\"There seems to be a configuration problem.  Please try re-installing.\""))
+    EXPECT_TRUE(
+        has(r.out, "\"text\":\"There seems to be a configuration problem.  Please try re-installing.\""))
         << r.out;
     EXPECT_TRUE(has(r.out, "\"template\":103"));
 }
@@ -74,9 +76,14 @@ TEST(StartupScriptTest, ExitStatuses) {
         {{}, "\nkey Enter\ndump\n", 2, "sumpad-script: line 3: 'dump' comes after the application ended\n"},
         {{"about"}, "dump\n", 3, "sumpad-script: the script ended while a window is still open\n"},
         // An echoed line is cut, and its control characters are escaped.
-        {{}, longLine + "\n", 2, "sumpad-script: line 1: unknown command '" + longLine.substr(0, 80) + "...'\n"},
+        {{},
+         longLine + "\n",
+         2,
+         "sumpad-script: line 1: unknown command '" + longLine.substr(0, 80) + "...'\n"},
         {{}, "bad\x1B[2J\tline\n", 2, "sumpad-script: line 1: unknown command 'bad\\x1B[2J\\x09line'\n"},
-        {{}, "\u20AC" + std::string(85, 'x') + "\n", 2,
+        {{},
+         "\u20AC" + std::string(85, 'x') + "\n",
+         2,
          "sumpad-script: line 1: unknown command '\u20AC" + std::string(79, 'x') + "...'\n"},
     };
     for (const Case& c : cases) {
@@ -99,8 +106,9 @@ TEST(StartupScriptTest, ADumpThatCannotBeWrittenFails) {
 
 TEST(StartupScriptTest, EachBadOptionEndsWithStatusTwoAndRunsNothing) {
     const std::vector<std::string> cases[] = {
-        {"--windir"}, {"--windir", ""}, {"--dpi"},       {"--dpi", ""},    {"--dpi", "47"},  {"--dpi", "961"},
-        {"--dpi", "abc"}, {"--dpi", "96x"}, {"--dpi", " 96"}, {"--dpi", "+96"}, {"--dpi", "-96"},
+        {"--windir"},     {"--windir", ""}, {"--dpi"},        {"--dpi", ""},
+        {"--dpi", "47"},  {"--dpi", "961"}, {"--dpi", "abc"}, {"--dpi", "96x"},
+        {"--dpi", " 96"}, {"--dpi", "+96"}, {"--dpi", "-96"},
     };
     for (const std::vector<std::string>& words : cases) {
         ScriptRun run;
@@ -144,14 +152,15 @@ TEST(StartupScriptTest, ButtonPressedAndReleasedByTheMouseCommands) {
     ScriptRun run;
     const DumpedControl* ok = parseDump(run.run({}, "dump\n").out).top().control(1);
     ASSERT_TRUE(ok);
-    const std::string centre =
-        std::to_string((ok->rect[0] + ok->rect[2]) / 2) + "," + std::to_string((ok->rect[1] + ok->rect[3]) / 2);
+    const std::string centre = std::to_string((ok->rect[0] + ok->rect[2]) / 2) + "," +
+                               std::to_string((ok->rect[1] + ok->rect[3]) / 2);
     const std::string outside = std::to_string(ok->rect[0] - 20) + "," + std::to_string(ok->rect[3] + 20);
     // Released where it was pressed, the button acts; moved off first, it does not.
     EXPECT_EQ(run.run({"about"}, "down " + centre + "\nmove " + centre + "\nup " + centre + "\n").status, 0);
     EXPECT_EQ(run.file("SUMPAD.INI"), "[Defaults]\nLastCommand=about\n");
     ScriptRun other;
-    EXPECT_EQ(other.run({"about"}, "down " + centre + "\nmove " + outside + "\nup " + outside + "\n").status, 3);
+    EXPECT_EQ(other.run({"about"}, "down " + centre + "\nmove " + outside + "\nup " + outside + "\n").status,
+              3);
     EXPECT_EQ(other.file("SUMPAD.INI"), "");
 }
 

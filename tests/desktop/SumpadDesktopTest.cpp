@@ -335,7 +335,8 @@ TEST_F(SumpadDesktopTest, WithoutDisplayItSaysSoInOneLineAndTouchesNoFile) {
         {{{"WAYLAND_DISPLAY", "sumpad-none"}, {"XDG_RUNTIME_DIR", home_.string()}},
          "sumpad: cannot open display: no Wayland display answers at WAYLAND_DISPLAY=sumpad-none\n"},
         {{{"WAYLAND_DISPLAY", "sumpad-none"}},
-         "sumpad: cannot open display: WAYLAND_DISPLAY=sumpad-none needs XDG_RUNTIME_DIR, which is not set\n"},
+         "sumpad: cannot open display: WAYLAND_DISPLAY=sumpad-none needs XDG_RUNTIME_DIR, which is not "
+         "set\n"},
     };
     fs::create_directories(windowsDirectory());
     const std::string before = "[Defaults]\nLastCommand=growth\nNetIncome=1,00\n";
@@ -344,7 +345,8 @@ TEST_F(SumpadDesktopTest, WithoutDisplayItSaysSoInOneLineAndTouchesNoFile) {
     for (const Case& c : cases) {
         ChildProcess::Options o = options();
         for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "SDL_VIDEODRIVER"}) {
-            const bool set = std::ranges::any_of(c.environment, [&](const auto& e) { return e.first == name; });
+            const bool set =
+                std::ranges::any_of(c.environment, [&](const auto& e) { return e.first == name; });
             if (!set) o.unset.emplace_back(name);
         }
         o.environment.insert(o.environment.end(), c.environment.begin(), c.environment.end());
@@ -402,7 +404,8 @@ TEST_F(SumpadDesktopTest, WindowShowsTheIconAndOffersNoOtherSize) {
         ASSERT_EQ(width, height);
         ASSERT_LE(at + 2 + width * height, icon.size());
         const auto begin = icon.begin() + static_cast<long>(at) + 2;
-        const long opaque = std::count_if(begin, begin + width * height, [](long p) { return ((p >> 24) & 0xFF) == 0xFF; });
+        const long opaque =
+            std::count_if(begin, begin + width * height, [](long p) { return ((p >> 24) & 0xFF) == 0xFF; });
         EXPECT_GT(opaque, width * height / 4) << width;
         EXPECT_LT(opaque, width * height) << "the icon has a transparent background";
         sizes.push_back(width);

@@ -114,11 +114,21 @@ TEST(FigureInputAbroad, TheSettingsDecideWhatIsSkippedAndRead) {
           {"1,5.", 1.5},
           {"12,3,4", kRefused}}},
         // Empty settings skip nothing.
-        {"sCurrency=\nsThousand=\nsDecimal=", {{"1234.5", 1234.5}, {"$5", kRefused}, {"1,234", kRefused}, {"5.", 5}}},
+        {"sCurrency=\nsThousand=\nsDecimal=",
+         {{"1234.5", 1234.5}, {"$5", kRefused}, {"1,234", kRefused}, {"5.", 5}}},
         // Only the first character of a symbol is skipped.
         {"sCurrency=DM", {{"D5", 5}, {"5 DDD", 5}, {"DM 5", kRefused}}},
         // A symbol in UTF-8 is skipped as the one character it is.
-        {"sCurrency=\u20AC\nsThousand=\u00A0", {{"\x80" "5", 5}, {"1\xA0" "234 \x80", 1234}, {"\xE2" "5", kRefused}}},
+        {"sCurrency=\u20AC\nsThousand=\u00A0",
+         {{"\x80"
+           "5",
+           5},
+          {"1\xA0"
+           "234 \x80",
+           1234},
+          {"\xE2"
+           "5",
+           kRefused}}},
     };
     for (const auto& group : groups) {
         SCOPED_TRACE(group.settings);

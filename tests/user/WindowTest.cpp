@@ -74,9 +74,10 @@ TEST(ChildWindowTest, ChildOrderAndPointLookupIncludeHiddenAndDisabled) {
     RegisterClass(&wc);
     HWND top = CreateWindow("Plain", "top", WS_POPUP | WS_VISIBLE, 100, 50, 200, 100, HWND{}, HMENU{},
                             HINSTANCE{}, nullptr);
-    HWND hidden = CreateWindow("Plain", "hidden", WS_CHILD, 10, 10, 50, 20, top, HMENU{1}, HINSTANCE{}, nullptr);
-    HWND disabled = CreateWindow("Plain", "disabled", WS_CHILD | WS_VISIBLE | WS_DISABLED, 10, 10, 80, 40, top,
-                                 HMENU{2}, HINSTANCE{}, nullptr);
+    HWND hidden =
+        CreateWindow("Plain", "hidden", WS_CHILD, 10, 10, 50, 20, top, HMENU{1}, HINSTANCE{}, nullptr);
+    HWND disabled = CreateWindow("Plain", "disabled", WS_CHILD | WS_VISIBLE | WS_DISABLED, 10, 10, 80, 40,
+                                 top, HMENU{2}, HINSTANCE{}, nullptr);
     HWND outside = CreateWindow("Plain", "outside", WS_CHILD | WS_VISIBLE, 10, 500, 50, 20, top, HMENU{3},
                                 HINSTANCE{}, nullptr);
     std::vector<HWND> order;

@@ -7,10 +7,10 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/VirtualKeys.h"
 #include "platform/backend/sdl/DesktopDpi.h"
 #include "platform/backend/sdl/XErrors.h"
 #include "platform/gdi/Gdi.h"
-#include "platform/VirtualKeys.h"
 
 namespace {
 
