@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "platform/user/Introspection.h"
+#include "platform/user/Look.h"
 
 namespace {
 // Windows and the framework objects attached to them.

@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "platform/gdi/FontCache.h"
+#include "platform/gdi/Units.h"
 
 namespace gdi {
 namespace {
@@ -249,7 +250,7 @@ const FontInstance* DeviceContext::font() {
         font_ = cache.realizeSystemFont(16 * perStandardInch * sy, 8 * perStandardInch * sx);
     } else if (data->role == FontRole::DefaultGui) {
         LOGFONT gui = data->font;
-        gui.lfHeight = -static_cast<int>(std::lround(8.0 * pixelsPerInch_ / 72.0));
+        gui.lfHeight = -pointsToPixels(8, pixelsPerInch_);
         font_ = cache.realize(gui, sx, sy);
     } else {
         font_ = cache.realize(data->font, sx, sy);
