@@ -1,6 +1,7 @@
 #include "controls/HighlightText.h"
 
 #include "controls/ControlDrawing.h"
+#include "platform/user/Look.h"
 #include "platform/user/WindowPaint.h"
 
 LRESULT HighlightText::windowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
@@ -20,9 +21,7 @@ LRESULT HighlightText::onPaint() {
     GetClientRect(hwnd_, &client);
     WindowPaint paint(hwnd_);
     // The parent sets the text and background colours; the brush it returns is not used.
-    if (const HWND parent = GetParent(hwnd_)) {
-        SendMessage(parent, WM_CTLCOLOR, paint.dc().toParam(), MAKELPARAM(hwnd_.value, CTLCOLOR_STATIC));
-    }
+    Look::askParentColours(hwnd_, paint.dc(), CTLCOLOR_STATIC);
     paintMarkupText(hwnd_, paint.dc(), client);
     return 0;
 }

@@ -80,12 +80,7 @@ LRESULT Ctl3dButton::base(UINT msg, WPARAM wParam, LPARAM lParam) const {
                 : DefWindowProc(hwnd_, msg, wParam, lParam);
 }
 
-void Ctl3dButton::notify(WORD code) const {
-    if (const HWND parent = GetParent(hwnd_)) {
-        SendMessage(parent, WM_COMMAND, static_cast<WPARAM>(GetDlgCtrlID(hwnd_)),
-                    MAKELPARAM(hwnd_.value, code));
-    }
-}
+void Ctl3dButton::notify(WORD code) const { notifyParent(hwnd_, code); }
 
 // Templates may or may not give the buttons WS_TABSTOP; the hidden OK button
 // (id 1) must never be one, every other button always.

@@ -79,9 +79,6 @@ HBRUSH defaultCtlColor(HDC dc, WORD kind) {
 }  // namespace user
 
 void Look::drawEdge(HDC dc, const RECT& rect, HBRUSH light, HBRUSH dark) {
-    if (IsRectEmpty(rect)) {
-        return;
-    }
     FillRect(dc, RECT{rect.left, rect.top, rect.right - 1, rect.top + 1}, light);
     FillRect(dc, RECT{rect.left, rect.top, rect.left + 1, rect.bottom - 1}, light);
     FillRect(dc, RECT{rect.right - 1, rect.top, rect.right, rect.bottom}, dark);

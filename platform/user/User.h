@@ -74,6 +74,9 @@ inline constexpr UINT BM_SETCHECK = WM_USER + 1;
 inline constexpr UINT BM_GETSTATE = WM_USER + 2;
 inline constexpr UINT BM_SETSTATE = WM_USER + 3;
 inline constexpr UINT BM_SETSTYLE = WM_USER + 4;
+// BM_GETSTATE bits of a push button.
+inline constexpr LRESULT BST_PUSHED = 0x0004;
+inline constexpr LRESULT BST_FOCUS = 0x0008;
 inline constexpr WORD BN_CLICKED = 0;
 inline constexpr WORD BN_UNHILITE = 3;
 inline constexpr WORD BN_DOUBLECLICKED = 5;
@@ -253,6 +256,10 @@ LRESULT SendMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 BOOL PostMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 LRESULT DefWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 LRESULT CallWindowProc(WNDPROC proc, HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
+// A control's notification: WM_COMMAND(id, MAKELPARAM(control, code)) to its parent,
+// nothing when it has none. The parent may destroy the control meanwhile, so a
+// control sends it last and checks that its window still exists afterwards.
+void notifyParent(HWND control, WORD code);
 
 HWND GetParent(HWND hwnd);
 BOOL IsChild(HWND parent, HWND hwnd);

@@ -1,0 +1,69 @@
+// The base of a window class that keeps an object per window. The object is made
+// on WM_CREATE (from the window and its CREATESTRUCT), found again for every
+// message and handed it through Control::handle, and let go on WM_NCDESTROY; a
+// handler that is still running when its window goes keeps the object alive (see
+// WindowInstanceMap) and asks alive() before touching the window again. The paint
+// prologue is here too, so a control writes only draw(HDC).
+//
+//   class EditControl : public WindowObject<EditControl> {
+//   public:
+//       EditControl(HWND hwnd, const CREATESTRUCT& create);
+//   private:
+//       friend WindowObject<EditControl>;
+//       LRESULT handle(UINT msg, WPARAM wParam, LPARAM lParam);  // the one switch
+//       void draw(HDC dc);
+//   };
+#pragma once
+
+#include <memory>
+
+#include "platform/user/User.h"
+#include "platform/user/WindowInstanceMap.h"
+#include "platform/user/WindowPaint.h"
+
+template <class Control>
+class WindowObject {
+public:
+    // The window procedure of the class.
+    static LRESULT windowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+        if (msg == WM_CREATE) {
+            instances().create(hwnd, hwnd, *reinterpret_cast<const CREATESTRUCT*>(lParam));
+            return 0;
+        }
+        const std::shared_ptr<Control> object = instances().find(hwnd);
+        if (!object) {
+            return DefWindowProc(hwnd, msg, wParam, lParam);
+        }
+        if (msg == WM_NCDESTROY) {
+            object->destroyed_ = true;
+            instances().release(hwnd);
+            return DefWindowProc(hwnd, msg, wParam, lParam);
+        }
+        return object->handle(msg, wParam, lParam);
+    }
+
+protected:
+    explicit WindowObject(HWND hwnd) : hwnd_(hwnd) {}
+
+    // False once the window is destroyed, also while a handler is still running.
+    bool alive() const { return !destroyed_ && IsWindow(hwnd_); }
+
+    // WM_PAINT: the control draws into the context, clipped to the invalid area.
+    LRESULT paint() {
+        WindowPaint paint(hwnd_);
+        if (paint.dc()) {
+            static_cast<Control*>(this)->draw(paint.dc());
+        }
+        return 0;
+    }
+
+    HWND hwnd_;
+
+private:
+    static WindowInstanceMap<Control>& instances() {
+        static WindowInstanceMap<Control> map;
+        return map;
+    }
+
+    bool destroyed_ = false;
+};
