@@ -120,11 +120,8 @@ LRESULT Ctl3dButton::onKillFocus(WPARAM wParam, LPARAM lParam) const {
 
 void Ctl3dButton::draw(HDC dc) const {
     DcStateGuard guard(dc);
-    RECT client;
-    GetClientRect(hwnd_, &client);
-    SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));
-    SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
-    Look::fillWithParentColours(hwnd_, dc, client, CTLCOLOR_BTN, GetSysColor(COLOR_BTNFACE));
+    const RECT client = Look::paintControlBackground(
+        hwnd_, dc, CTLCOLOR_BTN, {GetSysColor(COLOR_BTNTEXT), GetSysColor(COLOR_BTNFACE), GetSysColor(COLOR_BTNFACE)});
 
     const Ctl3dCaption caption = Ctl3dCaption::parse(GetWindowText(hwnd_));
     const LRESULT state = SendMessage(hwnd_, BM_GETSTATE, 0, 0);

@@ -7,13 +7,7 @@
 
 using user::copyText;
 using user::Window;
-using user::WindowSystem;
-
-namespace {
-
-WindowSystem& ws() { return WindowSystem::get(); }
-
-}  // namespace
+using user::ws;
 
 int LoadString(HINSTANCE, UINT id, char* buffer, int size) {
     auto text = resources::findString(id);

@@ -14,10 +14,6 @@ ButtonControl::ButtonControl(HWND hwnd, const CREATESTRUCT&) : WindowObject(hwnd
 
 LRESULT ButtonControl::handle(UINT msg, WPARAM wParam, LPARAM lParam) {
     switch (msg) {
-        case WM_PAINT:
-            return paint();
-        case WM_ERASEBKGND:
-            return TRUE;  // the paint fills the whole control
         case WM_SETFOCUS:
             return onSetFocus();
         case WM_KILLFOCUS:
@@ -85,12 +81,9 @@ void ButtonControl::click() { notifyParent(hwnd_, BN_CLICKED); }
 
 void ButtonControl::draw(HDC dc) {
     DcStateGuard guard(dc);
-    RECT client;
-    GetClientRect(hwnd_, &client);
-    SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));
-    SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
     // The parent's brush shows in the rounded-off corners.
-    Look::fillWithParentColours(hwnd_, dc, client, CTLCOLOR_BTN, GetSysColor(COLOR_WINDOW));
+    const RECT client = Look::paintControlBackground(
+        hwnd_, dc, CTLCOLOR_BTN, {GetSysColor(COLOR_BTNTEXT), GetSysColor(COLOR_BTNFACE), GetSysColor(COLOR_WINDOW)});
     const RECT content =
         Look::drawButtonFace(dc, client, {press_.pressed() || highlighted_, isDefault(), bevelWidth});
     if (font_) {

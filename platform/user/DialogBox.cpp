@@ -10,8 +10,6 @@ namespace user {
 
 namespace {
 
-WindowSystem& ws() { return WindowSystem::get(); }
-
 DialogSpec specFromTemplate(const resources::DialogTemplate& t, HWND owner) {
     DialogSpec spec;
     spec.templateId = t.id;

@@ -10,8 +10,6 @@ namespace user {
 
 namespace {
 
-WindowSystem& ws() { return WindowSystem::get(); }
-
 LRESULT dialogCode(HWND h) { return SendMessage(h, WM_GETDLGCODE, 0, 0); }
 
 bool isPushButton(HWND h) {

@@ -42,10 +42,6 @@ EditControl::EditControl(HWND hwnd, const CREATESTRUCT& create) : WindowObject(h
 
 LRESULT EditControl::handle(UINT msg, WPARAM wParam, LPARAM lParam) {
     switch (msg) {
-        case WM_PAINT:
-            return paint();
-        case WM_ERASEBKGND:
-            return TRUE;  // the paint fills the whole control
         case WM_SETFOCUS:
             return onSetFocus();
         case WM_KILLFOCUS:

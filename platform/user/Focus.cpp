@@ -3,12 +3,7 @@
 
 using user::Window;
 using user::WindowSystem;
-
-namespace {
-
-WindowSystem& ws() { return WindowSystem::get(); }
-
-}  // namespace
+using user::ws;
 
 HWND GetFocus() {
     HWND focus = ws().focusWindow();

@@ -102,6 +102,15 @@ void Look::fillWithParentColours(HWND control, HDC dc, const RECT& rect, WORD ki
     }
 }
 
+RECT Look::paintControlBackground(HWND control, HDC dc, WORD kind, const ControlColours& colours) {
+    RECT client;
+    GetClientRect(control, &client);
+    SetTextColor(dc, colours.text);
+    SetBkColor(dc, colours.back);
+    fillWithParentColours(control, dc, client, kind, colours.fallback);
+    return client;
+}
+
 void Look::fillRect(HDC dc, const RECT& rect, COLORREF colour) {
     if (IsRectEmpty(rect)) {
         return;

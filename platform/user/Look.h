@@ -51,6 +51,16 @@ public:
     // top-right and bottom-left corners. Every frame of the system is drawn with it.
     static void drawEdge(HDC dc, const RECT& rect, HBRUSH light, HBRUSH dark);
 
+    // The background of a control over its whole client area, which it returns:
+    // `dc` gets the control's own colours, then its parent answers WM_CTLCOLOR for
+    // `kind` and the brush it gives fills the area (`fallback` when it gives none).
+    struct ControlColours {
+        COLORREF text;
+        COLORREF back;
+        COLORREF fallback;
+    };
+    static RECT paintControlBackground(HWND control, HDC dc, WORD kind, const ControlColours& colours);
+
     // Fills a rectangle with a colour through a brush made for this one call.
     static void fillRect(HDC dc, const RECT& rect, COLORREF colour);
     // A frame `width` pixels wide inside `rect`.

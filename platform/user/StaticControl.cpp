@@ -36,10 +36,6 @@ StaticControl::StaticControl(HWND hwnd, const CREATESTRUCT& create)
 
 LRESULT StaticControl::handle(UINT msg, WPARAM wParam, LPARAM lParam) {
     switch (msg) {
-        case WM_PAINT:
-            return paint();
-        case WM_ERASEBKGND:
-            return TRUE;  // the paint fills the whole control
         case WM_SETTEXT:
             return onSetText(wParam, lParam);
         case WM_SETFONT:
@@ -103,11 +99,8 @@ void StaticControl::loadIconFromText(std::string_view text) {
 
 void StaticControl::draw(HDC dc) {
     DcStateGuard guard(dc);
-    RECT client;
-    GetClientRect(hwnd_, &client);
-    SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
-    SetBkColor(dc, GetSysColor(COLOR_WINDOW));
-    Look::fillWithParentColours(hwnd_, dc, client, CTLCOLOR_STATIC, GetSysColor(COLOR_WINDOW));
+    RECT client = Look::paintControlBackground(
+        hwnd_, dc, CTLCOLOR_STATIC, {GetSysColor(COLOR_WINDOWTEXT), GetSysColor(COLOR_WINDOW), GetSysColor(COLOR_WINDOW)});
     if (isIcon()) {
         if (icon_) {
             DrawIcon(dc, client.left, client.top, icon_);

@@ -2,13 +2,7 @@
 #include "platform/user/WindowSystem.h"
 
 using user::Window;
-using user::WindowSystem;
-
-namespace {
-
-WindowSystem& ws() { return WindowSystem::get(); }
-
-}  // namespace
+using user::ws;
 
 UINT SetTimer(HWND hwnd, UINT id, UINT elapseMs, void*) {
     if (hwnd && !IsWindow(hwnd)) return 0;

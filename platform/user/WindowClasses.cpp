@@ -5,13 +5,7 @@
 
 using user::copyText;
 using user::Window;
-using user::WindowSystem;
-
-namespace {
-
-WindowSystem& ws() { return WindowSystem::get(); }
-
-}  // namespace
+using user::ws;
 
 ATOM RegisterClass(const WNDCLASS* wc) {
     if (!wc || !wc->lpfnWndProc) return 0;

@@ -5,13 +5,7 @@
 #include "platform/user/WindowSystem.h"
 
 using user::Window;
-using user::WindowSystem;
-
-namespace {
-
-WindowSystem& ws() { return WindowSystem::get(); }
-
-}  // namespace
+using user::ws;
 
 int GetWindowText(HWND hwnd, char* buffer, int size) {
     if (!IsWindow(hwnd) || !buffer || size <= 0) return 0;

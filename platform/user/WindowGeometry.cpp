@@ -4,13 +4,7 @@
 #include "platform/user/WindowSystem.h"
 
 using user::Window;
-using user::WindowSystem;
-
-namespace {
-
-WindowSystem& ws() { return WindowSystem::get(); }
-
-}  // namespace
+using user::ws;
 
 BOOL GetClientRect(HWND hwnd, RECT* rect) {
     Window* w = ws().window(hwnd);

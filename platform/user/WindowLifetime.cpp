@@ -4,13 +4,7 @@
 #include "platform/user/WindowSystem.h"
 
 using user::Window;
-using user::WindowSystem;
-
-namespace {
-
-WindowSystem& ws() { return WindowSystem::get(); }
-
-}  // namespace
+using user::ws;
 
 HWND CreateWindow(const char* className, const char* windowName, DWORD style, int x, int y, int width,
                   int height, HWND parent, HMENU menuOrId, HINSTANCE instance, void* param) {

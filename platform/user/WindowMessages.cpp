@@ -3,13 +3,7 @@
 
 using user::copyText;
 using user::Window;
-using user::WindowSystem;
-
-namespace {
-
-WindowSystem& ws() { return WindowSystem::get(); }
-
-}  // namespace
+using user::ws;
 
 LRESULT SendMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     Window* w = ws().window(hwnd);

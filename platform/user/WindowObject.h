@@ -3,7 +3,9 @@
 // message and handed it through Control::handle, and let go on WM_NCDESTROY; a
 // handler that is still running when its window goes keeps the object alive (see
 // WindowInstanceMap) and asks alive() before touching the window again. The paint
-// prologue is here too, so a control writes only draw(HDC).
+// prologue is here too: WM_PAINT calls the control's draw(HDC) with a context clipped
+// to the invalid area, and WM_ERASEBKGND erases nothing, since draw fills the
+// whole control.
 //
 //   class EditControl : public WindowObject<EditControl> {
 //   public:
@@ -34,12 +36,18 @@ public:
         if (!object) {
             return DefWindowProc(hwnd, msg, wParam, lParam);
         }
-        if (msg == WM_NCDESTROY) {
-            object->destroyed_ = true;
-            instances().release(hwnd);
-            return DefWindowProc(hwnd, msg, wParam, lParam);
+        switch (msg) {
+            case WM_NCDESTROY:
+                object->destroyed_ = true;
+                instances().release(hwnd);
+                return DefWindowProc(hwnd, msg, wParam, lParam);
+            case WM_PAINT:
+                return object->paint();
+            case WM_ERASEBKGND:
+                return TRUE;  // the paint fills the whole control
+            default:
+                return object->handle(msg, wParam, lParam);
         }
-        return object->handle(msg, wParam, lParam);
     }
 
 protected:
@@ -48,7 +56,9 @@ protected:
     // False once the window is destroyed, also while a handler is still running.
     bool alive() const { return !destroyed_ && IsWindow(hwnd_); }
 
-    // WM_PAINT: the control draws into the context, clipped to the invalid area.
+    HWND hwnd_;
+
+private:
     LRESULT paint() {
         WindowPaint paint(hwnd_);
         if (paint.dc()) {
@@ -57,9 +67,6 @@ protected:
         return 0;
     }
 
-    HWND hwnd_;
-
-private:
     static WindowInstanceMap<Control>& instances() {
         static WindowInstanceMap<Control> map;
         return map;

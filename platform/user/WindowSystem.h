@@ -168,6 +168,9 @@ private:
     FocusHook focusHook_ = nullptr;
 };
 
+// The window system, for the files of platform/user.
+inline WindowSystem& ws() { return WindowSystem::get(); }
+
 // Non-client metrics of a top-level window of `style`: the frame's thickness and
 // the caption's height, in pixels.
 struct FrameMetrics {

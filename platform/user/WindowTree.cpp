@@ -4,13 +4,7 @@
 #include "platform/user/WindowSystem.h"
 
 using user::Window;
-using user::WindowSystem;
-
-namespace {
-
-WindowSystem& ws() { return WindowSystem::get(); }
-
-}  // namespace
+using user::ws;
 
 HWND GetParent(HWND hwnd) {
     Window* w = ws().window(hwnd);

@@ -2,13 +2,7 @@
 #include "platform/user/WindowSystem.h"
 
 using user::Window;
-using user::WindowSystem;
-
-namespace {
-
-WindowSystem& ws() { return WindowSystem::get(); }
-
-}  // namespace
+using user::ws;
 
 BOOL ShowWindow(HWND hwnd, int command) {
     Window* w = ws().window(hwnd);
