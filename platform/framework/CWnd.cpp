@@ -47,8 +47,6 @@ std::string CWnd::GetWindowText() const { return ::GetWindowText(m_hWnd); }
 
 BOOL CWnd::ShowWindow(int command) const { return ::ShowWindow(m_hWnd, command); }
 
-const MessageMap* CWnd::GetMessageMap() const { return &messageMap; }
-
 bool CWnd::dispatchMessage(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT* result) {
     WORD code = HIWORD(lParam);
     int id = static_cast<short>(wParam);
