@@ -7,7 +7,7 @@
 BOOL registerControlClasses() {
     HINSTANCE instance = AfxGetInstanceHandle();
     if (!registerBevelClass(instance)) return FALSE;
-    if (!registerHighlightTextClass(instance)) return FALSE;
+    if (!registerMarkupTextClass(instance)) return FALSE;
     if (!registerCheckBoxClass(instance)) return FALSE;
     Ctl3dRegister(instance);
     return TRUE;
@@ -16,7 +16,7 @@ BOOL registerControlClasses() {
 BOOL unregisterControlClasses() {
     HINSTANCE instance = AfxGetInstanceHandle();
     if (!unregisterBevelClass(instance)) return FALSE;
-    if (!unregisterHighlightTextClass(instance)) return FALSE;
+    if (!unregisterMarkupTextClass(instance)) return FALSE;
     if (!unregisterCheckBoxClass(instance)) return FALSE;
     Ctl3dUnregister(instance);
     return TRUE;

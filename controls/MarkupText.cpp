@@ -1,11 +1,11 @@
-#include "controls/HighlightText.h"
+#include "controls/MarkupText.h"
 
 #include "controls/ControlDrawing.h"
 #include "platform/user/Look.h"
 #include "platform/user/WindowPaint.h"
 
-LRESULT HighlightText::windowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-    HighlightText label(hwnd);
+LRESULT MarkupText::windowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+    MarkupText label(hwnd);
     switch (msg) {
         case WM_PAINT:
             return label.onPaint();
@@ -16,7 +16,7 @@ LRESULT HighlightText::windowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPa
     }
 }
 
-LRESULT HighlightText::onPaint() {
+LRESULT MarkupText::onPaint() {
     RECT client;
     GetClientRect(hwnd_, &client);
     WindowPaint paint(hwnd_);
@@ -27,7 +27,7 @@ LRESULT HighlightText::onPaint() {
 }
 
 // The label only remembers the font; it does not own it and does not redraw here.
-LRESULT HighlightText::onSetFont(WPARAM wParam, LPARAM lParam) {
+LRESULT MarkupText::onSetFont(WPARAM wParam, LPARAM lParam) {
     SetWindowLong(hwnd_, controlFontOffset, static_cast<LONG>(wParam));
     return DefWindowProc(hwnd_, WM_SETFONT, wParam, lParam);
 }
