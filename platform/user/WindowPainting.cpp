@@ -1,4 +1,5 @@
 // Invalid areas and the device contexts that paint them.
+#include "platform/Assert.h"
 #include "platform/user/WindowSystem.h"
 
 using user::Window;
@@ -65,6 +66,7 @@ HDC BeginPaint(HWND hwnd, PAINTSTRUCT* ps) {
     Window* w = ws().window(hwnd);
     if (!w || !ps) return HDC{};
     Window* top = ws().topLevelOf(w);
+    SUMPAD_ASSERT(top != nullptr);
     POINT origin;
     RECT vis = visibleClientInPixmap(*w, &origin);
     RECT invalid = w->invalid;
@@ -92,6 +94,7 @@ HDC GetDC(HWND hwnd) {
     Window* w = ws().window(hwnd);
     if (!w) return HDC{};
     Window* top = ws().topLevelOf(w);
+    SUMPAD_ASSERT(top != nullptr);
     POINT origin;
     RECT vis = visibleClientInPixmap(*w, &origin);
     UnionRect(top->presentDirty, top->presentDirty, vis);

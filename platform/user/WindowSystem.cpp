@@ -76,6 +76,7 @@ Window& WindowSystem::add(std::unique_ptr<Window> w) {
             break;
         }
     }
+    SUMPAD_ASSERT(h != 0);  // more than 65535 windows at once
     if (h >= windows_.size()) windows_.resize(static_cast<size_t>(h) + 1);
     w->handle = HWND{h};
     if (!w->isChild()) topLevels_.push_back(w->handle);

@@ -1,6 +1,7 @@
 // Parents, owners and children of windows, and which window lies under a point.
 #include <algorithm>
 
+#include "platform/Assert.h"
 #include "platform/user/WindowSystem.h"
 
 using user::Window;
@@ -28,7 +29,10 @@ HWND GetWindow(HWND hwnd, UINT relation) {
     if (relation == GW_OWNER) return w->isChild() ? HWND{} : w->owner;
     std::vector<HWND> siblings;
     if (w->isChild()) {
-        siblings = ws().window(w->parent)->children;
+        // A live child always has a live parent: DestroyWindow takes children first.
+        Window* parent = ws().window(w->parent);
+        SUMPAD_ASSERT(parent != nullptr);
+        siblings = parent->children;
     } else {
         siblings = ws().topLevels();
         std::reverse(siblings.begin(), siblings.end());  // topmost first
