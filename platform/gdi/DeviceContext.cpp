@@ -244,7 +244,7 @@ const FontInstance* DeviceContext::font() {
     const GdiObject* object = state_.font.object();
     const FontData* data = object ? object->font() : nullptr;
     FontCache& cache = FontCache::instance();
-    const double perStandardInch = pixelsPerInch_ / 96.0;
+    const double perStandardInch = pixelsPerInch_ / static_cast<double>(standardPixelsPerInch);
     if (!data || data->role == FontRole::System) {
         // 16 pixels high and 8 wide on average at 96 pixels per inch.
         font_ = cache.realizeSystemFont(16 * perStandardInch * sy, 8 * perStandardInch * sx);

@@ -185,6 +185,35 @@ TEST_F(DialogTest, ATimerFiresOncePerPeriodOfTheVirtualClock) {
     runDialog();
 }
 
+// One conversion serves the template and MapDialogRect, and it rounds the same way
+// on both sides of zero.
+TEST_F(DialogTest, DialogUnitsAreConvertedOneWay) {
+    screen.then([&] {
+        RECT placed;
+        GetWindowRect(GetDlgItem(run.dialog, 101), &placed);
+        POINT origin{0, 0};
+        ClientToScreen(run.dialog, &origin);
+        OffsetRect(placed, -origin.x, -origin.y);
+        RECT corner{10, 10, 0, 0};
+        RECT size{0, 0, 60, 12};
+        ASSERT_TRUE(MapDialogRect(run.dialog, &corner));
+        ASSERT_TRUE(MapDialogRect(run.dialog, &size));
+        EXPECT_EQ(placed.left, corner.left);
+        EXPECT_EQ(placed.top, corner.top);
+        EXPECT_EQ(placed.width(), size.right);
+        EXPECT_EQ(placed.height(), size.bottom);
+
+        for (int units = 1; units <= 8; ++units) {
+            RECT r{-units, -units, units, units};
+            ASSERT_TRUE(MapDialogRect(run.dialog, &r));
+            EXPECT_EQ(r.left, -r.right) << units;
+            EXPECT_EQ(r.top, -r.bottom) << units;
+        }
+        screen.key(VK_ESCAPE);
+    });
+    runDialog();
+}
+
 TEST_F(DialogTest, AMissingTemplateFails) {
     EXPECT_EQ(DialogBoxParam(GetAppInstance(), 999, HWND{}, testDialogProc, 0), -1);
 }
