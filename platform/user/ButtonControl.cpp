@@ -5,7 +5,6 @@
 
 namespace {
 
-constexpr DWORD typeMask = 0x0F;
 constexpr int bevelWidth = 2;
 
 }  // namespace
@@ -33,10 +32,6 @@ LRESULT ButtonControl::handle(UINT msg, WPARAM wParam, LPARAM lParam) {
             return onKeyUp(wParam);
         case WM_SETTEXT:
             return onSetText(wParam, lParam);
-        case WM_SETFONT:
-            return onSetFont(wParam, lParam);
-        case WM_GETFONT:
-            return onGetFont();
         case WM_ENABLE:
             return onEnable(wParam);
         case WM_GETDLGCODE:
@@ -56,7 +51,7 @@ LRESULT ButtonControl::handle(UINT msg, WPARAM wParam, LPARAM lParam) {
 
 DWORD ButtonControl::style() const { return static_cast<DWORD>(GetWindowLong(hwnd_, GWL_STYLE)); }
 
-bool ButtonControl::isDefault() const { return (style() & typeMask) == BS_DEFPUSHBUTTON; }
+bool ButtonControl::isDefault() const { return (style() & BS_TYPEMASK) == BS_DEFPUSHBUTTON; }
 
 bool ButtonControl::inside(LPARAM lParam) const {
     RECT client;
@@ -86,8 +81,8 @@ void ButtonControl::draw(HDC dc) {
         hwnd_, dc, CTLCOLOR_BTN, {GetSysColor(COLOR_BTNTEXT), GetSysColor(COLOR_BTNFACE), GetSysColor(COLOR_WINDOW)});
     const RECT content =
         Look::drawButtonFace(dc, client, {press_.pressed() || highlighted_, isDefault(), bevelWidth});
-    if (font_) {
-        SelectObject(dc, font_);
+    if (font()) {
+        SelectObject(dc, font());
     }
     const RECT caption = Look::drawCaption(dc, GetWindowText(hwnd_), content, IsWindowEnabled(hwnd_));
     if (focused_) {
@@ -190,16 +185,6 @@ LRESULT ButtonControl::onSetText(WPARAM wParam, LPARAM lParam) {
     return result;
 }
 
-LRESULT ButtonControl::onSetFont(WPARAM wParam, LPARAM lParam) {
-    font_ = HFONT::fromParam(wParam);
-    if (LOWORD(lParam)) {
-        redraw();
-    }
-    return 0;
-}
-
-LRESULT ButtonControl::onGetFont() const { return font_.toParam(); }
-
 LRESULT ButtonControl::onEnable(WPARAM enabled) {
     if (!enabled) {
         onCancelMode();
@@ -214,7 +199,7 @@ LRESULT ButtonControl::onGetDlgCode() const {
 
 LRESULT ButtonControl::onSetStyle(WPARAM newStyle, LPARAM lParam) {
     const DWORD s = style();
-    const DWORD changed = (s & ~typeMask) | (newStyle & typeMask);
+    const DWORD changed = (s & ~BS_TYPEMASK) | (newStyle & BS_TYPEMASK);
     if (changed == s) {
         return 0;
     }

@@ -44,8 +44,6 @@ private:
     LRESULT onKeyDown(WPARAM key);
     LRESULT onKeyUp(WPARAM key);
     LRESULT onSetText(WPARAM wParam, LPARAM lParam);
-    LRESULT onSetFont(WPARAM wParam, LPARAM lParam);
-    LRESULT onGetFont() const;
     LRESULT onEnable(WPARAM enabled);
     LRESULT onGetDlgCode() const;
     LRESULT onSetStyle(WPARAM newStyle, LPARAM lParam);
@@ -55,7 +53,6 @@ private:
     void draw(HDC dc);
 
     PressState press_;
-    HFONT font_;  // given by the parent; never owned
     bool focused_ = false;
     bool highlighted_ = false;  // BM_SETSTATE
 };

@@ -82,7 +82,7 @@ int runDialog(const DialogSpec& spec, HWND owner, DLGPROC proc, LPARAM param) {
                               HMENU{static_cast<WORD>(item.id)}, GetAppInstance(), nullptr);
         if (!c) continue;
         if (Window* again = ws().window(dialog);
-            again && (item.style & 0x0F) == BS_DEFPUSHBUTTON && isSystemButton(c)) {
+            again && (item.style & BS_TYPEMASK) == BS_DEFPUSHBUTTON && isSystemButton(c)) {
             again->dialog->defaultId = item.id;
         }
         if (spec.font) SendMessage(c, WM_SETFONT, spec.font.toParam(), FALSE);

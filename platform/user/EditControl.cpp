@@ -66,10 +66,6 @@ LRESULT EditControl::handle(UINT msg, WPARAM wParam, LPARAM lParam) {
             return onGetText(wParam, lParam);
         case WM_GETTEXTLENGTH:
             return state_.length();
-        case WM_SETFONT:
-            return onSetFont(wParam, lParam);
-        case WM_GETFONT:
-            return onGetFont();
         case WM_ENABLE:
             return onEnable();
         case WM_SIZE:
@@ -224,8 +220,8 @@ EditControl::Layout EditControl::layout(HDC dc) {
 EditControl::Layout EditControl::measuredLayout() {
     const HDC dc = GetDC(hwnd_);
     const int saved = SaveDC(dc);
-    if (font_) {
-        SelectObject(dc, font_);
+    if (font()) {
+        SelectObject(dc, font());
     }
     Layout l = layout(dc);
     RestoreDC(dc, saved);
@@ -269,8 +265,8 @@ void EditControl::draw(HDC dc) {
         Look::drawFlatFrame(dc, client, GetSysColor(COLOR_WINDOWFRAME));
     }
     const COLORREF textColour = GetTextColor(dc);
-    if (font_) {
-        SelectObject(dc, font_);
+    if (font()) {
+        SelectObject(dc, font());
     }
     const Layout l = layout(dc);
     IntersectClipRect(dc, l.content.left, l.content.top, l.content.right, l.content.bottom);
@@ -430,16 +426,6 @@ LRESULT EditControl::onGetText(WPARAM size, LPARAM buffer) const {
     out[count] = '\0';
     return static_cast<LRESULT>(count);
 }
-
-LRESULT EditControl::onSetFont(WPARAM wParam, LPARAM lParam) {
-    font_ = HFONT::fromParam(wParam);
-    if (LOWORD(lParam)) {
-        redraw();
-    }
-    return 0;
-}
-
-LRESULT EditControl::onGetFont() const { return font_.toParam(); }
 
 LRESULT EditControl::onEnable() {
     onCancelMode();

@@ -68,8 +68,6 @@ private:
     LRESULT onCancelMode();
     LRESULT onSetText(WPARAM wParam, LPARAM lParam);
     LRESULT onGetText(WPARAM size, LPARAM buffer) const;
-    LRESULT onSetFont(WPARAM wParam, LPARAM lParam);
-    LRESULT onGetFont() const;
     LRESULT onEnable();
     LRESULT onGetSel() const;
     LRESULT onSetSel(LPARAM lParam);
@@ -81,7 +79,6 @@ private:
     void draw(HDC dc);
 
     EditState state_;
-    HFONT font_;  // given by the parent; never owned
     bool focused_ = false;
     bool tracking_ = false;  // the mouse drags a selection (capture held)
     int scrollX_ = 0;  // pixels of text scrolled out at the left

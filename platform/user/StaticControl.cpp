@@ -38,10 +38,6 @@ LRESULT StaticControl::handle(UINT msg, WPARAM wParam, LPARAM lParam) {
     switch (msg) {
         case WM_SETTEXT:
             return onSetText(wParam, lParam);
-        case WM_SETFONT:
-            return onSetFont(wParam, lParam);
-        case WM_GETFONT:
-            return onGetFont();
         case STM_SETICON:
             return onSetIcon(wParam);
         case STM_GETICON:
@@ -111,8 +107,8 @@ void StaticControl::draw(HDC dc) {
         SetTextColor(dc, GetSysColor(COLOR_GRAYTEXT));
     }
     SetBkMode(dc, TRANSPARENT);
-    if (font_) {
-        SelectObject(dc, font_);
+    if (font()) {
+        SelectObject(dc, font());
     }
     const std::string text = GetWindowText(hwnd_);
     DrawText(dc, text, &client, textFormat(style()));
@@ -126,16 +122,6 @@ LRESULT StaticControl::onSetText(WPARAM wParam, LPARAM lParam) {
     InvalidateRect(hwnd_, nullptr, TRUE);
     return result;
 }
-
-LRESULT StaticControl::onSetFont(WPARAM wParam, LPARAM lParam) {
-    font_ = HFONT::fromParam(wParam);
-    if (LOWORD(lParam)) {
-        InvalidateRect(hwnd_, nullptr, TRUE);
-    }
-    return 0;
-}
-
-LRESULT StaticControl::onGetFont() const { return font_.toParam(); }
 
 LRESULT StaticControl::onSetIcon(WPARAM wParam) {
     const HICON old = std::exchange(icon_, HICON::fromParam(wParam));

@@ -30,8 +30,6 @@ private:
     void loadIconFromText(std::string_view text);
 
     LRESULT onSetText(WPARAM wParam, LPARAM lParam);
-    LRESULT onSetFont(WPARAM wParam, LPARAM lParam);
-    LRESULT onGetFont() const;
     LRESULT onSetIcon(WPARAM wParam);
     LRESULT onGetIcon() const;
     LRESULT onEnable();
@@ -39,6 +37,5 @@ private:
     void draw(HDC dc);
 
     HINSTANCE instance_;
-    HFONT font_;  // given by the parent; never owned
     HICON icon_;  // owned by the system (LoadIcon) or by whoever set it
 };

@@ -161,6 +161,7 @@ inline constexpr DWORD ES_AUTOHSCROLL = 0x0080;
 inline constexpr DWORD ES_NOHIDESEL = 0x0100;
 inline constexpr DWORD ES_READONLY = 0x0800;
 
+inline constexpr DWORD BS_TYPEMASK = 0x0F;  // the button's kind, below
 inline constexpr DWORD BS_PUSHBUTTON = 0x00;
 inline constexpr DWORD BS_DEFPUSHBUTTON = 0x01;
 inline constexpr DWORD BS_CHECKBOX = 0x02;

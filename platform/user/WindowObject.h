@@ -5,7 +5,8 @@
 // WindowInstanceMap) and asks alive() before touching the window again. The paint
 // prologue is here too: WM_PAINT calls the control's draw(HDC) with a context clipped
 // to the invalid area, and WM_ERASEBKGND erases nothing, since draw fills the
-// whole control.
+// whole control. So is the font the parent gives (WM_SETFONT, WM_GETFONT), which
+// the control draws with and never owns.
 //
 //   class EditControl : public WindowObject<EditControl> {
 //   public:
@@ -45,6 +46,14 @@ public:
                 return object->paint();
             case WM_ERASEBKGND:
                 return TRUE;  // the paint fills the whole control
+            case WM_SETFONT:
+                object->font_ = HFONT::fromParam(wParam);
+                if (LOWORD(lParam)) {
+                    InvalidateRect(hwnd, nullptr, FALSE);
+                }
+                return 0;
+            case WM_GETFONT:
+                return object->font_.toParam();
             default:
                 return object->handle(msg, wParam, lParam);
         }
@@ -55,6 +64,9 @@ protected:
 
     // False once the window is destroyed, also while a handler is still running.
     bool alive() const { return !destroyed_ && IsWindow(hwnd_); }
+
+    // The font WM_SETFONT gave; {} for the system font.
+    HFONT font() const { return font_; }
 
     HWND hwnd_;
 
@@ -72,5 +84,6 @@ private:
         return map;
     }
 
+    HFONT font_;
     bool destroyed_ = false;
 };
