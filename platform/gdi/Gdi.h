@@ -221,4 +221,3 @@ HICON CreateIconForScreen(int width, int height, const std::uint32_t* argb, int 
 BOOL DestroyIcon(HICON icon);
 BOOL DrawIcon(HDC dc, int x, int y, HICON icon);
 SIZE GetIconSize(HICON icon);
-
