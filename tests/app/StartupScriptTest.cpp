@@ -150,7 +150,8 @@ TEST(StartupScriptTest, DoubleDashEndsTheOptions) {
 
 TEST(StartupScriptTest, ButtonPressedAndReleasedByTheMouseCommands) {
     ScriptRun run;
-    const DumpedControl* ok = parseDump(run.run({}, "dump\n").out).top().control(1);
+    const Dump dump = parseDump(run.run({}, "dump\n").out);
+    const DumpedControl* ok = dump.top().control(1);
     ASSERT_TRUE(ok);
     const std::string centre = std::to_string((ok->rect[0] + ok->rect[2]) / 2) + "," +
                                std::to_string((ok->rect[1] + ok->rect[3]) / 2);
