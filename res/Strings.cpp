@@ -27,6 +27,7 @@ constexpr resources::StringResource strings[] = {
     {IDS_GROWTH_NEGATIVE_EQUITY, "Cannot calculate growth rate when owner's equity is negative."},
     {IDS_NEGATIVE_ANNUAL_SALES, "Annual sales cannot be negative."},
     {IDS_APP_TITLE, "Sumpad Windows Application"},
+    {IDS_VALUES_NOT_SAVED, "Your entries could not be saved in %s: %s."},
     {IDS_PRINT_JOB_FAILED, "Could not start print job."},
     {IDS_NOT_A_NUMBER, "Please enter a number."},
 };

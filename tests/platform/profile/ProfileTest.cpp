@@ -105,11 +105,12 @@ protected:
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
 
-    // Everything in the Windows directory: a write leaves no temporary file behind.
+    // Everything in the Windows directory but the lock files of the writes, which
+    // stay: a write leaves no temporary file behind.
     std::vector<std::string> folderEntries() const {
         std::vector<std::string> names;
         for (const auto& entry : fs::directory_iterator(windir_)) {
-            names.push_back(entry.path().filename().string());
+            if (entry.path().extension() != ".lock") names.push_back(entry.path().filename().string());
         }
         std::sort(names.begin(), names.end());
         return names;
