@@ -73,10 +73,15 @@ ScriptRunner::ScriptRunner(HeadlessBackend& screen, std::istream& in, std::ostre
     : screen_(screen), in_(in), out_(out) {}
 
 void ScriptRunner::fail(const std::string& message) {
+    end(2, "line " + std::to_string(lineNumber_) + ": " + message);
+}
+
+void ScriptRunner::end(int status, const std::string& message) {
+    if (end_) end_(status, message);
     out_.flush();
-    std::cerr << "sumpad-script: line " << lineNumber_ << ": " << message << '\n';
+    std::cerr << "sumpad-script: " << message << '\n';
     std::cerr.flush();
-    std::_Exit(2);
+    std::_Exit(status);
 }
 
 void ScriptRunner::runUntilInput() {
@@ -89,10 +94,7 @@ void ScriptRunner::runUntilInput() {
     }
     // The script ended while the application still shows a window: the process
     // ends as it is, so nothing the dialogs would store on closing is stored.
-    out_.flush();
-    std::cerr << "sumpad-script: the script ended while a window is still open\n";
-    std::cerr.flush();
-    std::_Exit(3);
+    end(3, "the script ended while a window is still open");
 }
 
 int ScriptRunner::finish() {

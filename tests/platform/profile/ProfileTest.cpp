@@ -263,6 +263,9 @@ struct WriteCase {
 const WriteCase writeCases[] = {
     {"CreatesFile", std::nullopt, "Defaults", "LastCommand", "all", "[Defaults]\nLastCommand=all\n"},
     {"EmptyFile", "", "S", "k", "v", "[S]\nk=v\n"},
+    // A CR that ends the file ends its line: what is added after it starts a line of its own.
+    {"KeyAfterACrThatEndsTheFile", "[S]\nk=1\r", "S", "j", "2", "[S]\nk=1\r\nj=2\n"},
+    {"SectionAfterABlankLineEndingInCr", "[S]\nk=1\n  \r", "T", "j", "2", "[S]\nk=1\n  \r\n[T]\nj=2\n"},
     {"ReplacesInPlaceKeepingOtherBytes", "; note\n\n[S]\r\nK = old\r\nj=1\r\n\r\n[T]\r\nk=2", "s", "k", "new",
      "; note\n\n[S]\r\nK =new\r\nj=1\r\n\r\n[T]\r\nk=2"},
     // The whole old value goes, with its blanks and quotes.
