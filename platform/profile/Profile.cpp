@@ -184,12 +184,15 @@ public:
         fs::path lockPath = path;
         lockPath += ".lock";
         fd_ = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-        if (fd_ < 0 && errno == EACCES) {
-            fd_ = ::open(lockPath.c_str(), O_RDONLY | O_CLOEXEC);  // another user's lock file
-        }
         if (fd_ < 0) {
-            reason_ = reasonOf(errno);
-            return;
+            const int error = errno;
+            if (error == EACCES) {
+                fd_ = ::open(lockPath.c_str(), O_RDONLY | O_CLOEXEC);  // another user's lock file
+            }
+            if (fd_ < 0) {
+                reason_ = reasonOf(error);  // why it could not be made, the reason that matters
+                return;
+            }
         }
         // A holder only keeps it while it writes the file; one that keeps it for
         // seconds hangs (a stopped process), and a save must not hang with it.
