@@ -656,7 +656,8 @@ TEST_F(ProfileTest, TwoProcessesWritingAtOnceKeepEachOthersKeys) {
     }
     for (const char* owner : {"A", "B"}) {
         for (int i = 0; i < kWrites; ++i) {
-            EXPECT_EQ(profile::findString("SUMPAD.INI", "Defaults", owner + std::to_string(i)), std::to_string(i));
+            EXPECT_EQ(profile::findString("SUMPAD.INI", "Defaults", owner + std::to_string(i)),
+                      std::to_string(i));
         }
     }
     EXPECT_TRUE(contents()->starts_with("; the user's note\n[Defaults]\nLastCommand=all\n"));
