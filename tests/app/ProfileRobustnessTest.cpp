@@ -22,6 +22,7 @@
 
 #include "ScriptDump.h"
 #include "ScriptRun.h"
+#include "platform/profile/IniFile.h"
 
 namespace fs = std::filesystem;
 
@@ -327,6 +328,67 @@ TEST(ProfileCrashTest, KilledAtAnyMomentLeavesTheOldOrTheNewFile) {
         EXPECT_FALSE(entry.path().extension() == ".tmp") << entry.path();
     RecordProperty("killsThatLeftTheOldFile", sawOld);
     RecordProperty("killsThatLeftTheNewFile", sawNew);
+}
+
+}  // namespace
+
+namespace {
+
+// ---------------------------------------------------------------------------
+// Two copies at once: one runs "all", the other "growth"; neither loses the keys
+// the other saved, and the file is whole.
+
+// Types 7 (or 3) into the field each worksheet opens with, leaves it and ends the
+// worksheet with Done.
+std::string typeAndDone(int worksheets, char digit) {
+    std::string script;
+    for (int i = 0; i < worksheets; ++i) script += std::string("type ") + digit + "\nkey Tab\nclick 1012\n";
+    return script;
+}
+
+TEST(ProfileTwoCopiesTest, NeitherLosesTheKeysTheOtherSaved) {
+    // What each copy stores when it runs alone.
+    ScriptRun aloneAll, aloneGrowth;
+    ASSERT_EQ(aloneAll.run({"all"}, typeAndDone(5, '7')).status, 0);
+    ASSERT_EQ(aloneGrowth.run({"growth"}, typeAndDone(1, '3')).status, 0);
+    const profile::IniFile all(aloneAll.file("SUMPAD.INI"));
+    const profile::IniFile growth(aloneGrowth.file("SUMPAD.INI"));
+    const std::vector<std::string> growthKeys = {"NetIncome", "OwnersEquity", "AnnualSales"};
+    const std::vector<std::string> otherKeys = {"CurrentSalesPricePerUnit",
+                                                "CurrentCostPerUnit",
+                                                "DiscountedSalesPricePerUnit",
+                                                "DiscountedCostPerUnit",
+                                                "AutoMileage",
+                                                "MileageRate",
+                                                "FuelExpense",
+                                                "AutoRepairs",
+                                                "AutoDepreciation",
+                                                "MiscAutoExpense",
+                                                "BusinessAutoPercent",
+                                                "YourTaxRate",
+                                                "ChildsTaxRate",
+                                                "VariableCosts",
+                                                "FixedCosts"};
+
+    for (int round = 0; round < 10; ++round) {
+        ScriptRun run;
+        run.writeFile("SUMPAD.INI", "; the user's own line\n");
+        const Started a = startScript(run.windir(), {"all"}, typeAndDone(5, '7'));
+        const Started b = startScript(run.windir(), {"growth"}, typeAndDone(1, '3'));
+        ASSERT_EQ(finishScript(run.windir(), a).status, 0);
+        ASSERT_EQ(finishScript(run.windir(), b).status, 0);
+        const std::string text = run.file("SUMPAD.INI");
+        ASSERT_TRUE(text.starts_with("; the user's own line\n")) << text;
+        const profile::IniFile both(text);
+        for (const std::string& key : otherKeys)
+            EXPECT_EQ(both.find("Defaults", key), all.find("Defaults", key)) << key;
+        for (const std::string& key : growthKeys) {
+            const auto value = both.find("Defaults", key);
+            EXPECT_TRUE(value == all.find("Defaults", key) || value == growth.find("Defaults", key)) << key;
+        }
+        const auto last = both.find("Defaults", "LastCommand");
+        EXPECT_TRUE(last == "all" || last == "growth");
+    }
 }
 
 }  // namespace
