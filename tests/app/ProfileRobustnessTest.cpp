@@ -25,6 +25,7 @@
 #include "platform/profile/IniFile.h"
 
 namespace fs = std::filesystem;
+using namespace std::string_literals;
 
 namespace {
 
@@ -166,11 +167,10 @@ const HostileCase kHostile[] = {
     {"DuplicateSectionsSumpad", "SUMPAD.INI",
      "[Defaults]\nLastCommand=a\n[Defaults]\nLastCommand=b\n[defaults]\nk=1\n"},
     {"DuplicateSectionsWin", "WIN.INI", "[Intl]\nsCurrency=#\n[intl]\nsCurrency=*\n"},
-    {"NulBytesSumpad", "SUMPAD.INI", std::string("[Defaults]\0\nLastCommand=\0a\n\0\0[Other]\nk=\0\n", 40)},
+    {"NulBytesSumpad", "SUMPAD.INI", "[Defaults]\0\nLastCommand=\0a\n\0\0[Other]\nk=\0\n"s},
     {"NulBytesWin", "WIN.INI",
-     std::string("[Intl]\nsCurrency=\0\nsDecimal=\0\0\niCurrDigits=\0"
-                 "5\n",
-                 49)},
+     "[Intl]\nsCurrency=\0\nsDecimal=\0\0\niCurrDigits=\0"
+     "5\n"s},
 };
 
 class HostileFileTest : public ::testing::TestWithParam<HostileCase> {};
