@@ -116,13 +116,15 @@ std::vector<std::string> linesOf(const std::string& text) {
     return lines;
 }
 
-// Every line of `before` but those of the key written is in `after`, in the same
+// Every line of `before` but those of the keys written is in `after`, in the same
 // order, and `after` has at most `added` lines more.
 ::testing::AssertionResult keepsEveryLine(const std::string& before, const std::string& after,
-                                          std::size_t added, const std::string& writtenKey) {
+                                          std::size_t added, const std::vector<std::string>& writtenKeys) {
     std::vector<std::string> old;
     for (std::string& line : linesOf(before)) {
-        if (!line.starts_with(writtenKey + "=")) old.push_back(std::move(line));
+        bool written = false;
+        for (const std::string& key : writtenKeys) written = written || line.starts_with(key + "=");
+        if (!written) old.push_back(std::move(line));
     }
     const std::vector<std::string> now = linesOf(after);
     std::size_t next = 0;
@@ -175,22 +177,30 @@ const HostileCase kHostile[] = {
 
 class HostileFileTest : public ::testing::TestWithParam<HostileCase> {};
 
-TEST_P(HostileFileTest, ProgramStartsAndWritesItsKeyKeepingEveryOtherLine) {
+// The growth worksheet opens on the file, shows its amounts and, on Done, writes its
+// three keys; every other line of SUMPAD.INI stays, and WIN.INI is only read.
+TEST_P(HostileFileTest, WorksheetOpensWithDefaultsAndDoneWritesItsKeysKeepingEveryOtherLine) {
     const HostileCase& c = GetParam();
     ScriptRun run;
     run.writeFile(c.file, c.text);
-    const ScriptResult result = run.run({"about"}, "dump\nclick 1\n");
+    const ScriptResult result = run.run({"growth"}, "dump\nclick 1012\n");
     ASSERT_EQ(result.status, 0) << result.err;
     const std::vector<Dump> dumps = parseDumps(result.out);
     ASSERT_EQ(dumps.size(), 1u);
-    EXPECT_EQ(dumps[0].top().templateId, 100);
+    EXPECT_EQ(dumps[0].top().templateId, 102);
+    for (int id : {1000, 1001, 1002}) EXPECT_NE(dumps[0].top().text(id).find('0'), std::string::npos) << id;
     const std::string sumpad = run.file("SUMPAD.INI");
-    if (std::string(c.file) == "SUMPAD.INI") {
-        EXPECT_TRUE(keepsEveryLine(c.text, sumpad, 3, "LastCommand"));
-    } else {
-        EXPECT_EQ(run.file("WIN.INI"), c.text);  // only ever read
+    const bool isSumpad = std::string(c.file) == "SUMPAD.INI";
+    const profile::IniFile ini(sumpad);
+    for (const char* key : {"NetIncome", "OwnersEquity", "AnnualSales", "LastCommand"}) {
+        EXPECT_TRUE(ini.find("Defaults", key)) << key;
     }
-    EXPECT_NE(sumpad.find("LastCommand=about"), std::string::npos);
+    if (isSumpad) {
+        EXPECT_TRUE(
+            keepsEveryLine(c.text, sumpad, 6, {"NetIncome", "OwnersEquity", "AnnualSales", "LastCommand"}));
+    } else {
+        EXPECT_EQ(run.file("WIN.INI"), c.text);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, HostileFileTest, ::testing::ValuesIn(kHostile),
