@@ -5,6 +5,8 @@
 #include "controls/ControlClasses.h"
 #include "platform/ctl3d/Ctl3d.h"
 #include "platform/framework/CWinApp.h"
+#include "sheets/DiscountingWorksheet.h"
+#include "sheets/GrowthWorksheet.h"
 
 namespace {
 
@@ -18,6 +20,8 @@ void runDialog() {
 }
 
 const WorksheetWord kWords[] = {
+    {"growth", runDialog<GrowthWorksheet>},
+    {"discounting", runDialog<DiscountingWorksheet>},
     {"about", runDialog<AboutDialog>},
 };
 
