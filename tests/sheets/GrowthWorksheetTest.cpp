@@ -23,7 +23,8 @@ constexpr int kOwnersEquity = 1000, kNetIncome = 1001, kAnnualSales = 1002;
 constexpr int kRate = 1003, kNextYear = 1004, kYear2 = 1005, kYear3 = 1006, kSentence = 1011;
 
 const std::string kSentenceTemplate =
-    "This tells you that your business can grow by about %s per year using funds generated in the business.  To "
+    "This tells you that your business can grow by about %s per year using funds generated in the business.  "
+    "To "
     "grow at a faster pace, you'll probably need to find an external source for financing.";
 
 std::string sentenceWith(const std::string& rate) {
@@ -35,7 +36,8 @@ std::string sentenceWith(const std::string& rate) {
 // The fields in tab order, each typed over its selected text and left with Enter,
 // which moves on to the next field (from the last back to the first); then a dump.
 std::string typeFigures(const std::string& equity, const std::string& sales, const std::string& income) {
-    return "type " + equity + "\nkey Enter\ntype " + sales + "\nkey Enter\ntype " + income + "\nkey Enter\ndump\n";
+    return "type " + equity + "\nkey Enter\ntype " + sales + "\nkey Enter\ntype " + income +
+           "\nkey Enter\ndump\n";
 }
 
 struct Shown {
@@ -105,16 +107,23 @@ TEST(GrowthWorksheet, EdgeCasesShowTheirResults) {
         Shown shown;
     };
     const Case cases[] = {
-        {"100000", "200000", "25000",
+        {"100000",
+         "200000",
+         "25000",
          {"25%", sentenceWith("25%"), "$250,000.00", "$312,500.00", "$390,625.00"}},
         // The projections grow at the rate as shown (12%), not at 12.345%.
-        {"100000", "100000", "12345",
+        {"100000",
+         "100000",
+         "12345",
          {"12%", sentenceWith("12%"), "$112,000.00", "$125,440.00", "$140,492.80"}},
         {"50000", "75,000.50", "0", {"0%", sentenceWith("0%"), "$75,000.50", "$75,000.50", "$75,000.50"}},
         // Above the annual sales' own limit of 99,999,999.99.
         {"100000", "90000000", "25000", {"25%", sentenceWith("25%"), "OVERFLOW", "OVERFLOW", "OVERFLOW"}},
         // Nine significant digits: 99,999,999.875 is shown, 99,999,999.9875 is not.
-        {"100000", "79999999.9", "25000", {"25%", sentenceWith("25%"), "$99,999,999.90", "OVERFLOW", "OVERFLOW"}},
+        {"100000",
+         "79999999.9",
+         "25000",
+         {"25%", sentenceWith("25%"), "$99,999,999.90", "OVERFLOW", "OVERFLOW"}},
         {"100000", "79999999.99", "25000", {"25%", sentenceWith("25%"), "OVERFLOW", "OVERFLOW", "OVERFLOW"}},
         // No owner's equity: nothing can be said.
         {"0", "200000", "25000", {}},
@@ -161,7 +170,8 @@ TEST(GrowthWorksheet, RefusedFiguresShowTheirMessageAndEmptyTheResults) {
         // the field has the focus back, its text selected, so a correction replaces it.
         std::string script = typeFigures("100000", "200000", "25000");
         for (int i = 0; i < c.field; ++i) script += "key Enter\n";
-        script += std::string("type ") + c.text + "\nkey Enter\ndump\nkey Enter\ndump\ntype 0\nkey Enter\ndump\n";
+        script +=
+            std::string("type ") + c.text + "\nkey Enter\ndump\nkey Enter\ndump\ntype 0\nkey Enter\ndump\n";
         ScriptRun run;
         ScriptResult r = run.run({"growth"}, script + "key Escape\n");
         ASSERT_EQ(r.status, 0) << r.err;
@@ -191,8 +201,9 @@ TEST(GrowthWorksheet, RemembersTheFiguresAsShownAndOpensWithThem) {
     ScriptRun run;
     ScriptResult r = run.run({"growth"}, typeFigures("100000", "200000", "12,345.5") + "key Alt+D\n");
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(run.file("SUMPAD.INI"), "[Defaults]\nAnnualSales=$200,000.00\nOwnersEquity=$100,000.00\n"
-                                      "NetIncome=$12,345.50\nLastCommand=growth\n");
+    EXPECT_EQ(run.file("SUMPAD.INI"),
+              "[Defaults]\nAnnualSales=$200,000.00\nOwnersEquity=$100,000.00\n"
+              "NetIncome=$12,345.50\nLastCommand=growth\n");
 
     r = run.run({"growth"}, "dump\nkey Escape\n");
     ASSERT_EQ(r.status, 0) << r.err;
@@ -211,8 +222,9 @@ TEST(GrowthWorksheet, RemembersTheFiguresAsShownAndOpensWithThem) {
 // one and so checks it once more: the message comes twice before the worksheet shows.
 TEST(GrowthWorksheet, AnOverflowingRememberedFigureIsRefusedWhenTheWorksheetOpens) {
     ScriptRun run;
-    run.writeFile("SUMPAD.INI", "[Defaults]\nOwnersEquity=$100,000.00\nNetIncome=$25,000.00\n"
-                                "AnnualSales=123,456,789\n");
+    run.writeFile("SUMPAD.INI",
+                  "[Defaults]\nOwnersEquity=$100,000.00\nNetIncome=$25,000.00\n"
+                  "AnnualSales=123,456,789\n");
     ScriptResult r = run.run({"growth"}, "dump\nkey Enter\ndump\nkey Enter\ndump\nkey Escape\n");
     ASSERT_EQ(r.status, 0) << r.err;
     std::vector<Dump> dumps = parseDumps(r.out);
@@ -326,14 +338,16 @@ TEST(GrowthWorksheet, ResultsAgreeWithAnIndependentCalculation) {
         const std::string label =
             typedAmount(d.equity) + " / " + typedAmount(d.sales) + " / " + typedAmount(d.income);
         ASSERT_EQ(w.templateId, IDD_GROWTH) << label;
-        const std::string equity = shownAmount(d.equity / 100.0), sales = shownAmount(d.sales / 100.0);
+        const std::string equity = shownAmount(d.equity / 100.0), sales = shownAmount(d.sales / 100.0),
+                          income = shownAmount(d.income / 100.0);
         EXPECT_EQ(w.text(kOwnersEquity), equity) << label;
         EXPECT_EQ(w.text(kAnnualSales), sales) << label;
-        EXPECT_EQ(w.text(kNetIncome), shownAmount(d.income / 100.0)) << label;
+        EXPECT_EQ(w.text(kNetIncome), income) << label;
         // A field that was left shows its figure to nine significant digits, and the
-        // next check reads that text: the last recalculation took the equity and the
-        // sales as shown and the income as typed.
-        expectShown(w, expectedFor(amountNumber(equity), amountNumber(sales), d.income / 100.0), label);
+        // next check reads that text. Enter in the last field passes the Print and Done
+        // buttons on its way to the first, which checks the fields once more: the
+        // results are those of the figures as shown.
+        expectShown(w, expectedFor(amountNumber(equity), amountNumber(sales), amountNumber(income)), label);
     }
 }
 
