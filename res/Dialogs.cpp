@@ -60,15 +60,13 @@ constexpr DialogItem growthItems[] = {
     {"button", 1023, "?", 158, 78, 9, 9, helpButton},
     {"static", 1008,
      "Here's a quick way to get an idea of how much growth you can handle.  To complete this worksheet, "
-     "create a "
-     "balance sheet and profit && loss report (for 12 months)",
+     "create a balance sheet and profit && loss report (for 12 months)",
      7, 19, 201, 25, leftText},
     {"static", 1031, "Your sustainable growth rate:", 7, 98, 93, 8, leftText},
     {"edit", 1003, "", 105, 98, 47, 8, resultField},
     {"static", 1011,
-     "This tells you that your business can grow by about %s per year using funds generated in the business. "
-     " To "
-     "grow at a faster pace, you'll probably need to find an external source for financing.",
+     "This tells you that your business can grow by about %s per year using funds generated in the "
+     "business.  To grow at a faster pace, you'll probably need to find an external source for financing.",
      7, 108, 271, 17, leftText},
     {"static", 1009, "What level of sales would you have at this growth rate?", 7, 126, 206, 12, leftText},
     {"static", 1010, "With this growth rate, your sales should be less than or equal to:", 7, 140, 202, 8,
@@ -105,16 +103,14 @@ constexpr DialogItem discountingItems[] = {
     {"Bevel", 1019, "User1", 133, 88, 52, 13, bevelFrame},
     {"button", 1040, "?", 188, 91, 9, 9, helpButton},
     {"static", -1,
-     "The quick calculation below gives you an idea of how much you'll need to boost sales in order to break "
-     "even "
-     "(maintain profits) if you reduce the price of a product or service you sell.",
+     "The quick calculation below gives you an idea of how much you'll need to boost sales in order to "
+     "break even (maintain profits) if you reduce the price of a product or service you sell.",
      6, 32, 201, 25, leftText},
     {"static", 1033, "How much do you need to increase sales to maintain profits?", 6, 18, 218, 10, leftText},
     {"static", 1010,
      "The sales increase shown here is intended to give you a sense of how much you'd need to grow to keep "
-     "current "
-     "profit levels.  Note that increasing sales may require you to increase overhead.  That factor is not "
-     "reflected above.",
+     "current profit levels.  Note that increasing sales may require you to increase overhead.  That "
+     "factor is not reflected above.",
      6, 154, 245, 31, leftText},
     {"edit", 1037, "", 135, 138, 47, 8, readOnlyResultField},
     {"static", 1032, "Discounting Prices", 25, 3, 179, 14, leftText},

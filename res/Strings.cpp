@@ -29,8 +29,8 @@ constexpr resources::StringResource strings[] = {
      "Owner\x92s equity represents the value of the owner\x92s holdings in the business. \\"},
     {IDS_HELP_OWNERS_EQUITY + 1, "Create a Balance Sheet report in Ledgerwell to find this amount. \\"},
     {IDS_HELP_OWNERS_EQUITY + 2,
-     "It\x92s probably most useful to use the Owner\x92s Equity figure as of the end of your last fiscal "
-     "year. \\"},
+     "It\x92s probably most useful to use the Owner\x92s Equity figure as of the end of your last "
+     "fiscal year. \\"},
     {IDS_HELP_OWNERS_EQUITY + 3,
      "(If your fiscal year ended on 12/31/95, then create a balance sheet as of 12/31/95.)"},
     {IDS_HELP_ANNUAL_SALES, "Enter an amount here that represents 12 months worth of sales or income. \\"},
@@ -39,21 +39,19 @@ constexpr resources::StringResource strings[] = {
     {IDS_HELP_ANNUAL_SALES + 2, "You probably want to create a report for last year. \\"},
     {IDS_HELP_ANNUAL_SALES + 3,
      "(If your fiscal year ended on 12/31/95, then you\x92"
-     "d want a profit and loss report for \x93Last Year\x94 or "
-     "for the period from 1/1/95-12/31/95.)"},
+     "d want a profit and loss report for \x93Last Year\x94 or for the period from 1/1/95-12/31/95.)"},
 
     // Discounting worksheet.
     {IDS_COSTS_EXCEED_PRICE, "Your costs exceed your sales price."},
     {IDS_HELP_CURRENT_PRICE, "Current sales price or rate per unit.  \\"},
     {IDS_HELP_CURRENT_PRICE + 1,
-     "Enter the amount you currently charge for each unit of a product or service you sell to customers.  "
-     "\\"},
+     "Enter the amount you currently charge for each unit of a product or service you sell to "
+     "customers.  \\"},
     {IDS_HELP_CURRENT_PRICE + 2, "If you\x92re thinking about discounting your prices overall, \\"},
     {IDS_HELP_CURRENT_PRICE + 3, "enter an average amount you charge per unit of product or service."},
     {IDS_HELP_CURRENT_COST,
      "Enter the amount it costs you to purchase the product you resell today, or the cost per unit to "
-     "provide the "
-     "service."},
+     "provide the service."},
     {IDS_HELP_DISCOUNTED_PRICE, "Enter the discounted price you\x92re considering.  \\"},
     {IDS_HELP_DISCOUNTED_PRICE + 1, "For example, if you\x92re currently charging $100, \\"},
     {IDS_HELP_DISCOUNTED_PRICE + 2, "but are considering a 20% discount, you would enter $80 in this field."},
