@@ -26,8 +26,6 @@ constexpr int kDiscountedPriceHelp = 1040;
 constexpr int kDiscountedCostHelp = 1028;
 
 constexpr double kLargestInput = 99999999.99;
-// Room for a result's text (the longest form and its terminating zero).
-constexpr std::size_t kTextRoom = 64;
 constexpr int kMessageRoom = 256;
 
 }  // namespace
@@ -84,9 +82,7 @@ BOOL DiscountingWorksheet::recalculate(int controlId) {
     // cost over: usually the cost stays what it was.
     if (controlId == kCurrentCost && discountedCost.equalsValue(0.0)) {
         discountedCost = currentCost;
-        char costText[kTextRoom];
-        discountedCost.format(costText, sizeof costText, 0);
-        SetDlgItemText(kDiscountedCost, costText);
+        showFigure(kDiscountedCost, discountedCost);
     }
 
     const Figure discountedMargin = discountedPrice.subtract(discountedCost);
@@ -105,9 +101,7 @@ BOOL DiscountingWorksheet::recalculate(int controlId) {
     }
 
     SetDlgItemText(kMessage, message);
-    char increaseText[kTextRoom];
-    increase.format(increaseText, sizeof increaseText, 0);
-    SetDlgItemText(kIncrease, increaseText);
+    showFigure(kIncrease, increase);
     return accepted;
 }
 

@@ -110,9 +110,7 @@ BOOL GrowthWorksheet::recalculate(int controlId) {
     for (int year : {kSalesNextYear, kSalesYear2, kSalesYear3}) {
         const Figure factor = rate.addValue(1.0);
         sales.multiplyBy(factor);
-        char salesText[kTextRoom];
-        sales.format(salesText, sizeof salesText, 0);
-        SetDlgItemText(year, salesText);
+        showFigure(year, sales);
     }
     return accepted;
 }

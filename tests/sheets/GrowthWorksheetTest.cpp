@@ -217,25 +217,22 @@ TEST(GrowthWorksheet, RemembersTheFiguresAsShownAndOpensWithThem) {
 }
 
 // A value edited by hand beyond the field's limit shows "OVERFLOW", which is not a
-// number: the first recalculation, while the worksheet opens, refuses it. The
-// dialog then puts the focus on its first field, which takes it from the refused
-// one and so checks it once more: the message comes twice before the worksheet shows.
+// number: the first recalculation, while the worksheet opens, refuses it, once, and
+// the refused field keeps the focus with its text selected.
 TEST(GrowthWorksheet, AnOverflowingRememberedFigureIsRefusedWhenTheWorksheetOpens) {
     ScriptRun run;
     run.writeFile("SUMPAD.INI",
                   "[Defaults]\nOwnersEquity=$100,000.00\nNetIncome=$25,000.00\n"
                   "AnnualSales=123,456,789\n");
-    ScriptResult r = run.run({"growth"}, "dump\nkey Enter\ndump\nkey Enter\ndump\nkey Escape\n");
+    ScriptResult r = run.run({"growth"}, "dump\nkey Enter\ndump\nkey Escape\n");
     ASSERT_EQ(r.status, 0) << r.err;
     std::vector<Dump> dumps = parseDumps(r.out);
-    ASSERT_EQ(dumps.size(), 3u);
-    for (int i : {0, 1}) {
-        const DumpedWindow& box = dumps[i].top();
-        EXPECT_EQ(box.caption, "Sumpad Windows Application") << i;
-        ASSERT_NE(box.control(-1), nullptr);
-        EXPECT_EQ(box.text(-1), "Please enter a number.") << i;
-    }
-    const DumpedWindow& w = dumps[2].top();
+    ASSERT_EQ(dumps.size(), 2u);
+    const DumpedWindow& box = dumps[0].top();
+    EXPECT_EQ(box.caption, "Sumpad Windows Application");
+    ASSERT_NE(box.control(-1), nullptr);
+    EXPECT_EQ(box.text(-1), "Please enter a number.");
+    const DumpedWindow& w = dumps[1].top();
     ASSERT_EQ(w.templateId, IDD_GROWTH);
     EXPECT_EQ(w.text(kAnnualSales), "OVERFLOW");
     EXPECT_EQ(w.focusId(), kAnnualSales);
@@ -243,6 +240,18 @@ TEST(GrowthWorksheet, AnOverflowingRememberedFigureIsRefusedWhenTheWorksheetOpen
     expectShown(w, {"25%", sentenceWith("25%"), "", "", ""}, "overflowing sales");
     // Closed before a valid value was entered, the field is stored empty.
     EXPECT_NE(run.file("SUMPAD.INI").find("AnnualSales=\n"), std::string::npos) << run.file("SUMPAD.INI");
+
+    // A correction typed over the selected text is taken when the field is left.
+    ScriptRun corrected;
+    corrected.writeFile("SUMPAD.INI",
+                        "[Defaults]\nOwnersEquity=$100,000.00\nNetIncome=$25,000.00\n"
+                        "AnnualSales=123,456,789\n");
+    r = corrected.run({"growth"}, "key Enter\ntype 200000\nkey Enter\ndump\nkey Escape\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    dumps = parseDumps(r.out);
+    ASSERT_EQ(dumps.size(), 1u);
+    EXPECT_EQ(dumps[0].top().text(kAnnualSales), "$200,000.00");
+    EXPECT_EQ(dumps[0].top().text(kYear3), "$390,625.00");
 }
 
 // ---------------------------------------------------------------------------
