@@ -42,19 +42,22 @@ struct RunOptions {
 struct Started {
     pid_t pid;
     int out;
+    fs::path scratch;  // its script and errors
 };
 
 // Starts sumpad-script on `windir` with the script on standard input; its errors go
 // to a file beside the script.
 Started startScript(const fs::path& windir, const std::vector<std::string>& words, const std::string& script,
                     const RunOptions& options = {}) {
-    const fs::path scratch = windir.parent_path() / (windir.filename().string() + ".run");
+    static int runs = 0;
+    const fs::path scratch =
+        windir.parent_path() / (windir.filename().string() + ".run" + std::to_string(++runs));
     fs::create_directories(scratch);
     std::ofstream(scratch / "in", std::ios::binary) << script;
     std::vector<std::string> args{SUMPAD_SCRIPT, "--windir", windir.string()};
     args.insert(args.end(), words.begin(), words.end());
     int pipeEnds[2];
-    if (pipe(pipeEnds) != 0) return Started{-1, -1};
+    if (pipe(pipeEnds) != 0) return Started{-1, -1, scratch};
     pid_t pid = fork();
     if (pid == 0) {
         std::vector<char*> argv;
@@ -77,7 +80,7 @@ Started startScript(const fs::path& windir, const std::vector<std::string>& word
         _exit(123);
     }
     close(pipeEnds[1]);
-    return Started{pid, pipeEnds[0]};
+    return Started{pid, pipeEnds[0], scratch};
 }
 
 std::string slurp(const fs::path& path) {
@@ -85,7 +88,7 @@ std::string slurp(const fs::path& path) {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-ScriptResult finishScript(const fs::path& windir, Started run) {
+ScriptResult finishScript(const Started& run) {
     ScriptResult result;
     char buffer[4096];
     for (ssize_t n; (n = read(run.out, buffer, sizeof buffer)) > 0;)
@@ -93,7 +96,7 @@ ScriptResult finishScript(const fs::path& windir, Started run) {
     close(run.out);
     int status = 0;
     waitpid(run.pid, &status, 0);
-    const fs::path scratch = windir.parent_path() / (windir.filename().string() + ".run");
+    const fs::path& scratch = run.scratch;
     result.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     result.err = slurp(scratch / "err");
     std::error_code ignored;
@@ -103,7 +106,7 @@ ScriptResult finishScript(const fs::path& windir, Started run) {
 
 ScriptResult runScript(const fs::path& windir, const std::vector<std::string>& words,
                        const std::string& script, const RunOptions& options = {}) {
-    return finishScript(windir, startScript(windir, words, script, options));
+    return finishScript(startScript(windir, words, script, options));
 }
 
 std::vector<std::string> linesOf(const std::string& text) {
@@ -327,7 +330,7 @@ TEST(ProfileCrashTest, KilledAtAnyMomentLeavesTheOldOrTheNewFile) {
         const Started started = startScript(run.windir(), {"about"}, script);
         std::this_thread::sleep_for(std::chrono::microseconds(moment(random)));
         kill(started.pid, SIGKILL);
-        finishScript(run.windir(), started);
+        finishScript(started);
         const std::string now = run.file("SUMPAD.INI");
         ASSERT_TRUE(now == before || now == after) << "after a kill " << i << ": " << now;
         (now == before ? sawOld : sawNew)++;
@@ -345,59 +348,53 @@ TEST(ProfileCrashTest, KilledAtAnyMomentLeavesTheOldOrTheNewFile) {
 namespace {
 
 // ---------------------------------------------------------------------------
-// Two copies at once: one runs "all", the other "growth"; neither loses the keys
-// the other saved, and the file is whole.
+// Two copies at once, each on a worksheet of its own: neither loses the keys the
+// other saved, and the file is whole.
 
-// Types 7 (or 3) into the field each worksheet opens with, leaves it and ends the
+// Types a digit into the field the worksheet opens with, leaves it and ends the
 // worksheet with Done.
-std::string typeAndDone(int worksheets, char digit) {
-    std::string script;
-    for (int i = 0; i < worksheets; ++i) script += std::string("type ") + digit + "\nkey Tab\nclick 1012\n";
-    return script;
-}
+std::string typeAndDone(char digit) { return std::string("type ") + digit + "\nkey Tab\nclick 1012\n"; }
+
+struct Copy {
+    const char* word;
+    char digit;
+    std::vector<std::string> keys;
+};
 
 TEST(ProfileTwoCopiesTest, NeitherLosesTheKeysTheOtherSaved) {
+    const Copy copies[] = {
+        {"discounting",
+         '7',
+         {"CurrentSalesPricePerUnit", "CurrentCostPerUnit", "DiscountedSalesPricePerUnit",
+          "DiscountedCostPerUnit"}},
+        {"growth", '3', {"NetIncome", "OwnersEquity", "AnnualSales"}},
+    };
     // What each copy stores when it runs alone.
-    ScriptRun aloneAll, aloneGrowth;
-    ASSERT_EQ(aloneAll.run({"all"}, typeAndDone(5, '7')).status, 0);
-    ASSERT_EQ(aloneGrowth.run({"growth"}, typeAndDone(1, '3')).status, 0);
-    const profile::IniFile all(aloneAll.file("SUMPAD.INI"));
-    const profile::IniFile growth(aloneGrowth.file("SUMPAD.INI"));
-    const std::vector<std::string> growthKeys = {"NetIncome", "OwnersEquity", "AnnualSales"};
-    const std::vector<std::string> otherKeys = {"CurrentSalesPricePerUnit",
-                                                "CurrentCostPerUnit",
-                                                "DiscountedSalesPricePerUnit",
-                                                "DiscountedCostPerUnit",
-                                                "AutoMileage",
-                                                "MileageRate",
-                                                "FuelExpense",
-                                                "AutoRepairs",
-                                                "AutoDepreciation",
-                                                "MiscAutoExpense",
-                                                "BusinessAutoPercent",
-                                                "YourTaxRate",
-                                                "ChildsTaxRate",
-                                                "VariableCosts",
-                                                "FixedCosts"};
-
-    for (int round = 0; round < 10; ++round) {
+    std::vector<profile::IniFile> alone;
+    for (const Copy& copy : copies) {
         ScriptRun run;
-        run.writeFile("SUMPAD.INI", "; the user's own line\n");
-        const Started a = startScript(run.windir(), {"all"}, typeAndDone(5, '7'));
-        const Started b = startScript(run.windir(), {"growth"}, typeAndDone(1, '3'));
-        ASSERT_EQ(finishScript(run.windir(), a).status, 0);
-        ASSERT_EQ(finishScript(run.windir(), b).status, 0);
+        ASSERT_EQ(run.run({copy.word}, typeAndDone(copy.digit)).status, 0);
+        alone.emplace_back(run.file("SUMPAD.INI"));
+    }
+    for (int round = 0; round < 20; ++round) {
+        ScriptRun run;
+        run.writeFile("SUMPAD.INI", "; the user's own line\n[Other]\nk=v\n");
+        std::vector<Started> started;
+        for (const Copy& copy : copies)
+            started.push_back(startScript(run.windir(), {copy.word}, typeAndDone(copy.digit)));
+        for (const Started& s : started) ASSERT_EQ(finishScript(s).status, 0);
         const std::string text = run.file("SUMPAD.INI");
-        ASSERT_TRUE(text.starts_with("; the user's own line\n")) << text;
+        ASSERT_TRUE(text.starts_with("; the user's own line\n[Other]\nk=v\n")) << text;
         const profile::IniFile both(text);
-        for (const std::string& key : otherKeys)
-            EXPECT_EQ(both.find("Defaults", key), all.find("Defaults", key)) << key;
-        for (const std::string& key : growthKeys) {
-            const auto value = both.find("Defaults", key);
-            EXPECT_TRUE(value == all.find("Defaults", key) || value == growth.find("Defaults", key)) << key;
+        for (std::size_t c = 0; c < std::size(copies); ++c) {
+            for (const std::string& key : copies[c].keys) {
+                const auto value = both.find("Defaults", key);
+                ASSERT_TRUE(value) << "round " << round << ": " << key << " lost";
+                EXPECT_EQ(value, alone[c].find("Defaults", key)) << key;
+            }
         }
         const auto last = both.find("Defaults", "LastCommand");
-        EXPECT_TRUE(last == "all" || last == "growth");
+        EXPECT_TRUE(last == "discounting" || last == "growth");
     }
 }
 
