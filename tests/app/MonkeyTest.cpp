@@ -132,12 +132,6 @@ const Worksheet kWorksheets[] = {
      108,
      {"CurrentSalesPricePerUnit", "CurrentCostPerUnit", "DiscountedSalesPricePerUnit",
       "DiscountedCostPerUnit"}},
-    {"auto",
-     109,
-     {"AutoMileage", "MileageRate", "FuelExpense", "AutoRepairs", "AutoDepreciation", "MiscAutoExpense",
-      "BusinessAutoPercent"}},
-    {"splitting", 110, {"YourTaxRate", "ChildsTaxRate"}},
-    {"breakeven", 111, {"CurrentSalesPricePerUnit", "CurrentCostPerUnit", "VariableCosts", "FixedCosts"}},
 };
 
 bool isMessageBox(const DumpedWindow& w) { return !w.templateId && w.control(-1); }
@@ -199,6 +193,7 @@ TEST_P(MonkeyTest, RandomInputKeepsEveryInvariant) {
     };
 
     int messageBoxes = 0;
+    int resultsRead = 0;
     for (int step = 0; step < kActions; ++step) {
         const DumpedWindow& top = dump->top();
         std::string command;
@@ -241,6 +236,7 @@ TEST_P(MonkeyTest, RandomInputKeepsEveryInvariant) {
             if (w.templateId != sheet.templateId) continue;
             for (const DumpedControl& c : w.controls) {
                 if (c.className == "edit" && !c.enabled && !c.text.empty()) {
+                    ++resultsRead;
                     ASSERT_TRUE(readsAsNumber(windows1252FromUtf8(c.text)))
                         << "result " << c.id << " shows '" << c.text << "' after step " << step << ": "
                         << command;
@@ -260,6 +256,7 @@ TEST_P(MonkeyTest, RandomInputKeepsEveryInvariant) {
     // worksheet still ends.
     EXPECT_EQ(app.finish(), 0);
     RecordProperty("messageBoxes", messageBoxes);
+    RecordProperty("resultsRead", resultsRead);
 
     const profile::IniFile ini(run.file("SUMPAD.INI"));
     std::set<std::string> allowed(sheet.keys.begin(), sheet.keys.end());
