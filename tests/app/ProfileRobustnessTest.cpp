@@ -209,6 +209,10 @@ TEST_P(HostileFileTest, WorksheetOpensWithDefaultsAndDoneWritesItsKeysKeepingEve
 INSTANTIATE_TEST_SUITE_P(Files, HostileFileTest, ::testing::ValuesIn(kHostile),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A value typed into the growth worksheet, Done, then the answer to one message box:
+// a second box would leave a window open at the end of the script (status 3).
+constexpr char kTypeThenDoneThenAnswer[] = "type 5\nkey Tab\nclick 1012\ndump\nclick 1\n";
+
 // Makes the Windows directory a folder that nobody may use as its own.
 void openToNobody(const fs::path& windir) { fs::permissions(windir, fs::perms::all); }
 
@@ -220,7 +224,7 @@ TEST(ProfileFileTest, FolderInPlaceOfAFileGivesTheDefaultsAndOneMessage) {
 
     fs::remove(run.windir() / "SUMPAD.INI");
     fs::create_directories(run.windir() / "SUMPAD.INI");
-    const ScriptResult result = run.run({"about"}, "click 1\ndump\nclick 1\n");
+    const ScriptResult result = run.run({"growth"}, kTypeThenDoneThenAnswer);
     ASSERT_EQ(result.status, 0) << result.err;
     const std::vector<Dump> dumps = parseDumps(result.out);
     ASSERT_EQ(dumps.size(), 1u);
@@ -240,7 +244,7 @@ TEST(ProfileFileTest, UnreadableFileGivesTheDefaultsStaysAsItWasAndIsToldOfOnce)
     fs::permissions(run.windir() / "WIN.INI", fs::perms::none);
     // Permissions bind the superuser (CI) not at all: the run is another user's.
     const ScriptResult result =
-        runScript(run.windir(), {"about"}, "click 1\ndump\nclick 1\n",
+        runScript(run.windir(), {"growth"}, kTypeThenDoneThenAnswer,
                   RunOptions{geteuid() == 0 ? std::optional(kNobody) : std::nullopt, {}});
     ASSERT_EQ(result.status, 0) << result.err;
     const std::vector<Dump> dumps = parseDumps(result.out);
@@ -260,7 +264,7 @@ TEST(ProfileWriteFailureTest, FullDiskKeepsTheFileAndTellsOnce) {
     const std::string text = "; " + std::string(160, 'n') + "\n[Defaults]\nLastCommand=old\n";
     run.writeFile("SUMPAD.INI", text);
     // No file larger than the old one: the new one, two bytes longer, cannot be written whole.
-    const ScriptResult result = runScript(run.windir(), {"about"}, "click 1\ndump\nclick 1\n",
+    const ScriptResult result = runScript(run.windir(), {"growth"}, kTypeThenDoneThenAnswer,
                                           RunOptions{std::nullopt, static_cast<rlim_t>(text.size())});
     ASSERT_EQ(result.status, 0) << result.err;
     const std::vector<Dump> dumps = parseDumps(result.out);
@@ -283,7 +287,7 @@ TEST(ProfileWriteFailureTest, UnwritableFolderKeepsTheFileAndTellsOnce) {
                                                      fs::perms::group_read | fs::perms::others_read);
     if (geteuid() != 0) fs::permissions(run.windir(), fs::perms::owner_read | fs::perms::owner_exec);
     const ScriptResult result =
-        runScript(run.windir(), {"about"}, "click 1\ndump\nclick 1\n",
+        runScript(run.windir(), {"growth"}, kTypeThenDoneThenAnswer,
                   RunOptions{geteuid() == 0 ? std::optional(kNobody) : std::nullopt, {}});
     fs::permissions(run.windir(), fs::perms::owner_all, fs::perm_options::add);
     ASSERT_EQ(result.status, 0) << result.err;
@@ -311,15 +315,16 @@ TEST(ProfileWriteFailureTest, SymbolicLinkStaysALinkAndItsTargetIsWritten) {
 
 TEST(ProfileCrashTest, KilledAtAnyMomentLeavesTheOldOrTheNewFile) {
     ScriptRun run;
-    const std::string before = "; the user's own line\n[Defaults]\nLastCommand=old\n\n[Other]\nk=v\n";
-    const std::string after = "; the user's own line\n[Defaults]\nLastCommand=about\n\n[Other]\nk=v\n";
-    const std::string script = "click 1\n";
+    // LastCommand holds its new value already: the worksheet's fields are the one write.
+    const std::string before = "; the user's own line\n[Defaults]\nLastCommand=growth\n\n[Other]\nk=v\n";
+    const std::string script = "type 12345\nkey Tab\nclick 1012\n";
     // How long a whole run takes here: the kills fall anywhere in it.
     run.writeFile("SUMPAD.INI", before);
     const auto start = std::chrono::steady_clock::now();
-    ASSERT_EQ(runScript(run.windir(), {"about"}, script).status, 0);
+    ASSERT_EQ(runScript(run.windir(), {"growth"}, script).status, 0);
     const auto whole = std::chrono::steady_clock::now() - start;
-    ASSERT_EQ(run.file("SUMPAD.INI"), after);
+    const std::string after = run.file("SUMPAD.INI");
+    ASSERT_NE(after.find("=$12,345.00"), std::string::npos) << after;
 
     std::mt19937 random(14);
     std::uniform_int_distribution<long long> moment(
@@ -327,7 +332,7 @@ TEST(ProfileCrashTest, KilledAtAnyMomentLeavesTheOldOrTheNewFile) {
     int sawOld = 0, sawNew = 0;
     for (int i = 0; i < 60; ++i) {
         run.writeFile("SUMPAD.INI", before);
-        const Started started = startScript(run.windir(), {"about"}, script);
+        const Started started = startScript(run.windir(), {"growth"}, script);
         std::this_thread::sleep_for(std::chrono::microseconds(moment(random)));
         kill(started.pid, SIGKILL);
         finishScript(started);
@@ -336,7 +341,7 @@ TEST(ProfileCrashTest, KilledAtAnyMomentLeavesTheOldOrTheNewFile) {
         (now == before ? sawOld : sawNew)++;
     }
     // What a killed writer left behind goes with the next save.
-    ASSERT_EQ(runScript(run.windir(), {"about"}, script).status, 0);
+    ASSERT_EQ(runScript(run.windir(), {"growth"}, script).status, 0);
     for (const auto& entry : fs::directory_iterator(run.windir()))
         EXPECT_FALSE(entry.path().extension() == ".tmp") << entry.path();
     RecordProperty("killsThatLeftTheOldFile", sawOld);
