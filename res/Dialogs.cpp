@@ -16,6 +16,8 @@ constexpr DWORD leftText = SS_LEFT | WS_CHILD | WS_VISIBLE | WS_GROUP;
 constexpr DWORD defaultButton = BS_DEFPUSHBUTTON | WS_CHILD | WS_VISIBLE | WS_TABSTOP;
 
 constexpr DWORD modalBox = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT;
+// No caption, a thin border: the help popup.
+constexpr DWORD borderedPopup = WS_POPUP | WS_VISIBLE | WS_BORDER | DS_SETFONT;
 
 constexpr DialogItem aboutItems[] = {
     {"static", -1, "#2", 11, 17, 18, 20, iconStatic},
@@ -31,10 +33,16 @@ constexpr DialogItem unknownWorksheetItems[] = {
      leftText},
 };
 
+// The text is replaced by the topic's when the popup opens.
+constexpr DialogItem helpPopupItems[] = {
+    {"static", IDC_HELP_TEXT, "Question mark button", 7, 6, 132, 34, leftText},
+};
+
 constexpr DialogTemplate templates[] = {
     {IDD_ABOUT, "About LWSUMPAD", modalBox, 34, 22, 217, 55, 8, "MS Sans Serif", aboutItems},
     {IDD_UNKNOWN_WORKSHEET, "Unknown Worksheet", modalBox | WS_VISIBLE, 0, 0, 187, 64, 8, "MS Sans Serif",
      unknownWorksheetItems},
+    {IDD_HELP_POPUP, "", borderedPopup, 0, 0, 148, 40, 11, "Arial", helpPopupItems},
 };
 
 }  // namespace
