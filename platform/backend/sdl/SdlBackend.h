@@ -80,6 +80,8 @@ private:
     // child, or that child's modal child, and so on (0: none).
     SurfaceId modalChildOf(SurfaceId id) const;
     void activate(Surface& surface);
+    // One of the program's windows has the keyboard.
+    bool hasKeyboardFocus() const;
     void map(Surface& surface);
     // Shows the surfaces that the window system showed but never painted.
     void mapWaitingSurfaces();
