@@ -484,6 +484,16 @@ TEST_F(SdlBackendCaptureTest, CapturedMouseTakesThePressesInTheProgramsWindowsOn
     EXPECT_TRUE(ofType(drain(), Type::MouseDown).empty());
 }
 
+TEST_F(SdlBackendCaptureTest, PopupLeavesTheKeyboardWithItsOwner) {
+    for (int attempt = 0; attempt < 100 && probe_->inputFocus() != ownerWindow_; ++attempt) pump();
+    EXPECT_EQ(probe_->inputFocus(), ownerWindow_);
+    // Its keys still go to the popup.
+    xdotool({"key", "Escape"});
+    const auto downs = ofType(drain(), Type::KeyDown);
+    ASSERT_FALSE(downs.empty());
+    for (const BackendEvent& e : downs) EXPECT_EQ(e.surface, popup_);
+}
+
 TEST_F(SdlBackendCaptureTest, KeyboardTakenByAnotherProgramIsAPressForThePopupHoldingTheMouse) {
     const XDisplayProbe::WindowId other = probe_->showOwnWindow("another program", 600, 400, 200, 150);
     xdotool({"mousemove", "650", "450"});

@@ -11,104 +11,18 @@
 #include <string>
 #include <vector>
 
-#include "figures/Figure.h"
+#include "HelpFixture.h"
 #include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/profile/Profile.h"
 #include "platform/user/Introspection.h"
 #include "platform/user/User.h"
-#include "res/ResourceTables.h"
 #include "res/SumpadResources.h"
 #include "worksheet/HelpText.h"
 #include "worksheet/WorksheetDialog.h"
 
 namespace {
 
-constexpr int kFixtureTemplate = 900;
-constexpr int kFirstField = 1000;
-constexpr int kSecondField = 1001;
-constexpr int kShortHelp = 1021;   // a one-line topic
-constexpr int kLongHelp = 1023;    // a topic of six entries
-constexpr int kEmptyHelp = 1025;   // a topic without entry
-constexpr int kCounter = 1030;     // a push button that counts its clicks
-
-constexpr unsigned kShortTopic = 200;
-constexpr unsigned kLongTopic = 210;
-constexpr unsigned kMissingTopic = 230;
-
-const resources::StringResource kTopics[] = {
-    {kShortTopic, "A short help."},
-    {kLongTopic, "Enter the amount that your business sells in a year, before any costs. \\"},
-    {kLongTopic + 1, "You can get that figure by creating a Profit && Loss report. \\"},
-    {kLongTopic + 2, "Choose the period of your last fiscal year. \\"},
-    {kLongTopic + 3, "If the business is new, use your best estimate of the coming year. \\"},
-    {kLongTopic + 4, "Leave out sales taxes that you collect for the state. \\"},
-    {kLongTopic + 5, "(The worksheet rounds the amount to whole cents.)"},
-};
-
-constexpr DWORD kInput = ES_RIGHT | WS_CHILD | WS_VISIBLE | WS_TABSTOP;
-constexpr DWORD kQuestion = BS_PUSHBUTTON | WS_CHILD | WS_VISIBLE;
-const resources::DialogItem kFixtureItems[] = {
-    {"edit", kFirstField, "", 105, 47, 47, 8, kInput},
-    {"button", kShortHelp, "?", 158, 46, 9, 9, kQuestion},
-    {"edit", kSecondField, "", 105, 63, 47, 8, kInput},
-    {"button", kLongHelp, "?", 158, 62, 9, 9, kQuestion},
-    {"button", kEmptyHelp, "?", 158, 78, 9, 9, kQuestion},
-    {"button", kCounter, "Count", 20, 95, 50, 14, BS_PUSHBUTTON | WS_CHILD | WS_VISIBLE | WS_TABSTOP},
-};
-
-// The application's resources (fonts, template 104) with the fixture's.
-const resources::ResourceTable& fixtureResources() {
-    static const std::vector<resources::StringResource> strings = [] {
-        std::vector<resources::StringResource> s(res::stringTable().begin(), res::stringTable().end());
-        s.insert(s.end(), std::begin(kTopics), std::end(kTopics));
-        return s;
-    }();
-    static const std::vector<resources::DialogTemplate> dialogs = [] {
-        std::vector<resources::DialogTemplate> d(res::dialogTemplates().begin(), res::dialogTemplates().end());
-        d.push_back({kFixtureTemplate, "Help fixture",
-                     WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT, 0, 0, 200, 120,
-                     11, "Arial", kFixtureItems});
-        return d;
-    }();
-    static const resources::ResourceTable table{strings, dialogs, res::iconTable()};
-    return table;
-}
-
-class HelpFixture : public WorksheetDialog {
-public:
-    HelpFixture() : WorksheetDialog(kFixtureTemplate, nullptr) {
-        bindField(first_, FigureKind::Currency, kFirstField, nullptr, 0);
-        bindField(second_, FigureKind::Currency, kSecondField, nullptr, 0);
-    }
-
-    int counted = 0;
-
-    const MessageMap* GetMessageMap() const override { return &map; }
-    static const MessageMap map;
-
-private:
-    void helpShort() { showHelp(kShortTopic); }
-    void helpLong() { showHelp(kLongTopic); }
-    void helpMissing() { showHelp(kMissingTopic); }
-    void count() { ++counted; }
-
-    Figure first_;
-    Figure second_;
-};
-
-const MessageMap HelpFixture::map{&WorksheetDialog::messageMap, [] {
-                                      static constexpr MessageMapEntry entries[] = {
-                                          onNotify<&WorksheetDialog::onFieldFocus>(EN_SETFOCUS, kFirstField,
-                                                                                   kSecondField),
-                                          onNotify<&WorksheetDialog::onFieldBlur>(EN_KILLFOCUS, kFirstField,
-                                                                                  kSecondField),
-                                          onCommand<&HelpFixture::helpShort>(kShortHelp),
-                                          onCommand<&HelpFixture::helpLong>(kLongHelp),
-                                          onCommand<&HelpFixture::helpMissing>(kEmptyHelp),
-                                          onCommand<&HelpFixture::count>(kCounter),
-                                      };
-                                      return std::span<const MessageMapEntry>(entries);
-                                  }()};
+using namespace help_fixture;
 
 HeadlessBackend& screen() {
     static HeadlessBackend* headless = [] {
@@ -181,7 +95,7 @@ protected:
         std::filesystem::create_directories(directory_);
         profile::setWindowsDirectory(directory_);
         screen();
-        resources::install(fixtureResources());
+        resources::install(help_fixture::resources());
     }
     static void TearDownTestSuite() {
         profile::setWindowsDirectory({});
@@ -266,7 +180,7 @@ TEST_F(HelpPopupTest, OneLineTopicMakesThePopupShorterThanItsTemplate) {
         const HWND p = popup();
         ASSERT_TRUE(p);
         const HWND text = GetDlgItem(p, IDC_HELP_TEXT);
-        EXPECT_EQ(GetWindowText(text), "A short help.");
+        EXPECT_EQ(GetWindowText(text), kShortText);
         RECT face{0, 0, 148, 40};
         MapDialogRect(p, &face);
         RECT templateText{7, 6, 7 + 132, 6 + 34};
@@ -282,7 +196,7 @@ TEST_F(HelpPopupTest, OneLineTopicMakesThePopupShorterThanItsTemplate) {
         // bottom plus the space above it, which is less than the template's height.
         const HDC dc = GetDC(p);
         SIZE line;
-        GetTextExtentPoint(dc, "A short help.", &line);
+        GetTextExtentPoint(dc, kShortText, &line);
         ReleaseDC(p, dc);
         EXPECT_EQ(c.right - c.left, line.cx);
         EXPECT_EQ(c.bottom - c.top, defaultLineHeight(p) + 50);

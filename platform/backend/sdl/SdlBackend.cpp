@@ -239,6 +239,13 @@ void SdlBackend::map(Surface& surface) {
     surface.stale = true;
     repaintWhole(surface);
     // A window that the window system shows is the active one, as on the platform.
+    // Without a window manager SDL gives every window it shows the keyboard; a
+    // popup gives it back to its owner at once (see activate).
+    if (Surface* owner = ownerOfPopup(surface)) {
+        SDL_RaiseWindow(surface.window.get());
+        SDL_SetWindowInputFocus(owner->window.get());
+        return;
+    }
     activate(surface);
 }
 
@@ -262,8 +269,22 @@ bool SdlBackend::framedByDesktop(Surface& surface) {
            (top > 0 || left > 0);
 }
 
+SdlBackend::Surface* SdlBackend::ownerOfPopup(const Surface& surface) {
+    return surface.kind == SurfaceKind::Popup ? find(surface.owner) : nullptr;
+}
+
 void SdlBackend::activate(Surface& surface) {
     SDL_RaiseWindow(surface.window.get());
+    // A popup of another window leaves the keyboard with that window, whose keys
+    // go to the popup all the same (modalChildOf). SDL follows a held mouse
+    // button with the window that has the keyboard, so the release of the press
+    // that closes a popup then goes to a window that stays; with the popup it
+    // would be lost, and SDL would take the button for held until the next
+    // release, dropping the next press.
+    if (Surface* owner = ownerOfPopup(surface)) {
+        if (SDL_GetKeyboardFocus() != owner->window.get()) SDL_SetWindowInputFocus(owner->window.get());
+        return;
+    }
     // Raising asks the desktop for the focus; without a window manager nobody
     // answers, so the window takes the keyboard itself.
     SDL_SetWindowInputFocus(surface.window.get());
@@ -434,7 +455,11 @@ bool SdlBackend::translateWindowEvent(const SDL_Event& in, BackendEvent& out) {
             // moves between the program's own windows is no such press, and a
             // dialog's control that holds the mouse for a drag is left alone.
             const Surface* holder = find(capture_);
-            if (!holder || holder->kind != SurfaceKind::Popup || hasKeyboardFocus()) return false;
+            if (!holder || holder->kind != SurfaceKind::Popup) return false;
+            // The focus that follows a move between the program's windows may
+            // still be on its way.
+            SDL_PumpEvents();
+            if (hasKeyboardFocus()) return false;
             int x = 0;
             int y = 0;
             SDL_GetGlobalMouseState(&x, &y);

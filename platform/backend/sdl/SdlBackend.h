@@ -80,6 +80,8 @@ private:
     // child, or that child's modal child, and so on (0: none).
     SurfaceId modalChildOf(SurfaceId id) const;
     void activate(Surface& surface);
+    // The owner of a popup surface (null for a dialog or a popup without one).
+    Surface* ownerOfPopup(const Surface& surface);
     // One of the program's windows has the keyboard.
     bool hasKeyboardFocus() const;
     void map(Surface& surface);
