@@ -96,7 +96,8 @@ protected:
     }
 
     // Waits until the screen shows `colour` at a point (or the time is up).
-    bool waitForPixel(int x, int y, std::uint32_t colour, bool equal, std::chrono::milliseconds timeout = 5s) {
+    bool waitForPixel(int x, int y, std::uint32_t colour, bool equal,
+                      std::chrono::milliseconds timeout = 5s) {
         const auto end = std::chrono::steady_clock::now() + timeout;
         for (;;) {
             const XDisplayProbe::Image screen = probe_->screen();
@@ -153,7 +154,8 @@ TEST_P(HelpPopupDesktopTest, ClosesAndGivesTheFocusBackAndDoesNothingElse) {
     }
     ASSERT_TRUE(waitForOutput(*fixture, "closed focus=" + std::to_string(kSecondField) + "\n"))
         << fixture->standardOutput();
-    EXPECT_TRUE(waitForPixel(button.centreX(), button.bottom + 4, kWhite, false)) << "the popup is still shown";
+    EXPECT_TRUE(waitForPixel(button.centreX(), button.bottom + 4, kWhite, false))
+        << "the popup is still shown";
     EXPECT_TRUE(fixture->running()) << "the worksheet ended with the popup";
 
     // The worksheet works as before: a click on the count button counts once, and

@@ -454,7 +454,8 @@ class SdlBackendCaptureTest : public SdlBackendTest {
 protected:
     void SetUp() override {
         SdlBackendTest::SetUp();
-        owner_ = show(dialogSpec("sumpad test owner", 20, 20, 300, 200), patternPixmap(306, 222), &ownerWindow_);
+        owner_ =
+            show(dialogSpec("sumpad test owner", 20, 20, 300, 200), patternPixmap(306, 222), &ownerWindow_);
         backend_->enableSurface(owner_, false);
         SurfaceSpec spec = popupSpec("sumpad test popup", 100, 100, 120, 50);
         spec.owner = owner_;

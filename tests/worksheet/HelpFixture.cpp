@@ -40,9 +40,11 @@ const resources::ResourceTable& resources() {
         return s;
     }();
     static const std::vector<resources::DialogTemplate> dialogs = [] {
-        std::vector<resources::DialogTemplate> d(res::dialogTemplates().begin(), res::dialogTemplates().end());
-        d.push_back({kTemplate, kCaption, WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT,
-                     0, 0, 200, 120, 11, "Arial", kItems});
+        std::vector<resources::DialogTemplate> d(res::dialogTemplates().begin(),
+                                                 res::dialogTemplates().end());
+        d.push_back({kTemplate, kCaption,
+                     WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT, 0, 0, 200,
+                     120, 11, "Arial", kItems});
         return d;
     }();
     static const resources::ResourceTable table{strings, dialogs, res::iconTable()};

@@ -64,7 +64,7 @@ int defaultLineHeight(HWND window) {
     return tm.tmHeight;
 }
 
-    // Input, queued on the headless screen: it arrives before the next step runs.
+// Input, queued on the headless screen: it arrives before the next step runs.
 void mouse(BackendEvent::Type type, POINT p);
 void press(POINT p) { mouse(BackendEvent::Type::MouseDown, p); }
 void release(POINT p) { mouse(BackendEvent::Type::MouseUp, p); }
@@ -299,11 +299,12 @@ const Closing kClosings[] = {
     {"Escape", [](HWND, HWND) { key(VK_ESCAPE); }},
     {"Enter", [](HWND, HWND) { key(VK_RETURN); }},
     {"PressInsideThePopup", [](HWND, HWND p) { click(centreOf(p)); }},
-    {"PressOverAnotherButton",
-     [](HWND sheet, HWND) { click(centreOf(GetDlgItem(sheet, kCounter))); }},
-    {"PressOverTheOtherField",
-     [](HWND sheet, HWND) { click(centreOf(GetDlgItem(sheet, kFirstField))); }},
-    {"PressOutsideEveryWindow", [](HWND, HWND) { click(POINT{1000, 740}); }},
+    {"PressOverAnotherButton", [](HWND sheet, HWND) { click(centreOf(GetDlgItem(sheet, kCounter))); }},
+    {"PressOverTheOtherField", [](HWND sheet, HWND) { click(centreOf(GetDlgItem(sheet, kFirstField))); }},
+    {"PressOutsideEveryWindow",
+     [](HWND, HWND) {
+         click(POINT{1000, 740});
+     }},
     {"CloseRequest", [](HWND, HWND p) { SendMessage(p, WM_CLOSE, 0, 0); }},
 };
 INSTANTIATE_TEST_SUITE_P(Ways, HelpPopupClosingTest, testing::ValuesIn(kClosings),

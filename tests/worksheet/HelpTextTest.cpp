@@ -18,8 +18,9 @@ const std::string kLongEntry = std::string(254, 'x') + "\\";
 const resources::StringResource kStrings[] = {
     {48, "Owner\x92s equity represents the value of the owner\x92s holdings in the business. \\"},
     {49, "Create a Balance Sheet report in Ledgerwell to find this amount. \\"},
-    {50, "It\x92s probably most useful to use the Owner\x92s Equity figure as of the end of your last fiscal "
-         "year. \\"},
+    {50,
+     "It\x92s probably most useful to use the Owner\x92s Equity figure as of the end of your last fiscal "
+     "year. \\"},
     {51, "(If your fiscal year ended on 12/31/95, then create a balance sheet as of 12/31/95.)"},
     {52, "Not part of topic 48."},
     {19, "One entry, shown as it stands."},
@@ -52,13 +53,16 @@ protected:
     void TearDown() override { resources::install({}); }
 };
 
-TEST_P(HelpTextTest, JoinsTheTopicsEntries) { EXPECT_EQ(loadHelpText(GetParam().topic), GetParam().expected); }
+TEST_P(HelpTextTest, JoinsTheTopicsEntries) {
+    EXPECT_EQ(loadHelpText(GetParam().topic), GetParam().expected);
+}
 
 const Case kCases[] = {
     {"FourEntriesJoinedBySingleBlanks", 48,
      "Owner\x92s equity represents the value of the owner\x92s holdings in the business. "
      "Create a Balance Sheet report in Ledgerwell to find this amount. "
-     "It\x92s probably most useful to use the Owner\x92s Equity figure as of the end of your last fiscal year. "
+     "It\x92s probably most useful to use the Owner\x92s Equity figure as of the end of your last fiscal "
+     "year. "
      "(If your fiscal year ended on 12/31/95, then create a balance sheet as of 12/31/95.)"},
     {"SingleEntry", 19, "One entry, shown as it stands."},
     {"TwoBlanksBeforeABackslashStay", 30, "Two blanks before the backslash.  Then the next entry."},

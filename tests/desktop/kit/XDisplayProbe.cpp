@@ -284,8 +284,9 @@ void XDisplayProbe::moveWindow(WindowId window, int x, int y) {
 XDisplayProbe::WindowId XDisplayProbe::showOwnWindow(const std::string& title, int x, int y, int width,
                                                      int height) {
     Display* d = x_->display;
-    const Window window = XCreateSimpleWindow(d, x_->root, x, y, static_cast<unsigned>(width),
-                                              static_cast<unsigned>(height), 0, 0, WhitePixel(d, DefaultScreen(d)));
+    const Window window =
+        XCreateSimpleWindow(d, x_->root, x, y, static_cast<unsigned>(width), static_cast<unsigned>(height), 0,
+                            0, WhitePixel(d, DefaultScreen(d)));
     XStoreName(d, window, title.c_str());
     XMapWindow(d, window);
     XSync(d, False);
