@@ -17,6 +17,7 @@
 #include "platform/user/Introspection.h"
 #include "platform/user/User.h"
 #include "res/SumpadResources.h"
+#include "worksheet/HelpPopup.h"
 #include "worksheet/HelpText.h"
 #include "worksheet/WorksheetDialog.h"
 
@@ -107,7 +108,8 @@ protected:
 
     // Runs the worksheet to its end. When the steps run out, whatever dialog is
     // still open is ended, so that a failed step cannot hang the test.
-    void run() {
+    void run() { EXPECT_EQ(run(sheet_), IDCANCEL); }
+    int run(CDialog& dialog) {
         screen().setIdleHandler([this](HeadlessBackend&) {
             if (next_ < steps_.size()) {
                 steps_[next_++]();
@@ -115,9 +117,10 @@ protected:
                 EndDialog(open, IDCANCEL);
             }
         });
-        sheet_.DoModal();
+        const int result = dialog.DoModal();
         screen().setIdleHandler(nullptr);
         EXPECT_EQ(next_, steps_.size()) << "not every step ran";
+        return result;
     }
 
     HWND sheet() const { return sheet_.GetSafeHwnd(); }
@@ -235,6 +238,22 @@ TEST_F(HelpPopupTest, LongTopicMakesThePopupTallerThanItsTemplate) {
     });
     expectClosedWithFocusIn(kFirstField);
     run();
+}
+
+TEST_F(HelpPopupTest, PopupWithoutParentKeepsItsTemplatesPlaceAndSize) {
+    then([] {
+        const HWND p = topmost();
+        ASSERT_TRUE(GetDlgItem(p, IDC_HELP_TEXT));
+        EXPECT_EQ(GetWindowText(GetDlgItem(p, IDC_HELP_TEXT)), loadHelpText(kLongTopic));
+        RECT face{0, 0, 148, 40};
+        MapDialogRect(p, &face);
+        EXPECT_EQ(windowRect(p), (RECT{0, 0, face.right + 2, face.bottom + 2}));
+        EXPECT_EQ(GetCapture(), p);
+        key(VK_ESCAPE);
+    });
+    HelpPopup popup(nullptr, kLongTopic);
+    EXPECT_EQ(run(popup), IDCANCEL);
+    EXPECT_FALSE(GetCapture());
 }
 
 TEST_F(HelpPopupTest, TopicWithoutEntryShowsAnEmptyBox) {
