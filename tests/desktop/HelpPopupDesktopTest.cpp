@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -115,13 +116,19 @@ protected:
         xdotool({"mousemove", std::to_string(x), std::to_string(y), "click", "1"});
     }
 
+    // Opens the long topic's popup from the second field and closes it `closing`:
+    // the popup is gone, the focus is back in the field, and the worksheet got
+    // nothing else from it (its count button counts only the click after).
+    void closeAndCheck(Closing closing);
+
     static XvfbServer* server_;
     fs::path home_;
     std::unique_ptr<XDisplayProbe> probe_;
+    std::unique_ptr<ChildProcess> windowManager_;
 };
 XvfbServer* HelpPopupDesktopTest::server_ = nullptr;
 
-TEST_P(HelpPopupDesktopTest, ClosesAndGivesTheFocusBackAndDoesNothingElse) {
+void HelpPopupDesktopTest::closeAndCheck(Closing closing) {
     std::unique_ptr<ChildProcess> fixture = startFixture();
     ASSERT_TRUE(waitForOutput(*fixture, "ready\n")) << fixture->standardError();
     const std::map<int, Box> controls = controlsOf(*fixture);
@@ -140,17 +147,33 @@ TEST_P(HelpPopupDesktopTest, ClosesAndGivesTheFocusBackAndDoesNothingElse) {
     ASSERT_TRUE(waitForPixel(button.centreX(), button.bottom + 4, kWhite, true));
 
     const Box counter = controls.at(kCounter);
-    switch (GetParam().closing) {
+    switch (closing) {
         case Closing::ClickOnTheWorksheet:
             clickAt(counter.centreX(), counter.centreY());
             break;
         case Closing::EscapeKey:
             xdotool({"key", "Escape"});
             break;
-        case Closing::AnotherProgram:
-            xdotool({"mousemove", "900", "700"});
-            probe_->focusWindow(probe_->showOwnWindow("another program", 800, 600, 200, 150));
+        case Closing::AnotherProgram: {
+            const XDisplayProbe::WindowId other =
+                probe_->showOwnWindow("another program", 800, 600, 200, 150);
+            if (windowManager_) {
+                // The user clicks the other program's window, and the desktop
+                // gives it the keyboard.
+                std::optional<XDisplayProbe::Geometry> g = probe_->geometry(other);
+                for (int attempt = 0; attempt < 300 && !(g && g->viewable); ++attempt) {
+                    std::this_thread::sleep_for(10ms);
+                    g = probe_->geometry(other);
+                }
+                ASSERT_TRUE(g && g->viewable) << "the other program's window is not shown";
+                clickAt(g->x + g->width / 2, g->y + g->height / 2);
+            } else {
+                // Without a desktop that does so, the keyboard is given to it.
+                xdotool({"mousemove", "900", "700"});
+                probe_->focusWindow(other);
+            }
             break;
+        }
     }
     ASSERT_TRUE(waitForOutput(*fixture, "closed focus=" + std::to_string(kSecondField) + "\n"))
         << fixture->standardOutput();
@@ -167,12 +190,49 @@ TEST_P(HelpPopupDesktopTest, ClosesAndGivesTheFocusBackAndDoesNothingElse) {
     EXPECT_NE(fixture->standardOutput().find("counted=1\n"), std::string::npos) << fixture->standardOutput();
 }
 
+TEST_P(HelpPopupDesktopTest, ClosesAndGivesTheFocusBackAndDoesNothingElse) {
+    closeAndCheck(GetParam().closing);
+}
+
+// The same under a window manager (openbox, where it is installed), which frames
+// the worksheet and gives the keyboard to the window clicked.
+class HelpPopupUnderWindowManagerTest : public HelpPopupDesktopTest {
+protected:
+    void SetUp() override {
+        if (!server_->isPrivate()) GTEST_SKIP() << "a window manager is started on a private server only";
+        if (std::system("command -v openbox >/dev/null 2>&1") != 0)
+            GTEST_SKIP() << "openbox is not installed";
+        windowManager_ = std::make_unique<ChildProcess>(std::vector<std::string>{"openbox"});
+        {
+            XDisplayProbe probe;
+            for (int attempt = 0; attempt < 500 && !probe.hasWindowManager(); ++attempt) {
+                std::this_thread::sleep_for(10ms);
+            }
+            ASSERT_TRUE(probe.hasWindowManager()) << windowManager_->standardError();
+            ASSERT_TRUE(probe.waitUntilManaging(5s)) << windowManager_->standardError();
+        }
+        HelpPopupDesktopTest::SetUp();
+    }
+    void TearDown() override {
+        HelpPopupDesktopTest::TearDown();
+        windowManager_.reset();
+    }
+};
+
+TEST_P(HelpPopupUnderWindowManagerTest, ClosesAndGivesTheFocusBackAndDoesNothingElse) {
+    closeAndCheck(GetParam().closing);
+}
+
 const ClosingCase kClosings[] = {
     {"ClickOnTheWorksheet", Closing::ClickOnTheWorksheet},
     {"EscapeKey", Closing::EscapeKey},
     {"AnotherProgram", Closing::AnotherProgram},
 };
-INSTANTIATE_TEST_SUITE_P(Closings, HelpPopupDesktopTest, testing::ValuesIn(kClosings),
-                         [](const testing::TestParamInfo<ClosingCase>& info) { return info.param.name; });
+auto closingName = [](const testing::TestParamInfo<ClosingCase>& info) {
+    return std::string(info.param.name);
+};
+INSTANTIATE_TEST_SUITE_P(Closings, HelpPopupDesktopTest, testing::ValuesIn(kClosings), closingName);
+INSTANTIATE_TEST_SUITE_P(Closings, HelpPopupUnderWindowManagerTest, testing::ValuesIn(kClosings),
+                         closingName);
 
 }  // namespace
