@@ -310,7 +310,8 @@ bool SdlBackend::framedByDesktop(Surface& surface) {
 }
 
 SdlBackend::Surface* SdlBackend::ownerOfPopup(const Surface& surface) {
-    return surface.kind == SurfaceKind::Popup ? find(surface.owner) : nullptr;
+    Surface* owner = surface.kind == SurfaceKind::Popup ? find(surface.owner) : nullptr;
+    return owner && !owner->gone ? owner : nullptr;
 }
 
 void SdlBackend::activate(Surface& surface) {
