@@ -1,11 +1,12 @@
 // The assembly of a help topic from the string table, without any window: a
-// fixture string table with one topic for each rule.
+// topic of the application's table, and a fixture table with a topic for each rule.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <string_view>
 
 #include "platform/resources/Resources.h"
+#include "res/SumpadResources.h"
 #include "worksheet/HelpText.h"
 
 namespace {
@@ -14,15 +15,23 @@ namespace {
 // backslash is not seen and the topic does not go on.
 const std::string kLongEntry = std::string(254, 'x') + "\\";
 
-// Windows-1252: \x92 is the typographic apostrophe.
+// Windows-1252: \x92 is the typographic apostrophe. Topic 48 of the growth
+// worksheet, as the application's string table has it.
+const std::string kTopic48 =
+    "Owner\x92s equity represents the value of the owner\x92s holdings in the business. "
+    "Create a Balance Sheet report in Ledgerwell to find this amount. "
+    "It\x92s probably most useful to use the Owner\x92s Equity figure as of the end of your last fiscal "
+    "year. "
+    "(If your fiscal year ended on 12/31/95, then create a balance sheet as of 12/31/95.)";
+
+TEST(ApplicationHelpTextTest, GrowthTopic48JoinsItsFourEntriesWithSingleBlanks) {
+    resources::install(sumpadResources());
+    EXPECT_EQ(loadHelpText(48), kTopic48);
+    resources::install({});
+}
+
+// The rules, each on a topic of a fixture string table.
 const resources::StringResource kStrings[] = {
-    {48, "Owner\x92s equity represents the value of the owner\x92s holdings in the business. \\"},
-    {49, "Create a Balance Sheet report in Ledgerwell to find this amount. \\"},
-    {50,
-     "It\x92s probably most useful to use the Owner\x92s Equity figure as of the end of your last fiscal "
-     "year. \\"},
-    {51, "(If your fiscal year ended on 12/31/95, then create a balance sheet as of 12/31/95.)"},
-    {52, "Not part of topic 48."},
     {19, "One entry, shown as it stands."},
     {20, "Not part of topic 19."},
     {30, "Two blanks before the backslash.  \\"},
@@ -58,12 +67,6 @@ TEST_P(HelpTextTest, JoinsTheTopicsEntries) {
 }
 
 const Case kCases[] = {
-    {"FourEntriesJoinedBySingleBlanks", 48,
-     "Owner\x92s equity represents the value of the owner\x92s holdings in the business. "
-     "Create a Balance Sheet report in Ledgerwell to find this amount. "
-     "It\x92s probably most useful to use the Owner\x92s Equity figure as of the end of your last fiscal "
-     "year. "
-     "(If your fiscal year ended on 12/31/95, then create a balance sheet as of 12/31/95.)"},
     {"SingleEntry", 19, "One entry, shown as it stands."},
     {"TwoBlanksBeforeABackslashStay", 30, "Two blanks before the backslash.  Then the next entry."},
     {"ContinuationWithoutNextEntry", 40, "The next id has no entry."},
