@@ -88,6 +88,9 @@ public:
     // One round of the loop: posted messages, timers, painting, then input.
     void pumpOnce(HWND modalDialog);
     int runModalLoop(HWND dialog);
+    // What is waiting now (posted messages, due timers, input already arrived, then
+    // painting), without waiting for more; true when there was something.
+    bool dispatchWaiting();
     void handleEvent(const BackendEvent& e, HWND modalDialog);
 
     // Timers.
@@ -183,6 +186,8 @@ struct DialogSpec {
 };
 // Creates the dialog and runs it modally over `owner`; returns EndDialog's result.
 int runDialog(const DialogSpec& spec, HWND owner, DLGPROC proc, LPARAM param);
+// Creates and shows the dialog over `owner` and returns at once; {} on failure.
+HWND createModelessDialog(const DialogSpec& spec, HWND owner, DLGPROC proc, LPARAM param);
 // The dialog base units of a font: average width of the letters and height.
 SIZE dialogBaseUnits(HFONT font);
 

@@ -87,6 +87,7 @@ void registerSystemClasses() {
     registerStaticControl();
     registerEditControl();
     registerButtonControl();
+    registerListBoxControl();
     user::registerDialogClass();
 }
 
@@ -208,6 +209,8 @@ BOOL PostMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     ws().postMessage(hwnd, msg, wParam, lParam);
     return TRUE;
 }
+
+BOOL DispatchWaitingMessages() { return ws().dispatchWaiting() ? TRUE : FALSE; }
 
 LRESULT DefWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     Window* w = ws().window(hwnd);
