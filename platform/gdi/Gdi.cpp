@@ -69,6 +69,10 @@ HDC CreatePdfDC(const std::string& path, double widthInches, double heightInches
     return addContext(DeviceContext::forPdf(path, widthInches, heightInches, dotsPerInch));
 }
 
+HDC CreatePdfStreamDC(PdfWriter write, double widthInches, double heightInches, int dotsPerInch) {
+    return addContext(DeviceContext::forPdfStream(std::move(write), widthInches, heightInches, dotsPerInch));
+}
+
 int StartPage(HDC dc) {
     DeviceContext* c = context(dc);
     return c ? c->startPage() : -1;
@@ -538,7 +542,7 @@ BOOL DrawIcon(HDC dc, int x, int y, HICON icon) {
     DeviceContext* c = context(dc);
     const gdi::Icon* i = icons().find(icon.value);
     if (!c || !i) return FALSE;
-    c->drawIcon(c->toDevice(POINT{x, y}), *i);
+    c->drawIcon(c->toDevice(RECT{x, y, x + i->width(), y + i->height()}), *i);
     return TRUE;
 }
 
