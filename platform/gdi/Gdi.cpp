@@ -542,7 +542,13 @@ BOOL DrawIcon(HDC dc, int x, int y, HICON icon) {
     DeviceContext* c = context(dc);
     const gdi::Icon* i = icons().find(icon.value);
     if (!c || !i) return FALSE;
-    c->drawIcon(c->toDevice(RECT{x, y, x + i->width(), y + i->height()}), *i);
+    // On the screen an icon is drawn at its own size in device pixels; on a printed
+    // page it covers as many logical units as it has pixels, so it prints at the
+    // size it has on the screen.
+    const POINT at = c->toDevice(POINT{x, y});
+    c->drawIcon(c->isPdf() ? c->toDevice(RECT{x, y, x + i->width(), y + i->height()})
+                           : RECT{at.x, at.y, at.x + i->width(), at.y + i->height()},
+                *i);
     return TRUE;
 }
 

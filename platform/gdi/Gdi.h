@@ -220,8 +220,8 @@ int GetTextFace(HDC dc, std::string* name);
 // The image is 0xAARRGGBB per pixel, straight alpha.
 HICON CreateIconFromPixels(int width, int height, const std::uint32_t* argb);
 BOOL DestroyIcon(HICON icon);
-// The icon covers as many logical units as it has pixels, so under a scaling
-// mapping mode (a printer page) it is drawn at the size it has on the screen.
+// At its own size in device pixels; on a printed page (a PDF context) it covers as
+// many logical units as it has pixels, so it prints at the size it has on the screen.
 BOOL DrawIcon(HDC dc, int x, int y, HICON icon);
 SIZE GetIconSize(HICON icon);
 
