@@ -10,6 +10,7 @@
 #include "PrintRun.h"
 #include "PrintSheet.h"
 #include "platform/print/PrintDialog.h"
+#include "platform/resources/Resources.h"
 
 using namespace printsheet;
 namespace fs = std::filesystem;
@@ -80,6 +81,85 @@ TEST_F(WorksheetPrint, ThePageHoldsTheTextsAndValuesButNoButtonsOrHiddenWarning)
     for (const char* left : {"Print", "Done", "?", "OK", kWarningText, "Self-employed", kCaption}) {
         EXPECT_EQ(text.find(left), std::string::npos) << left << " in:\n" << text;
     }
+}
+
+// The page rendered at 92 pixels per inch has the screen's pixels: a control at
+// screen point p is at p minus the window's top-left corner on the page. The
+// icon's pixels are read at four times that, at the centre of each.
+TEST_F(WorksheetPrint, ThePagePlacesValuesRightAlignedAndTheIconAtItsControl) {
+    const fs::path pdf = run.home() / "sheet.pdf";
+    RECT window{}, result{}, amountField{}, icon{}, redLabel{}, markup{};
+    run.then([&] {
+        GetWindowRect(sheet.m_hWnd, &window);
+        GetWindowRect(GetDlgItem(sheet.m_hWnd, kResult), &result);
+        GetWindowRect(GetDlgItem(sheet.m_hWnd, kAmount), &amountField);
+        GetWindowRect(GetDlgItem(sheet.m_hWnd, kIcon), &icon);
+        GetWindowRect(GetDlgItem(sheet.m_hWnd, kRedLabel), &redLabel);
+        GetWindowRect(GetDlgItem(sheet.m_hWnd, kMarkup), &markup);
+    });
+    openPrintDialog();
+    run.then([&] { run.printTo(pdf); });
+    expectBackInTheAmountField();
+    run.run(sheet);
+    const PdfPage page = pdftools::render(pdf, 92);
+    ASSERT_FALSE(page.empty());
+    // Four page pixels to a screen pixel, to read the icon's pixels at their centres.
+    const PdfPage fine = pdftools::render(pdf, 4 * 92);
+    ASSERT_FALSE(fine.empty());
+    auto onPage = [&](RECT r) {
+        OffsetRect(r, -window.left, -window.top);
+        return r;
+    };
+    auto dark = [](std::uint32_t c) { return ((c >> 16 & 0xFF) + (c >> 8 & 0xFF) + (c & 0xFF)) < 3 * 128; };
+    auto red = [](std::uint32_t c) { return (c >> 16 & 0xFF) > 180 && (c >> 8 & 0xFF) < 100 && (c & 0xFF) < 100; };
+    auto inkColumns = [&](RECT r, auto&& isInk) {
+        std::pair<int, int> ink{INT32_MAX, INT32_MIN};
+        for (int y = r.top; y < r.bottom; ++y) {
+            for (int x = r.left; x < r.right + 8; ++x) {
+                if (!isInk(page.at(x, y))) continue;
+                ink.first = std::min(ink.first, x);
+                ink.second = std::max(ink.second, x);
+            }
+        }
+        return ink;
+    };
+    for (const RECT& field : {result, amountField}) {
+        const RECT r = onPage(field);
+        const auto [left, right] = inkColumns(r, dark);
+        ASSERT_LE(left, right) << "no text in the field";
+        EXPECT_GE(right, r.right - 3);
+        EXPECT_LT(right, r.right);
+        EXPECT_GT(left, r.left + r.width() / 3);
+    }
+    // The red label of the screen prints black; the marked passage prints red.
+    const auto [redLeft, redRight] = inkColumns(onPage(redLabel), red);
+    EXPECT_GT(redLeft, redRight) << "red ink in the red label";
+    const auto [markLeft, markRight] = inkColumns(onPage(markup), red);
+    EXPECT_LE(markLeft, markRight) << "no red ink in the marked passage";
+
+    // The worksheet's icon (2), not the one the control shows, at the control's corner.
+    const resources::IconResource* appIcon = resources::findIcon(2);
+    ASSERT_TRUE(appIcon);
+    const auto pixels = resources::iconPixels(*appIcon);
+    ASSERT_TRUE(pixels);
+    const RECT at = onPage(icon);
+    int opaque = 0, matching = 0;
+    for (int y = 0; y < appIcon->height; ++y) {
+        for (int x = 0; x < appIcon->width; ++x) {
+            const std::uint32_t argb = (*pixels)[static_cast<size_t>(y) * appIcon->width + x];
+            if ((argb >> 24) != 0xFF) continue;
+            ++opaque;
+            const std::uint32_t printed = fine.at(4 * (at.left + x) + 2, 4 * (at.top + y) + 2);
+            int worst = 0;
+            for (int shift : {0, 8, 16}) {
+                worst = std::max(worst, std::abs(static_cast<int>((argb >> shift) & 0xFF) -
+                                                 static_cast<int>((printed >> shift) & 0xFF)));
+            }
+            matching += worst <= 48;
+        }
+    }
+    ASSERT_GT(opaque, 0);
+    EXPECT_GE(matching * 10, opaque * 9) << matching << " of " << opaque << " icon pixels";
 }
 
 TEST_F(WorksheetPrint, AShownWarningIsPrinted) {
