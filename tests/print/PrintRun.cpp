@@ -123,9 +123,13 @@ void PrintRun::click(int id) {
     ASSERT_TRUE(control) << "no control " << id << " in " << caption();
     RECT r;
     GetWindowRect(control, &r);
+    clickAt(POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2});
+}
+
+void PrintRun::clickAt(POINT screen) {
     BackendEvent e;
     e.type = BackendEvent::Type::MouseDown;
-    e.point = POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+    e.point = screen;
     e.button = 1;
     e.clicks = 1;
     backend_->queueEvent(e);

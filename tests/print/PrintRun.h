@@ -45,6 +45,7 @@ public:
     void key(int virtualKey, unsigned modifiers = 0);
     void type(const std::string& text);
     void click(int id);
+    void clickAt(POINT screen);
     // Replaces the whole text of the edit control `id` of the window on top.
     void retype(int id, const std::string& text);
 
