@@ -219,6 +219,10 @@ int GetTextFace(HDC dc, std::string* name);
 // Icons: 32-bit images with a transparent background, made from resource data.
 // The image is 0xAARRGGBB per pixel, straight alpha.
 HICON CreateIconFromPixels(int width, int height, const std::uint32_t* argb);
+// The same for an image drawn for the standard screen, grown by whole pixels with
+// the screen, so that on a screen of 192 pixels per inch a 32-pixel icon is as
+// large to the eye as on one of 96.
+HICON CreateIconForScreen(int width, int height, const std::uint32_t* argb, int pixelsPerInch);
 BOOL DestroyIcon(HICON icon);
 // At its own size in device pixels; on a printed page (a PDF context) it covers as
 // many logical units as it has pixels, so it prints at the size it has on the screen.

@@ -6,93 +6,65 @@
 
 #include "platform/user/Look.h"
 #include "platform/user/SystemControls.h"
-#include "platform/user/WindowInstanceMap.h"
-#include "platform/user/WindowPaint.h"
 
 namespace {
-
-WindowInstanceMap<ListBoxControl>& instances() {
-    static WindowInstanceMap<ListBoxControl> map;
-    return map;
-}
 
 constexpr int kFrame = 1;  // the black frame inside the control's edge
 
 }  // namespace
 
-ListBoxControl::ListBoxControl(HWND hwnd) : hwnd_(hwnd) {}
+ListBoxControl::ListBoxControl(HWND hwnd, const CREATESTRUCT&) : WindowObject(hwnd) {}
 
-LRESULT ListBoxControl::windowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-    if (msg == WM_CREATE) {
-        instances().create(hwnd, hwnd);
-        return 0;
-    }
-    const std::shared_ptr<ListBoxControl> list = instances().find(hwnd);
-    if (!list) {
-        return DefWindowProc(hwnd, msg, wParam, lParam);
-    }
+LRESULT ListBoxControl::handle(UINT msg, WPARAM wParam, LPARAM lParam) {
     switch (msg) {
-        case WM_PAINT:
-            return list->onPaint();
-        case WM_ERASEBKGND:
-            return TRUE;  // the paint fills the whole control
         case WM_SETFOCUS:
         case WM_KILLFOCUS:
-            list->focused_ = msg == WM_SETFOCUS;
-            InvalidateRect(hwnd, nullptr, FALSE);
+            focused_ = msg == WM_SETFOCUS;
+            InvalidateRect(hwnd_, nullptr, FALSE);
             return 0;
         case WM_KEYDOWN:
-            return list->onKeyDown(wParam);
+            return onKeyDown(wParam);
         case WM_CHAR:
-            return list->onChar(wParam);
+            return onChar(wParam);
         case WM_LBUTTONDOWN:
         case WM_LBUTTONDBLCLK:
-            return list->onLButtonDown(lParam, msg == WM_LBUTTONDBLCLK);
+            return onLButtonDown(lParam, msg == WM_LBUTTONDBLCLK);
         case WM_GETDLGCODE:
             return DLGC_WANTARROWS | DLGC_WANTCHARS;
-        case WM_SETFONT:
-            list->font_ = HFONT::fromParam(wParam);
-            if (LOWORD(lParam)) InvalidateRect(hwnd, nullptr, FALSE);
-            return 0;
-        case WM_GETFONT:
-            return list->font_.toParam();
         case WM_GETTEXT:
-            return list->onGetText(wParam, lParam);
+            return onGetText(wParam, lParam);
         case WM_GETTEXTLENGTH:
-            return list->onGetTextLength();
+            return onGetTextLength();
         case WM_ENABLE:
-            InvalidateRect(hwnd, nullptr, FALSE);
+            InvalidateRect(hwnd_, nullptr, FALSE);
             return 0;
         case LB_ADDSTRING:
-            return list->onAddString(lParam);
+            return onAddString(lParam);
         case LB_RESETCONTENT:
-            list->items_.clear();
-            list->selected_ = -1;
-            list->top_ = 0;
-            InvalidateRect(hwnd, nullptr, FALSE);
+            items_.clear();
+            selected_ = -1;
+            top_ = 0;
+            InvalidateRect(hwnd_, nullptr, FALSE);
             return 0;
         case LB_SETCURSEL:
-            return list->onSetCurSel(wParam);
+            return onSetCurSel(wParam);
         case LB_GETCURSEL:
-            return list->selected_;
+            return selected_;
         case LB_GETCOUNT:
-            return static_cast<LRESULT>(list->items_.size());
+            return static_cast<LRESULT>(items_.size());
         case LB_GETTEXT:
-            return list->onGetItemText(wParam, lParam);
+            return onGetItemText(wParam, lParam);
         case LB_GETTEXTLEN:
-            return list->onGetItemTextLength(wParam);
-        case WM_NCDESTROY:
-            instances().release(hwnd);
-            return DefWindowProc(hwnd, msg, wParam, lParam);
+            return onGetItemTextLength(wParam);
         default:
-            return DefWindowProc(hwnd, msg, wParam, lParam);
+            return DefWindowProc(hwnd_, msg, wParam, lParam);
     }
 }
 
 int ListBoxControl::itemHeight() const {
     HDC dc = GetDC(hwnd_);
     if (!dc) return 16;
-    if (font_) SelectObject(dc, font_);
+    if (font()) SelectObject(dc, font());
     TEXTMETRIC tm;
     GetTextMetrics(dc, &tm);
     ReleaseDC(hwnd_, dc);
@@ -124,10 +96,7 @@ void ListBoxControl::select(int index) {
 
 // The notification goes last: the parent may destroy the list.
 void ListBoxControl::notify(WORD code) {
-    if (!(GetWindowLong(hwnd_, GWL_STYLE) & LBS_NOTIFY)) return;
-    if (const HWND parent = GetParent(hwnd_)) {
-        SendMessage(parent, WM_COMMAND, static_cast<WPARAM>(GetDlgCtrlID(hwnd_)), MAKELPARAM(hwnd_.value, code));
-    }
+    if (GetWindowLong(hwnd_, GWL_STYLE) & LBS_NOTIFY) notifyParent(hwnd_, code);
 }
 
 LRESULT ListBoxControl::onKeyDown(WPARAM key) {
@@ -178,14 +147,14 @@ LRESULT ListBoxControl::onChar(WPARAM ch) {
 LRESULT ListBoxControl::onLButtonDown(LPARAM lParam, bool doubleClick) {
     if (GetFocus() != hwnd_) {
         SetFocus(hwnd_);
-        if (!IsWindow(hwnd_) || GetFocus() != hwnd_) return 0;
+        if (!alive() || GetFocus() != hwnd_) return 0;
     }
     const int y = static_cast<short>(HIWORD(lParam)) - kFrame;
     if (y < 0) return 0;
     const int index = top_ + y / itemHeight();
     if (index >= static_cast<int>(items_.size())) return 0;
     select(index);
-    if (doubleClick && IsWindow(hwnd_)) notify(LBN_DBLCLK);
+    if (doubleClick && alive()) notify(LBN_DBLCLK);
     return 0;
 }
 
@@ -231,12 +200,6 @@ LRESULT ListBoxControl::onGetItemTextLength(WPARAM index) const {
     return index < items_.size() ? static_cast<LRESULT>(items_[index].size()) : LB_ERR;
 }
 
-LRESULT ListBoxControl::onPaint() {
-    WindowPaint paint(hwnd_);
-    if (paint.dc()) draw(paint.dc());
-    return 0;
-}
-
 void ListBoxControl::draw(HDC dc) {
     DcStateGuard guard(dc);
     RECT client;
@@ -246,7 +209,7 @@ void ListBoxControl::draw(HDC dc) {
     SetBkColor(dc, GetSysColor(COLOR_WINDOW));
     Look::fillRect(dc, client, GetSysColor(COLOR_WINDOW));
     Look::drawFlatFrame(dc, client, GetSysColor(COLOR_WINDOWFRAME), kFrame);
-    if (font_) SelectObject(dc, font_);
+    if (font()) SelectObject(dc, font());
     RECT inner = client;
     InflateRect(inner, -kFrame, -kFrame);
     IntersectClipRect(dc, inner.left, inner.top, inner.right, inner.bottom);

@@ -10,16 +10,18 @@
 #include <vector>
 
 #include "platform/user/User.h"
+#include "platform/user/WindowObject.h"
 
-class ListBoxControl {
+class ListBoxControl : public WindowObject<ListBoxControl> {
 public:
     static constexpr char className[] = "listbox";
 
-    explicit ListBoxControl(HWND hwnd);
-
-    static LRESULT windowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
+    ListBoxControl(HWND hwnd, const CREATESTRUCT& create);
 
 private:
+    friend WindowObject<ListBoxControl>;
+    LRESULT handle(UINT msg, WPARAM wParam, LPARAM lParam);
+
     int itemHeight() const;
     int visibleRows() const;
     void scrollIntoView();
@@ -27,7 +29,6 @@ private:
     void select(int index);
     void notify(WORD code);
 
-    LRESULT onPaint();
     LRESULT onKeyDown(WPARAM key);
     LRESULT onChar(WPARAM ch);
     LRESULT onLButtonDown(LPARAM lParam, bool doubleClick);
@@ -40,8 +41,6 @@ private:
 
     void draw(HDC dc);
 
-    HWND hwnd_;
-    HFONT font_;  // given by the parent; never owned
     std::vector<std::string> items_;
     int selected_ = -1;
     int top_ = 0;  // the first item shown
