@@ -72,8 +72,12 @@ TEST(PrintDialogLists, ARelativeFileNameIsTakenFromTheDocumentsFolder) {
     run.then([&] {
         EXPECT_EQ(run.text(PrintDialog::destinationListId), "PDF file");
         EXPECT_EQ(run.text(PrintDialog::fileNameId), (run.home() / "Worksheet.pdf").string());
-        run.retype(PrintDialog::fileNameId, "copy.pdf");
-        run.click(IDOK);
+        run.key('N', MOD_ALT);  // "File &name:" selects the whole name
+    });
+    run.then([&] {
+        EXPECT_EQ(run.focusId(), PrintDialog::fileNameId);
+        run.type("copy.pdf");
+        run.key(VK_RETURN);  // OK is the default button
     });
     ASSERT_TRUE(dialog.run(HWND{}));
     EXPECT_TRUE(dialog.settings().destination.isFile());
