@@ -12,18 +12,18 @@ using resources::DialogItem;
 constexpr std::uint32_t kText = WS_CHILD | WS_VISIBLE | SS_CENTER | SS_NOPREFIX;
 
 constexpr std::array<DialogItem, 7> kItems{{
-    {"static", 1201, "Printing", 5, 6, 150, 9, kText},
-    {"static", PrintStatusBox::titleId, "", 5, 16, 150, 9, kText},
-    {"static", 1203, "on the", 5, 26, 150, 9, kText},
-    {"static", PrintStatusBox::printerId, "", 5, 36, 150, 9, kText},
-    {"static", PrintStatusBox::portId, "on %1", 5, 46, 150, 9, kText},
-    {"static", PrintStatusBox::pageId, "Page %u", 5, 60, 150, 9, kText},
-    {"button", IDCANCEL, "Cancel", 55, 76, 50, 14, WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON},
+    {"static", 1201, "Printing", 5, 6, 230, 9, kText},
+    {"static", PrintStatusBox::titleId, "", 5, 16, 230, 9, kText},
+    {"static", 1203, "on the", 5, 26, 230, 9, kText},
+    {"static", PrintStatusBox::printerId, "", 5, 36, 230, 9, kText},
+    {"static", PrintStatusBox::portId, "on %1", 5, 46, 230, 9, kText},
+    {"static", PrintStatusBox::pageId, "Page %u", 5, 60, 230, 9, kText},
+    {"button", IDCANCEL, "Cancel", 95, 76, 50, 14, WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON},
 }};
 
 constexpr resources::DialogTemplate kTemplate{
     -1, "", WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT,
-    40, 40, 160, 96, 8, "MS Sans Serif", kItems};
+    40, 40, 240, 96, 8, "MS Sans Serif", kItems};
 
 std::unordered_map<WORD, PrintStatusBox*>& shown() {
     static std::unordered_map<WORD, PrintStatusBox*> map;
