@@ -101,7 +101,8 @@ BOOL WorksheetDialog::printControl(HWND window, WorksheetDialog* worksheet) {
     if (sameClass(cls, "static") && (style & 0xFFFF) == SS_ICON && !(style & kIconStyleBits)) {
         // The worksheet's own icon, whatever the control shows.
         if (worksheet->iconId) {
-            if (const HICON icon = LoadIcon(AfxGetInstanceHandle(), worksheet->iconId)) DrawIcon(dc, r.left, r.top, icon);
+            if (const HICON icon = LoadIcon(AfxGetInstanceHandle(), worksheet->iconId))
+                DrawIcon(dc, r.left, r.top, icon);
         }
         return TRUE;
     }

@@ -47,7 +47,8 @@ void CView::OnFilePrint() {
             const HDC dc = job->dc();
             OnBeginPrinting(dc, &info);
             bool going = true;
-            for (info.m_nCurPage = info.minPage; going && info.m_nCurPage <= info.maxPage; ++info.m_nCurPage) {
+            for (info.m_nCurPage = info.minPage; going && info.m_nCurPage <= info.maxPage;
+                 ++info.m_nCurPage) {
                 status.setPage(info.m_nCurPage);
                 going = status.keepGoing() && StartPage(dc) > 0;
                 if (!going) break;

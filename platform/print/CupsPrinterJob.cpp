@@ -14,7 +14,8 @@ constexpr size_t kChunk = 64 * 1024;
 class Connection {
 public:
     Connection()
-        : http_(httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, 30000, nullptr)) {}
+        : http_(httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, 30000,
+                             nullptr)) {}
     ~Connection() {
         if (http_) httpClose(http_);
     }

@@ -18,7 +18,8 @@ constexpr std::array<PaperSize, 3> kPapers{{
 
 bool equalNoCase(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
            });
 }
 
@@ -27,7 +28,8 @@ int localePaperWidth() {
     locale_t locale = newlocale(LC_PAPER_MASK, "", nullptr);
     if (!locale) return 0;
     // glibc answers the paper's measures as integers in the pointer's bits.
-    const auto width = static_cast<int>(reinterpret_cast<std::intptr_t>(nl_langinfo_l(_NL_PAPER_WIDTH, locale)));
+    const auto width =
+        static_cast<int>(reinterpret_cast<std::intptr_t>(nl_langinfo_l(_NL_PAPER_WIDTH, locale)));
     freelocale(locale);
     return width;
 }

@@ -7,8 +7,8 @@
 #include <string_view>
 
 struct PaperSize {
-    std::string_view name;      // as the dialog shows it
-    std::string_view pwgName;   // the media name of the printing system
+    std::string_view name;     // as the dialog shows it
+    std::string_view pwgName;  // the media name of the printing system
     double widthInches;
     double heightInches;
 

@@ -9,8 +9,8 @@
 struct PrintDestination {
     enum class Kind { Printer, PdfFile };
     Kind kind = Kind::PdfFile;
-    std::string name;        // the printer's name (UTF-8); for a file, "PDF file"
-    std::string device;      // where the printer prints (its device or URI), UTF-8
+    std::string name;                  // the printer's name (UTF-8); for a file, "PDF file"
+    std::string device;                // where the printer prints (its device or URI), UTF-8
     const PaperSize* paper = nullptr;  // the printer's default paper, null when unknown
     bool isDefault = false;
 

@@ -29,8 +29,10 @@ constexpr std::array<DialogItem, 11> kItems{{
 }};
 
 constexpr resources::DialogTemplate kTemplate{
-    -1, "Print", WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT,
-    20, 20, 220, 144, 8, "MS Sans Serif", kItems};
+    -1,    "Print", WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT,
+    20,    20,      220,
+    144,   8,       "MS Sans Serif",
+    kItems};
 
 std::unordered_map<WORD, PrintDialog*>& running() {
     static std::unordered_map<WORD, PrintDialog*> map;
@@ -63,8 +65,8 @@ std::string PrintDialog::defaultFileName(std::string_view documentTitle, const s
 }
 
 bool PrintDialog::run(HWND owner) {
-    return DialogBoxIndirectParam(GetAppInstance(), kTemplate, owner, dialogProc, reinterpret_cast<LPARAM>(this)) ==
-           IDOK;
+    return DialogBoxIndirectParam(GetAppInstance(), kTemplate, owner, dialogProc,
+                                  reinterpret_cast<LPARAM>(this)) == IDOK;
 }
 
 BOOL PrintDialog::dialogProc(HWND dialog, UINT msg, WPARAM wParam, LPARAM lParam) {
@@ -104,7 +106,8 @@ void PrintDialog::onInit(HWND dialog) {
     dialog_ = dialog;
     for (const PrintDestination& d : destinations_) {
         const std::string shown = windows1252FromUtf8(d.name);
-        SendDlgItemMessage(dialog, destinationListId, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(shown.c_str()));
+        SendDlgItemMessage(dialog, destinationListId, LB_ADDSTRING, 0,
+                           reinterpret_cast<LPARAM>(shown.c_str()));
     }
     for (const PaperSize& p : PaperSize::all()) {
         const std::string shown(p.name);
@@ -118,7 +121,7 @@ void PrintDialog::onInit(HWND dialog) {
 const PrintDestination& PrintDialog::chosen() const {
     const LRESULT i = SendDlgItemMessage(dialog_, destinationListId, LB_GETCURSEL, 0, 0);
     return i >= 0 && static_cast<size_t>(i) < destinations_.size() ? destinations_[static_cast<size_t>(i)]
-                                                                  : destinations_.back();
+                                                                   : destinations_.back();
 }
 
 // The paper follows the destination: its own default, else the system's.
@@ -148,14 +151,17 @@ bool PrintDialog::onOK() {
     while (!copiesText.empty() && copiesText.front() == ' ') copiesText.remove_prefix(1);
     while (!copiesText.empty() && copiesText.back() == ' ') copiesText.remove_suffix(1);
     int copies = 0;
-    const auto [end, error] = std::from_chars(copiesText.data(), copiesText.data() + copiesText.size(), copies);
-    if (error != std::errc{} || end != copiesText.data() + copiesText.size() || copies < 1 || copies > maxCopies) {
+    const auto [end, error] =
+        std::from_chars(copiesText.data(), copiesText.data() + copiesText.size(), copies);
+    if (error != std::errc{} || end != copiesText.data() + copiesText.size() || copies < 1 ||
+        copies > maxCopies) {
         return refuse(copiesId, "The number of copies must be a whole number from 1 to 99.");
     }
     std::string path;
     if (d.isFile()) {
         const std::string shown = GetWindowText(GetDlgItem(dialog_, fileNameId));
-        if (shown.find_first_not_of(' ') == std::string::npos) return refuse(fileNameId, "Please type a file name.");
+        if (shown.find_first_not_of(' ') == std::string::npos)
+            return refuse(fileNameId, "Please type a file name.");
         // The field may not show every character of the folder's name: unchanged, it
         // stands for the default path as it is.
         path = shown == shownPath_ ? defaultPath_ : utf8FromWindows1252(shown);
@@ -166,7 +172,8 @@ bool PrintDialog::onOK() {
     settings_.destination = d;
     settings_.fileName = path;
     settings_.copies = copies;
-    settings_.paper = paper >= 0 && static_cast<size_t>(paper) < papers.size() ? &papers[static_cast<size_t>(paper)]
-                                                                                : &PaperSize::systemDefault();
+    settings_.paper = paper >= 0 && static_cast<size_t>(paper) < papers.size()
+                          ? &papers[static_cast<size_t>(paper)]
+                          : &PaperSize::systemDefault();
     return true;
 }

@@ -53,7 +53,7 @@ private:
     HWND dialog_;
     std::vector<PrintDestination> destinations_;
     std::string folder_;
-    std::string defaultPath_;   // UTF-8
-    std::string shownPath_;     // the same as the field shows it, Windows-1252
+    std::string defaultPath_;  // UTF-8
+    std::string shownPath_;    // the same as the field shows it, Windows-1252
     PrintSettings settings_;
 };

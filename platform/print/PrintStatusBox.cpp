@@ -22,8 +22,10 @@ constexpr std::array<DialogItem, 7> kItems{{
 }};
 
 constexpr resources::DialogTemplate kTemplate{
-    -1, "", WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT,
-    40, 40, 240, 96, 8, "MS Sans Serif", kItems};
+    -1,    "", WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT,
+    40,    40, 240,
+    96,    8,  "MS Sans Serif",
+    kItems};
 
 std::unordered_map<WORD, PrintStatusBox*>& shown() {
     static std::unordered_map<WORD, PrintStatusBox*> map;
@@ -34,7 +36,8 @@ std::unordered_map<WORD, PrintStatusBox*>& shown() {
 
 PrintStatusBox::PrintStatusBox(HWND owner, std::string_view caption, std::string_view documentTitle,
                                std::string_view printer, std::string_view port) {
-    hwnd_ = CreateDialogIndirectParam(GetAppInstance(), kTemplate, owner, dialogProc, reinterpret_cast<LPARAM>(this));
+    hwnd_ = CreateDialogIndirectParam(GetAppInstance(), kTemplate, owner, dialogProc,
+                                      reinterpret_cast<LPARAM>(this));
     if (!hwnd_) return;
     SetWindowText(hwnd_, caption);
     SetDlgItemText(hwnd_, titleId, documentTitle);

@@ -26,8 +26,8 @@ public:
     static constexpr int pageId = 1206;
 
     // Shows the box over `owner`. Texts are Windows-1252.
-    PrintStatusBox(HWND owner, std::string_view caption, std::string_view documentTitle, std::string_view printer,
-                   std::string_view port);
+    PrintStatusBox(HWND owner, std::string_view caption, std::string_view documentTitle,
+                   std::string_view printer, std::string_view port);
     ~PrintStatusBox();
     PrintStatusBox(const PrintStatusBox&) = delete;
     PrintStatusBox& operator=(const PrintStatusBox&) = delete;

@@ -32,7 +32,8 @@ std::string UserFolders::documentsFromUserDirs(const std::string& text, const st
         if (start == std::string::npos || line.compare(start, key.size(), key) != 0) continue;
         std::string value = line.substr(start + key.size());
         while (!value.empty() && (value.back() == '\r' || value.back() == ' ')) value.pop_back();
-        if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
+        if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
+            value = value.substr(1, value.size() - 2);
         if (value.rfind("$HOME", 0) == 0) value = homeFolder + value.substr(5);
         // Only absolute paths count, as the desktop reads the file.
         return !value.empty() && value[0] == '/' ? value : std::string();
@@ -44,7 +45,8 @@ std::string UserFolders::documents() {
     const std::string h = home();
     if (const char* env = std::getenv("XDG_DOCUMENTS_DIR"); env && isFolder(env)) return env;
     const char* config = std::getenv("XDG_CONFIG_HOME");
-    const std::string dirsFile = (config && *config ? std::string(config) : h + "/.config") + "/user-dirs.dirs";
+    const std::string dirsFile =
+        (config && *config ? std::string(config) : h + "/.config") + "/user-dirs.dirs";
     std::ifstream in(dirsFile);
     std::stringstream text;
     text << in.rdbuf();

@@ -215,7 +215,8 @@ void ListBoxControl::draw(HDC dc) {
     IntersectClipRect(dc, inner.left, inner.top, inner.right, inner.bottom);
     const int height = itemHeight();
     for (int i = top_; i < static_cast<int>(items_.size()); ++i) {
-        RECT row{inner.left, inner.top + (i - top_) * height, inner.right, inner.top + (i - top_ + 1) * height};
+        RECT row{inner.left, inner.top + (i - top_) * height, inner.right,
+                 inner.top + (i - top_ + 1) * height};
         if (row.top >= inner.bottom) break;
         const bool isSelected = i == selected_;
         if (isSelected) {

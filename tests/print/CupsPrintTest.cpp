@@ -36,7 +36,8 @@ std::vector<Job> settledJobs() {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     for (;;) {
         std::vector<Job> all = jobs();
-        const bool busy = std::any_of(all.begin(), all.end(), [](const Job& j) { return j.state < IPP_JSTATE_STOPPED; });
+        const bool busy =
+            std::any_of(all.begin(), all.end(), [](const Job& j) { return j.state < IPP_JSTATE_STOPPED; });
         if (!busy || std::chrono::steady_clock::now() > deadline) return all;
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }

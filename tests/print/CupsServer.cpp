@@ -72,24 +72,25 @@ CupsServer::CupsServer()
         fs::permissions(p, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
                                fs::perms::others_read | fs::perms::others_exec);
     }
-    std::ofstream(root_ / "cupsd.conf") << "Listen 127.0.0.1:" << port_ << "\n"
-                                        << "LogLevel warn\nBrowsing No\nWebInterface No\nDefaultAuthType None\n"
-                                           "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
-                                           "<Location /admin>\n  Order allow,deny\n  Allow all\n</Location>\n"
-                                           "<Policy default>\n  <Limit All>\n    Order deny,allow\n  </Limit>\n"
-                                           "</Policy>\n";
+    std::ofstream(root_ / "cupsd.conf")
+        << "Listen 127.0.0.1:" << port_ << "\n"
+        << "LogLevel warn\nBrowsing No\nWebInterface No\nDefaultAuthType None\n"
+           "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
+           "<Location /admin>\n  Order allow,deny\n  Allow all\n</Location>\n"
+           "<Policy default>\n  <Limit All>\n    Order deny,allow\n  </Limit>\n"
+           "</Policy>\n";
     const std::string r = root_.string();
-    std::ofstream(root_ / "cups-files.conf") << "ServerRoot " << r << "\nRequestRoot " << r << "/spool\nCacheDir "
-                                             << r << "/cache\nStateDir " << r << "/state\nTempDir " << r
-                                             << "/spool\nErrorLog " << r << "/logs/error_log\nAccessLog " << r
-                                             << "/logs/access_log\nPageLog " << r
-                                             << "/logs/page_log\nServerBin " << r << "/bin\nPrintcap " << r
-                                             << "/printcap\nSystemGroup root\n";
+    std::ofstream(root_ / "cups-files.conf")
+        << "ServerRoot " << r << "\nRequestRoot " << r << "/spool\nCacheDir " << r << "/cache\nStateDir " << r
+        << "/state\nTempDir " << r << "/spool\nErrorLog " << r << "/logs/error_log\nAccessLog " << r
+        << "/logs/access_log\nPageLog " << r << "/logs/page_log\nServerBin " << r << "/bin\nPrintcap " << r
+        << "/printcap\nSystemGroup root\n";
     pid_ = fork();
     if (pid_ == 0) {
         const std::string conf = r + "/cupsd.conf";
         const std::string files = r + "/cups-files.conf";
-        execl("/usr/sbin/cupsd", "cupsd", "-f", "-c", conf.c_str(), "-s", files.c_str(), static_cast<char*>(nullptr));
+        execl("/usr/sbin/cupsd", "cupsd", "-f", "-c", conf.c_str(), "-s", files.c_str(),
+              static_cast<char*>(nullptr));
         _exit(127);
     }
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);

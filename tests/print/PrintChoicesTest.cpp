@@ -62,7 +62,8 @@ TEST(DocumentsFolder, ComesFromUserDirsWithHomeReplaced) {
                                                  "XDG_DOCUMENTS_DIR=\"$HOME/Dokumente\"\n",
                                                  "/home/ann"),
               "/home/ann/Dokumente");
-    EXPECT_EQ(UserFolders::documentsFromUserDirs("XDG_DOCUMENTS_DIR=\"/srv/papers\"\n", "/home/ann"), "/srv/papers");
+    EXPECT_EQ(UserFolders::documentsFromUserDirs("XDG_DOCUMENTS_DIR=\"/srv/papers\"\n", "/home/ann"),
+              "/srv/papers");
     EXPECT_EQ(UserFolders::documentsFromUserDirs("XDG_DOCUMENTS_DIR=\"relative\"\n", "/home/ann"), "");
     EXPECT_EQ(UserFolders::documentsFromUserDirs("", "/home/ann"), "");
 }

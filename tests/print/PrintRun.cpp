@@ -16,8 +16,8 @@ namespace {
 
 std::filesystem::path freshFolder(const char* what) {
     const auto* test = testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string("sumpad-print-") + what + "-" + (test ? test->test_suite_name() : "none") + "-" +
-                       (test ? test->name() : "none") + "-" + std::to_string(getpid());
+    std::string name = std::string("sumpad-print-") + what + "-" + (test ? test->test_suite_name() : "none") +
+                       "-" + (test ? test->name() : "none") + "-" + std::to_string(getpid());
     for (char& c : name) {
         if (c == '/') c = '_';
     }
@@ -29,7 +29,8 @@ std::filesystem::path freshFolder(const char* what) {
 
 }  // namespace
 
-PrintRun::PrintRun(const std::string& cupsServer) : windir_(freshFolder("windir")), home_(freshFolder("home")) {
+PrintRun::PrintRun(const std::string& cupsServer)
+    : windir_(freshFolder("windir")), home_(freshFolder("home")) {
     if (const char* h = std::getenv("HOME")) oldHome_ = h;
     setenv("HOME", home_.c_str(), 1);
     unsetenv("XDG_DOCUMENTS_DIR");
@@ -88,7 +89,8 @@ HWND PrintRun::top() const {
 
 void PrintRun::onIdle() {
     if (steps_.empty()) {
-        ADD_FAILURE() << "the application waits for input (" << caption() << "), but the test has no step left";
+        ADD_FAILURE() << "the application waits for input (" << caption()
+                      << "), but the test has no step left";
         // Out of every window, so the run ends.
         for (HWND w = top(); w; w = top()) {
             EndDialog(w, IDCANCEL);

@@ -46,13 +46,14 @@ protected:
 
 TEST_P(ScriptPrint, TheWorksheetPrintsItsTextsAndValuesOnOnePage) {
     const fs::path pdf = run.windir() / "printed.pdf";
-    const ScriptResult r = run.run({GetParam()}, "dump\nkey Alt+P\ndump\nkey End\nkey Alt+N\ntype " + pdf.string() +
-                                                     "\nkey Enter\ndump\nkey Escape\n");
+    const ScriptResult r = run.run({GetParam()}, "dump\nkey Alt+P\ndump\nkey End\nkey Alt+N\ntype " +
+                                                     pdf.string() + "\nkey Enter\ndump\nkey Escape\n");
     const std::vector<Dump> dumps = parseDumps(r.out);
     ASSERT_FALSE(dumps.empty()) << r.err;
     const DumpedWindow& sheet = dumps[0].top();
-    const bool isWorksheet = sheet.templateId && std::find(std::begin(kWorksheetTemplates), std::end(kWorksheetTemplates),
-                                                           *sheet.templateId) != std::end(kWorksheetTemplates);
+    const bool isWorksheet =
+        sheet.templateId && std::find(std::begin(kWorksheetTemplates), std::end(kWorksheetTemplates),
+                                      *sheet.templateId) != std::end(kWorksheetTemplates);
     if (!isWorksheet) GTEST_SKIP() << GetParam() << " shows " << sheet.caption << ": no such worksheet yet";
     ASSERT_EQ(r.status, 0) << r.err;
     ASSERT_EQ(dumps.size(), 3u);
@@ -69,10 +70,13 @@ TEST_P(ScriptPrint, TheWorksheetPrintsItsTextsAndValuesOnOnePage) {
         if (!c.visible || !printed || c.text.rfind('#', 0) == 0) continue;
         labelWithQuestionMark |= c.text.find('?') != std::string::npos;
         for (const std::string& word : wordsOf(c.text)) {
-            EXPECT_NE(text.find(word), std::string::npos) << "'" << word << "' of control " << c.id << " in:\n" << text;
+            EXPECT_NE(text.find(word), std::string::npos)
+                << "'" << word << "' of control " << c.id << " in:\n"
+                << text;
         }
     }
-    for (const char* left : {"Print", "Done"}) EXPECT_EQ(text.find(left), std::string::npos) << left << "\n" << text;
+    for (const char* left : {"Print", "Done"})
+        EXPECT_EQ(text.find(left), std::string::npos) << left << "\n" << text;
     if (!labelWithQuestionMark) {
         EXPECT_EQ(text.find('?'), std::string::npos) << text;
     }

@@ -74,8 +74,8 @@ TEST_F(WorksheetPrint, ThePageHoldsTheTextsAndValuesButNoButtonsOrHiddenWarning)
     run.run(sheet);
     ASSERT_EQ(pdftools::pageCount(pdf), 1);
     const std::string text = pdftools::text(pdf);
-    for (const char* shown : {kTitleText, "Business miles", "Rate per mile", "Deduction", "250", "$.56", "$140.00",
-                              "Keep a mileage log for the year"}) {
+    for (const char* shown : {kTitleText, "Business miles", "Rate per mile", "Deduction", "250", "$.56",
+                              "$140.00", "Keep a mileage log for the year"}) {
         EXPECT_NE(text.find(shown), std::string::npos) << shown << " in:\n" << text;
     }
     for (const char* left : {"Print", "Done", "?", "OK", kWarningText, "Self-employed", kCaption}) {
@@ -111,7 +111,9 @@ TEST_F(WorksheetPrint, ThePagePlacesValuesRightAlignedAndTheIconAtItsControl) {
         return r;
     };
     auto dark = [](std::uint32_t c) { return ((c >> 16 & 0xFF) + (c >> 8 & 0xFF) + (c & 0xFF)) < 3 * 128; };
-    auto red = [](std::uint32_t c) { return (c >> 16 & 0xFF) > 180 && (c >> 8 & 0xFF) < 100 && (c & 0xFF) < 100; };
+    auto red = [](std::uint32_t c) {
+        return (c >> 16 & 0xFF) > 180 && (c >> 8 & 0xFF) < 100 && (c & 0xFF) < 100;
+    };
     auto inkColumns = [&](RECT r, auto&& isInk) {
         std::pair<int, int> ink{INT32_MAX, INT32_MIN};
         for (int y = r.top; y < r.bottom; ++y) {
@@ -229,9 +231,7 @@ TEST_F(WorksheetPrint, AFileThatCannotBeWrittenGivesTheMessageAndLeavesNothing) 
 
 TEST_F(WorksheetPrint, AnEarlierFileOfTheNameIsReplacedWhole) {
     const fs::path pdf = run.home() / "sheet.pdf";
-    {
-        std::ofstream(pdf) << "an older file";
-    }
+    { std::ofstream(pdf) << "an older file"; }
     fs::permissions(pdf, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     openPrintDialog();
     run.then([&] { run.printTo(pdf); });
