@@ -28,11 +28,9 @@ constexpr std::array<DialogItem, 11> kItems{{
     {"button", IDCANCEL, "Cancel", 163, 124, 50, 14, WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON},
 }};
 
-constexpr resources::DialogTemplate kTemplate{
-    -1,    "Print", WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT,
-    20,    20,      220,
-    144,   8,       "MS Sans Serif",
-    kItems};
+constexpr std::uint32_t kDialogStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT;
+constexpr resources::DialogTemplate kTemplate{-1,  "Print", kDialogStyle,    20,    20, 220,
+                                              144, 8,       "MS Sans Serif", kItems};
 
 std::unordered_map<WORD, PrintDialog*>& running() {
     static std::unordered_map<WORD, PrintDialog*> map;

@@ -21,11 +21,9 @@ constexpr std::array<DialogItem, 7> kItems{{
     {"button", IDCANCEL, "Cancel", 95, 76, 50, 14, WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON},
 }};
 
-constexpr resources::DialogTemplate kTemplate{
-    -1,    "", WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT,
-    40,    40, 240,
-    96,    8,  "MS Sans Serif",
-    kItems};
+constexpr std::uint32_t kDialogStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT;
+constexpr resources::DialogTemplate kTemplate{-1, "", kDialogStyle,    40,    40, 240,
+                                              96, 8,  "MS Sans Serif", kItems};
 
 std::unordered_map<WORD, PrintStatusBox*>& shown() {
     static std::unordered_map<WORD, PrintStatusBox*> map;
