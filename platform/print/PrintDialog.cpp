@@ -30,7 +30,9 @@ constexpr std::array<DialogItem, 11> kItems{{
 
 constexpr std::uint32_t kDialogStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT;
 // clang-format off
-constexpr resources::DialogTemplate kTemplate{-1, "Print", kDialogStyle, 20, 20, 220, 144, 8, "MS Sans Serif", kItems};
+// id, caption, style, x, y, width, height, point size, face, controls
+constexpr resources::DialogTemplate kTemplate{-1, "Print", kDialogStyle, 20, 20, 220, 144,
+                                              8, "MS Sans Serif", kItems};
 // clang-format on
 
 std::unordered_map<WORD, PrintDialog*>& running() {

@@ -23,7 +23,9 @@ constexpr std::array<DialogItem, 7> kItems{{
 
 constexpr std::uint32_t kDialogStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT;
 // clang-format off
-constexpr resources::DialogTemplate kTemplate{-1, "", kDialogStyle, 40, 40, 240, 96, 8, "MS Sans Serif", kItems};
+// id, caption, style, x, y, width, height, point size, face, controls
+constexpr resources::DialogTemplate kTemplate{-1, "", kDialogStyle, 40, 40, 240, 96,
+                                              8, "MS Sans Serif", kItems};
 // clang-format on
 
 std::unordered_map<WORD, PrintStatusBox*>& shown() {
