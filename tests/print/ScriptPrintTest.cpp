@@ -5,18 +5,66 @@
 // is skipped.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <sstream>
 
 #include "PdfTools.h"
 #include "ScriptDump.h"
 #include "ScriptRun.h"
+#include "platform/resources/Resources.h"
+#include "res/ResourceTables.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
 constexpr int kWorksheetTemplates[] = {102, 108, 109, 110, 111};
+
+struct Sheet {
+    const char* word;
+    const char* figures;  // typed into the inputs, one a line, Tab after each
+    int iconId;           // the icon the worksheet prints in place of its icon control
+};
+
+// Runs of whitespace as one blank, so texts compare whatever the layout.
+std::string collapsed(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        const bool blank = c == ' ' || c == '\n' || c == '\t' || c == '\r' || c == '\f';
+        if (blank && (out.empty() || out.back() == ' ')) continue;
+        out += blank ? ' ' : c;
+    }
+    return out;
+}
+
+bool dark(std::uint32_t c) { return ((c >> 16 & 0xFF) + (c >> 8 & 0xFF) + (c & 0xFF)) < 3 * 128; }
+
+// The icon's opaque pixels that the page shows in their colour at `at` (screen
+// pixels of the page rendered at 4 x 92 pixels per inch), as a share of them.
+double iconMatch(const PdfPage& fine, int iconId, POINT at) {
+    const auto icons = res::iconTable();
+    const auto icon = std::find_if(icons.begin(), icons.end(), [&](const auto& i) { return i.id == iconId; });
+    if (icon == icons.end()) return 0;
+    const auto pixels = resources::iconPixels(*icon);
+    if (!pixels) return 0;
+    int opaque = 0, matching = 0;
+    for (int y = 0; y < icon->height; ++y) {
+        for (int x = 0; x < icon->width; ++x) {
+            const std::uint32_t argb = (*pixels)[static_cast<size_t>(y) * icon->width + x];
+            if ((argb >> 24) != 0xFF) continue;
+            ++opaque;
+            const std::uint32_t printed = fine.at(4 * (at.x + x) + 2, 4 * (at.y + y) + 2);
+            int worst = 0;
+            for (int shift : {0, 8, 16}) {
+                worst = std::max(worst, std::abs(static_cast<int>((argb >> shift) & 0xFF) -
+                                                 static_cast<int>((printed >> shift) & 0xFF)));
+            }
+            matching += worst <= 48;
+        }
+    }
+    return opaque ? static_cast<double>(matching) / opaque : 0;
+}
 
 // The words of a control's text as printing draws it: without the markers of the
 // highlight labels and without the mnemonic's "&".
@@ -35,7 +83,7 @@ std::vector<std::string> wordsOf(std::string text) {
     return words;
 }
 
-class ScriptPrint : public testing::TestWithParam<const char*> {
+class ScriptPrint : public testing::TestWithParam<Sheet> {
 protected:
     void SetUp() override {
         setenv("CUPS_SERVER", "127.0.0.1:9", 1);  // no print server: "PDF file" only
@@ -45,8 +93,14 @@ protected:
 };
 
 TEST_P(ScriptPrint, TheWorksheetPrintsItsTextsAndValuesOnOnePage) {
+    const Sheet& param = GetParam();
     const fs::path pdf = run.windir() / "printed.pdf";
-    const ScriptResult r = run.run({GetParam()}, "dump\nkey Alt+P\ndump\nkey End\nkey Alt+N\ntype " +
+    std::string script;
+    std::istringstream figures(param.figures);
+    for (std::string figure; std::getline(figures, figure);) script += "type " + figure + "\nkey Tab\n";
+    // Back into the field typed last, then print from there.
+    script += "key Shift+Tab\n";
+    const ScriptResult r = run.run({param.word}, script + "dump\nkey Alt+P\ndump\nkey End\nkey Alt+N\ntype " +
                                                      pdf.string() + "\nkey Enter\ndump\nkey Escape\n");
     const std::vector<Dump> dumps = parseDumps(r.out);
     ASSERT_FALSE(dumps.empty()) << r.err;
@@ -54,7 +108,7 @@ TEST_P(ScriptPrint, TheWorksheetPrintsItsTextsAndValuesOnOnePage) {
     const bool isWorksheet =
         sheet.templateId && std::find(std::begin(kWorksheetTemplates), std::end(kWorksheetTemplates),
                                       *sheet.templateId) != std::end(kWorksheetTemplates);
-    if (!isWorksheet) GTEST_SKIP() << GetParam() << " shows " << sheet.caption << ": no such worksheet yet";
+    if (!isWorksheet) GTEST_SKIP() << param.word << " shows " << sheet.caption << ": no such worksheet yet";
     ASSERT_EQ(r.status, 0) << r.err;
     ASSERT_EQ(dumps.size(), 3u);
     EXPECT_EQ(dumps[1].top().caption, "Print");
@@ -64,10 +118,19 @@ TEST_P(ScriptPrint, TheWorksheetPrintsItsTextsAndValuesOnOnePage) {
 
     ASSERT_EQ(pdftools::pageCount(pdf), 1);
     const std::string text = pdftools::text(pdf);
+    const std::string flat = collapsed(text);
     bool labelWithQuestionMark = false;
     for (const DumpedControl& c : sheet.controls) {
         const bool printed = c.className == "static" || c.className == "edit" || c.className == "LWwsText";
-        if (!c.visible || !printed || c.text.rfind('#', 0) == 0) continue;
+        if (!printed || c.text.empty() || c.text.rfind('#', 0) == 0) continue;
+        if (!c.visible) {
+            // A hidden warning is not on the page.
+            if (c.text.size() > 12) {
+                EXPECT_EQ(flat.find(collapsed(c.text)), std::string::npos)
+                    << "hidden " << c.id << ": " << c.text;
+            }
+            continue;
+        }
         labelWithQuestionMark |= c.text.find('?') != std::string::npos;
         for (const std::string& word : wordsOf(c.text)) {
             EXPECT_NE(text.find(word), std::string::npos)
@@ -80,9 +143,40 @@ TEST_P(ScriptPrint, TheWorksheetPrintsItsTextsAndValuesOnOnePage) {
     if (!labelWithQuestionMark) {
         EXPECT_EQ(text.find('?'), std::string::npos) << text;
     }
+
+    // At 92 pixels per inch the page has the screen's pixels, from the window's corner.
+    const PdfPage page = pdftools::render(pdf, 92);
+    const PdfPage fine = pdftools::render(pdf, 4 * 92);
+    ASSERT_FALSE(page.empty());
+    ASSERT_FALSE(fine.empty());
+    const int left = sheet.rect[0], top = sheet.rect[1];
+    int results = 0;
+    for (const DumpedControl& c : sheet.controls) {
+        if (c.className == "static" && c.visible && c.text.rfind('#', 0) == 0) {
+            EXPECT_GE(iconMatch(fine, param.iconId, POINT{c.rect[0] - left, c.rect[1] - top}), 0.9)
+                << "icon " << param.iconId << " at control " << c.id;
+        }
+        if (c.className != "edit" || !c.visible || c.enabled || c.text.empty()) continue;
+        // A result: its text ends at the field's right edge.
+        ++results;
+        int rightmost = INT32_MIN;
+        for (int y = c.rect[1] - top; y < c.rect[3] - top; ++y) {
+            for (int x = c.rect[0] - left; x < c.rect[2] - left + 8; ++x) {
+                if (dark(page.at(x, y))) rightmost = std::max(rightmost, x);
+            }
+        }
+        EXPECT_GE(rightmost, c.rect[2] - left - 3) << "result " << c.id << " " << c.text;
+        EXPECT_LT(rightmost, c.rect[2] - left) << "result " << c.id << " " << c.text;
+    }
+    EXPECT_GT(results, 0) << "no result shows a value";
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryWorksheet, ScriptPrint,
-                         testing::Values("growth", "discounting", "auto", "splitting", "breakeven"));
+// Example figures for the inputs in tab order; the icons of the worksheets.
+INSTANTIATE_TEST_SUITE_P(
+    EveryWorksheet, ScriptPrint,
+    testing::Values(Sheet{"growth", "50000\n200000\n20000", 115}, Sheet{"discounting", "100\n40\n10", 113},
+                    Sheet{"auto", "12000\n30000\n0.56\n9000\n3000", 112},
+                    Sheet{"splitting", "90000\n28\n10000", 114}, Sheet{"breakeven", "50\n30\n10000", 108}),
+    [](const testing::TestParamInfo<Sheet>& info) { return std::string(info.param.word); });
 
 }  // namespace
