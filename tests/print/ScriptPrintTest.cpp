@@ -42,7 +42,7 @@ bool dark(std::uint32_t c) { return ((c >> 16 & 0xFF) + (c >> 8 & 0xFF) + (c & 0
 
 // The icon's opaque pixels that the page shows in their colour at `at` (screen
 // pixels of the page rendered at 4 x 92 pixels per inch), as a share of them.
-double iconMatch(const PdfPage& fine, int iconId, POINT at) {
+double iconMatch(const PdfPage& fine, int iconId, int atX, int atY) {
     const auto icons = res::iconTable();
     const auto icon = std::find_if(icons.begin(), icons.end(), [&](const auto& i) { return i.id == iconId; });
     if (icon == icons.end()) return 0;
@@ -54,7 +54,7 @@ double iconMatch(const PdfPage& fine, int iconId, POINT at) {
             const std::uint32_t argb = (*pixels)[static_cast<size_t>(y) * icon->width + x];
             if ((argb >> 24) != 0xFF) continue;
             ++opaque;
-            const std::uint32_t printed = fine.at(4 * (at.x + x) + 2, 4 * (at.y + y) + 2);
+            const std::uint32_t printed = fine.at(4 * (atX + x) + 2, 4 * (atY + y) + 2);
             int worst = 0;
             for (int shift : {0, 8, 16}) {
                 worst = std::max(worst, std::abs(static_cast<int>((argb >> shift) & 0xFF) -
@@ -153,7 +153,7 @@ TEST_P(ScriptPrint, TheWorksheetPrintsItsTextsAndValuesOnOnePage) {
     int results = 0;
     for (const DumpedControl& c : sheet.controls) {
         if (c.className == "static" && c.visible && c.text.rfind('#', 0) == 0) {
-            EXPECT_GE(iconMatch(fine, param.iconId, POINT{c.rect[0] - left, c.rect[1] - top}), 0.9)
+            EXPECT_GE(iconMatch(fine, param.iconId, c.rect[0] - left, c.rect[1] - top), 0.9)
                 << "icon " << param.iconId << " at control " << c.id;
         }
         if (c.className != "edit" || !c.visible || c.enabled || c.text.empty()) continue;
