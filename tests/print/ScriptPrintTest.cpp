@@ -150,33 +150,36 @@ TEST_P(ScriptPrint, TheWorksheetPrintsItsTextsAndValuesOnOnePage) {
     ASSERT_FALSE(page.empty());
     ASSERT_FALSE(fine.empty());
     const int left = sheet.rect[0], top = sheet.rect[1];
-    int results = 0;
+    int fields = 0;
     for (const DumpedControl& c : sheet.controls) {
         if (c.className == "static" && c.visible && c.text.rfind('#', 0) == 0) {
             EXPECT_GE(iconMatch(fine, param.iconId, c.rect[0] - left, c.rect[1] - top), 0.9)
                 << "icon " << param.iconId << " at control " << c.id;
         }
-        if (c.className != "edit" || !c.visible || c.enabled || c.text.empty()) continue;
-        // A result: its text ends at the field's right edge.
-        ++results;
+        if (c.className != "edit" || !c.visible || c.text.empty()) continue;
+        // An input or a result: its text ends at the field's right edge.
+        ++fields;
         int rightmost = INT32_MIN;
         for (int y = c.rect[1] - top; y < c.rect[3] - top; ++y) {
             for (int x = c.rect[0] - left; x < c.rect[2] - left + 8; ++x) {
                 if (dark(page.at(x, y))) rightmost = std::max(rightmost, x);
             }
         }
-        EXPECT_GE(rightmost, c.rect[2] - left - 3) << "result " << c.id << " " << c.text;
-        EXPECT_LT(rightmost, c.rect[2] - left) << "result " << c.id << " " << c.text;
+        EXPECT_GE(rightmost, c.rect[2] - left - 3) << "field " << c.id << " " << c.text;
+        EXPECT_LT(rightmost, c.rect[2] - left) << "field " << c.id << " " << c.text;
     }
-    EXPECT_GT(results, 0) << "no result shows a value";
+    EXPECT_GT(fields, 0) << "no field shows a value";
 }
 
 // Example figures for the inputs in tab order; the icons of the worksheets.
-INSTANTIATE_TEST_SUITE_P(
-    EveryWorksheet, ScriptPrint,
-    testing::Values(Sheet{"growth", "50000\n200000\n20000", 115}, Sheet{"discounting", "100\n40\n10", 113},
-                    Sheet{"auto", "12000\n30000\n0.56\n9000\n3000", 112},
-                    Sheet{"splitting", "90000\n28\n10000", 114}, Sheet{"breakeven", "50\n30\n10000", 108}),
-    [](const testing::TestParamInfo<Sheet>& info) { return std::string(info.param.word); });
+INSTANTIATE_TEST_SUITE_P(EveryWorksheet, ScriptPrint,
+                         testing::Values(Sheet{"growth", "50000\n200000\n20000", 115},
+                                         Sheet{"discounting", "100\n60\n90\n60", 113},
+                                         Sheet{"auto", "12000\n30000\n0.56\n9000\n3000", 112},
+                                         Sheet{"splitting", "90000\n28\n10000", 114},
+                                         Sheet{"breakeven", "50\n30\n10000", 108}),
+                         [](const testing::TestParamInfo<Sheet>& info) {
+                             return std::string(info.param.word);
+                         });
 
 }  // namespace
