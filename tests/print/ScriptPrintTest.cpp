@@ -124,19 +124,25 @@ TEST_P(ScriptPrint, TheWorksheetPrintsItsTextsAndValuesOnOnePage) {
         const bool printed = c.className == "static" || c.className == "edit" || c.className == "LWwsText";
         if (!printed || c.text.empty() || c.text.rfind('#', 0) == 0) continue;
         if (!c.visible) {
-            // A hidden warning is not on the page.
-            if (c.text.size() > 12) {
+            // A hidden warning is not on the page (unless a shown control says the same).
+            const bool shownElsewhere =
+                std::any_of(sheet.controls.begin(), sheet.controls.end(),
+                            [&](const auto& o) { return o.visible && o.text == c.text; });
+            if (c.text.size() > 12 && !shownElsewhere) {
                 EXPECT_EQ(flat.find(collapsed(c.text)), std::string::npos)
                     << "hidden " << c.id << ": " << c.text;
             }
             continue;
         }
         labelWithQuestionMark |= c.text.find('?') != std::string::npos;
-        for (const std::string& word : wordsOf(c.text)) {
-            EXPECT_NE(text.find(word), std::string::npos)
-                << "'" << word << "' of control " << c.id << " in:\n"
-                << text;
-        }
+        // A field's whole value; a text's first three words, which are on its first line
+        // (a text longer than its control is cut there, on the screen as on the page).
+        std::vector<std::string> words = wordsOf(c.text);
+        if (c.className != "edit" && words.size() > 3) words.resize(3);
+        std::string start;
+        for (const std::string& w : words) start += (start.empty() ? "" : " ") + w;
+        EXPECT_NE(flat.find(start), std::string::npos) << "'" << start << "' of control " << c.id << " in:\n"
+                                                       << text;
     }
     for (const char* left : {"Print", "Done"})
         EXPECT_EQ(text.find(left), std::string::npos) << left << "\n" << text;
@@ -175,7 +181,7 @@ TEST_P(ScriptPrint, TheWorksheetPrintsItsTextsAndValuesOnOnePage) {
 INSTANTIATE_TEST_SUITE_P(EveryWorksheet, ScriptPrint,
                          testing::Values(Sheet{"growth", "50000\n200000\n20000", 115},
                                          Sheet{"discounting", "100\n60\n90\n60", 113},
-                                         Sheet{"auto", "12000\n30000\n0.56\n9000\n3000", 112},
+                                         Sheet{"auto", "12000\n.30\n2000\n800\n3000\n200\n60", 112},
                                          Sheet{"splitting", "90000\n28\n10000", 114},
                                          Sheet{"breakeven", "50\n30\n10000", 108}),
                          [](const testing::TestParamInfo<Sheet>& info) {
