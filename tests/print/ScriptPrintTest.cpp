@@ -27,6 +27,8 @@ struct Sheet {
     int iconId;           // the icon the worksheet prints in place of its icon control
 };
 
+void PrintTo(const Sheet& sheet, std::ostream* out) { *out << sheet.word; }
+
 // Runs of whitespace as one blank, so texts compare whatever the layout.
 std::string collapsed(const std::string& text) {
     std::string out;
