@@ -1,6 +1,7 @@
 // Printing to a printer of a real print server (cupsd of the test's own, see
 // CupsServer): the dialog lists it first, the job goes through with the caption cut
-// to 31 characters as its name, and a printer that refuses jobs refuses this one.
+// to 31 characters as its name and the dialog's copies and paper, and a printer
+// that refuses jobs refuses this one.
 #include <cups/cups.h>
 #include <gtest/gtest.h>
 
@@ -18,6 +19,7 @@ using namespace printsheet;
 namespace {
 
 struct Job {
+    int id;
     std::string title;
     ipp_jstate_t state;
 };
@@ -26,7 +28,8 @@ std::vector<Job> jobs() {
     cups_job_t* list = nullptr;
     const int n = cupsGetJobs2(CUPS_HTTP_DEFAULT, &list, CupsServer::printer, 0, CUPS_WHICHJOBS_ALL);
     std::vector<Job> result;
-    for (int i = 0; i < n; ++i) result.push_back(Job{list[i].title ? list[i].title : "", list[i].state});
+    for (int i = 0; i < n; ++i)
+        result.push_back(Job{list[i].id, list[i].title ? list[i].title : "", list[i].state});
     cupsFreeJobs(n, list);
     return result;
 }
@@ -43,6 +46,23 @@ std::vector<Job> settledJobs() {
     }
 }
 
+// A job's attribute as the server keeps it: an integer or a keyword, as text.
+std::string jobAttribute(int jobId, const char* name) {
+    ipp_t* request = ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
+    const std::string uri = std::string("ipp://localhost/printers/") + CupsServer::printer;
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri.c_str());
+    ippAddInteger(request, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", jobId);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
+    ipp_t* response = cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/jobs/");
+    std::string value;
+    if (ipp_attribute_t* a = ippFindAttribute(response, name, IPP_TAG_ZERO)) {
+        value = ippGetValueTag(a) == IPP_TAG_INTEGER ? std::to_string(ippGetInteger(a, 0))
+                                                     : std::string(ippGetString(a, 0, nullptr));
+    }
+    ippDelete(response);
+    return value;
+}
+
 class CupsPrint : public testing::Test {
 protected:
     void SetUp() override {
@@ -54,7 +74,7 @@ protected:
     PrintSheet sheet;
 };
 
-TEST_F(CupsPrint, AWorksheetPrintsOnThePrinterWithItsCaptionCutAsJobName) {
+TEST_F(CupsPrint, AWorksheetPrintsOnThePrinterAsAJobNamedAfterItsCutCaptionWithTheCopiesAndPaper) {
     run.then([&] { run.click(WorksheetDialog::printId); });
     run.then([&] {
         ASSERT_EQ(run.caption(), "Print");
@@ -66,6 +86,13 @@ TEST_F(CupsPrint, AWorksheetPrintsOnThePrinterWithItsCaptionCutAsJobName) {
         EXPECT_STREQ(last, "PDF file");
         EXPECT_FALSE(IsWindowEnabled(run.item(PrintDialog::fileNameId)));
         EXPECT_EQ(run.text(PrintDialog::deviceTextId), "on keepfile:" + server.output().string());
+        run.retype(PrintDialog::copiesId, "2");
+        run.key('P', MOD_ALT);  // "&Paper size:"
+        run.key(VK_HOME);
+        run.key(VK_DOWN);
+    });
+    run.then([&] {
+        EXPECT_EQ(run.text(PrintDialog::paperListId), "Letter");
         run.click(IDOK);
     });
     run.then([&] {
@@ -80,7 +107,12 @@ TEST_F(CupsPrint, AWorksheetPrintsOnThePrinterWithItsCaptionCutAsJobName) {
     ASSERT_EQ(all.size(), 1u);
     EXPECT_EQ(all[0].title, kJobName);
     EXPECT_EQ(all[0].state, IPP_JSTATE_COMPLETED);
+    EXPECT_EQ(jobAttribute(all[0].id, "job-name"), kJobName);
+    EXPECT_EQ(jobAttribute(all[0].id, "copies"), "2");
+    EXPECT_EQ(jobAttribute(all[0].id, "media"), "na_letter_8.5x11in");
     ASSERT_EQ(pdftools::pageCount(server.output()), 1);
+    EXPECT_NE(pdftools::run("pdfinfo " + pdftools::quoted(server.output())).find("612 x 792 pts"),
+              std::string::npos);
     const std::string text = pdftools::text(server.output());
     for (const char* shown : {kTitleText, "Business miles", "250", "$.56", "$140.00"}) {
         EXPECT_NE(text.find(shown), std::string::npos) << shown << " in:\n" << text;
