@@ -2,7 +2,7 @@
 // Alt+P, "PDF file", the file name, Enter. The page holds the worksheet's texts and
 // values as the dump shows them, and none of its buttons; the focus is back where it
 // was. A word whose worksheet does not exist yet shows the Unknown Worksheet box and
-// is skipped.
+// is skipped; any other window on top fails.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -107,10 +107,11 @@ TEST_P(ScriptPrint, TheWorksheetPrintsItsTextsAndValuesOnOnePage) {
     const std::vector<Dump> dumps = parseDumps(r.out);
     ASSERT_FALSE(dumps.empty()) << r.err;
     const DumpedWindow& sheet = dumps[0].top();
-    const bool isWorksheet =
-        sheet.templateId && std::find(std::begin(kWorksheetTemplates), std::end(kWorksheetTemplates),
-                                      *sheet.templateId) != std::end(kWorksheetTemplates);
-    if (!isWorksheet) GTEST_SKIP() << param.word << " shows " << sheet.caption << ": no such worksheet yet";
+    if (sheet.caption == "Unknown Worksheet") GTEST_SKIP() << param.word << ": no such worksheet yet";
+    ASSERT_TRUE(sheet.templateId && std::find(std::begin(kWorksheetTemplates), std::end(kWorksheetTemplates),
+                                              *sheet.templateId) != std::end(kWorksheetTemplates))
+        << sheet.caption << " on top instead of the worksheet:\n"
+        << r.out;
     ASSERT_EQ(r.status, 0) << r.err;
     ASSERT_EQ(dumps.size(), 3u);
     EXPECT_EQ(dumps[1].top().caption, "Print");
