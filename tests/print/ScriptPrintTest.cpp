@@ -185,7 +185,7 @@ INSTANTIATE_TEST_SUITE_P(EveryWorksheet, ScriptPrint,
                          testing::Values(Sheet{"growth", "50000\n200000\n20000", 115},
                                          Sheet{"discounting", "100\n60\n90\n60", 113},
                                          Sheet{"auto", "12000\n.30\n2000\n800\n3000\n200\n60", 112},
-                                         Sheet{"splitting", "90000\n28\n10000", 114},
+                                         Sheet{"splitting", "28\n15", 114},
                                          Sheet{"breakeven", "50\n30\n10000", 108}),
                          [](const testing::TestParamInfo<Sheet>& info) {
                              return std::string(info.param.word);
