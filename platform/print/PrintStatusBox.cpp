@@ -68,9 +68,9 @@ void PrintStatusBox::setPage(unsigned page) {
     UpdateWindow(hwnd_);
 }
 
+// One round of what is waiting, so that a stream of input cannot hold up the job.
 bool PrintStatusBox::keepGoing() {
-    while (!cancelled_ && DispatchWaitingMessages()) {
-    }
+    if (!cancelled_) DispatchWaitingMessages();
     return !cancelled_;
 }
 
