@@ -3,11 +3,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
 std::uint32_t PdfPage::at(int x, int y) const {
+    x -= left;
+    y -= top;
     if (x < 0 || y < 0 || x >= width || y >= height) return 0xFFFFFF;
     const size_t i = (static_cast<size_t>(y) * width + x) * 3;
     return (static_cast<std::uint32_t>(rgb[i]) << 16) | (rgb[i + 1] << 8) | rgb[i + 2];
@@ -55,10 +59,16 @@ int pageCount(const std::filesystem::path& pdf) {
     return -1;
 }
 
-PdfPage render(const std::filesystem::path& pdf, int pixelsPerInch) {
+PdfPage render(const std::filesystem::path& pdf, int pixelsPerInch, int left, int top, int width,
+               int height) {
     const auto out = std::filesystem::temp_directory_path() / ("sumpad-page-" + std::to_string(getpid()));
-    run("pdftoppm -r " + std::to_string(pixelsPerInch) + " -f 1 -l 1 -singlefile " + quoted(pdf) + " " +
-        quoted(out) + " 2>/dev/null");
+    std::string area;
+    if (width > 0 && height > 0) {
+        area = " -x " + std::to_string(left) + " -y " + std::to_string(top) + " -W " + std::to_string(width) +
+               " -H " + std::to_string(height);
+    }
+    run("pdftoppm -r " + std::to_string(pixelsPerInch) + area + " -f 1 -l 1 -singlefile " + quoted(pdf) +
+        " " + quoted(out) + " 2>/dev/null");
     const auto ppm = out.string() + ".ppm";
     std::ifstream in(ppm, std::ios::binary);
     PdfPage page;
@@ -70,10 +80,34 @@ PdfPage render(const std::filesystem::path& pdf, int pixelsPerInch) {
         std::filesystem::remove(ppm);
         return {};
     }
+    if (width > 0 && height > 0) {
+        page.left = left;
+        page.top = top;
+    }
     page.rgb.resize(static_cast<size_t>(page.width) * page.height * 3);
     in.read(reinterpret_cast<char*>(page.rgb.data()), static_cast<std::streamsize>(page.rgb.size()));
     std::filesystem::remove(ppm);
     return page;
+}
+
+double iconMatch(const PdfPage& page, const std::vector<std::uint32_t>& argb, int width, int height, int left,
+                 int top, int scale) {
+    int opaque = 0, matching = 0;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const std::uint32_t want = argb[static_cast<size_t>(y) * width + x];
+            if ((want >> 24) != 0xFF) continue;
+            ++opaque;
+            const std::uint32_t got = page.at(left + scale * x + scale / 2, top + scale * y + scale / 2);
+            int worst = 0;
+            for (int shift : {0, 8, 16}) {
+                worst = std::max(worst, std::abs(static_cast<int>((want >> shift) & 0xFF) -
+                                                 static_cast<int>((got >> shift) & 0xFF)));
+            }
+            matching += worst <= 48;
+        }
+    }
+    return opaque ? static_cast<double>(matching) / opaque : 0;
 }
 
 }  // namespace pdftools

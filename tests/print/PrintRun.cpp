@@ -29,7 +29,7 @@ std::filesystem::path freshFolder(const char* what) {
 
 }  // namespace
 
-PrintRun::PrintRun(const std::string& cupsServer)
+PrintRun::PrintRun(const std::string& cupsServer, int pixelsPerInch)
     : windir_(freshFolder("windir")), home_(freshFolder("home")) {
     if (const char* h = std::getenv("HOME")) oldHome_ = h;
     setenv("HOME", home_.c_str(), 1);
@@ -39,7 +39,7 @@ PrintRun::PrintRun(const std::string& cupsServer)
     profile::setWindowsDirectory(windir_);
     resetCurrencySettingsForTesting();
     resources::install(printsheet::resourcesWithPrintSheet());
-    auto backend = std::make_unique<HeadlessBackend>(96);
+    auto backend = std::make_unique<HeadlessBackend>(pixelsPerInch);
     backend_ = backend.get();
     setBackend(std::move(backend));
     registerSystemClasses();

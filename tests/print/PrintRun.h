@@ -3,7 +3,8 @@
 // home folder (the print dialog's documents folder). Steps run whenever the
 // application waits for input, whichever window is on top: the worksheet, the
 // print dialog or a message box. The print server is the one named by
-// `cupsServer`; by default an address where none listens.
+// `cupsServer`; by default an address where none listens. The screen has
+// `pixelsPerInch`.
 #pragma once
 
 #include <deque>
@@ -19,7 +20,7 @@
 
 class PrintRun {
 public:
-    explicit PrintRun(const std::string& cupsServer = "127.0.0.1:9");
+    explicit PrintRun(const std::string& cupsServer = "127.0.0.1:9", int pixelsPerInch = 96);
     ~PrintRun();
     PrintRun(const PrintRun&) = delete;
     PrintRun& operator=(const PrintRun&) = delete;

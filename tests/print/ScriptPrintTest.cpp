@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <sstream>
 
 #include "PdfTools.h"
@@ -42,30 +43,14 @@ std::string collapsed(const std::string& text) {
 
 bool dark(std::uint32_t c) { return ((c >> 16 & 0xFF) + (c >> 8 & 0xFF) + (c & 0xFF)) < 3 * 128; }
 
-// The icon's opaque pixels that the page shows in their colour at `at` (screen
-// pixels of the page rendered at 4 x 92 pixels per inch), as a share of them.
-double iconMatch(const PdfPage& fine, int iconId, int atX, int atY) {
+// The icon's pixels as the resources of the program hold them.
+std::optional<std::vector<std::uint32_t>> iconPixels(int iconId, int* width, int* height) {
     const auto icons = res::iconTable();
     const auto icon = std::find_if(icons.begin(), icons.end(), [&](const auto& i) { return i.id == iconId; });
-    if (icon == icons.end()) return 0;
-    const auto pixels = resources::iconPixels(*icon);
-    if (!pixels) return 0;
-    int opaque = 0, matching = 0;
-    for (int y = 0; y < icon->height; ++y) {
-        for (int x = 0; x < icon->width; ++x) {
-            const std::uint32_t argb = (*pixels)[static_cast<size_t>(y) * icon->width + x];
-            if ((argb >> 24) != 0xFF) continue;
-            ++opaque;
-            const std::uint32_t printed = fine.at(4 * (atX + x) + 2, 4 * (atY + y) + 2);
-            int worst = 0;
-            for (int shift : {0, 8, 16}) {
-                worst = std::max(worst, std::abs(static_cast<int>((argb >> shift) & 0xFF) -
-                                                 static_cast<int>((printed >> shift) & 0xFF)));
-            }
-            matching += worst <= 48;
-        }
-    }
-    return opaque ? static_cast<double>(matching) / opaque : 0;
+    if (icon == icons.end()) return std::nullopt;
+    *width = icon->width;
+    *height = icon->height;
+    return resources::iconPixels(*icon);
 }
 
 // The words of a control's text as printing draws it: without the markers of the
@@ -155,14 +140,18 @@ TEST_P(ScriptPrint, TheWorksheetPrintsItsTextsAndValuesOnOnePage) {
 
     // At 92 pixels per inch the page has the screen's pixels, from the window's corner.
     const PdfPage page = pdftools::render(pdf, 92);
-    const PdfPage fine = pdftools::render(pdf, 4 * 92);
     ASSERT_FALSE(page.empty());
-    ASSERT_FALSE(fine.empty());
     const int left = sheet.rect[0], top = sheet.rect[1];
     int fields = 0;
     for (const DumpedControl& c : sheet.controls) {
         if (c.className == "static" && c.visible && c.text.rfind('#', 0) == 0) {
-            EXPECT_GE(iconMatch(fine, param.iconId, c.rect[0] - left, c.rect[1] - top), 0.9)
+            // The icon, read at four page pixels to a screen pixel, at the centre of each.
+            int width = 0, height = 0;
+            const auto pixels = iconPixels(param.iconId, &width, &height);
+            ASSERT_TRUE(pixels) << "icon " << param.iconId;
+            const int x = 4 * (c.rect[0] - left), y = 4 * (c.rect[1] - top);
+            const PdfPage fine = pdftools::render(pdf, 4 * 92, x, y, 4 * width, 4 * height);
+            EXPECT_GE(pdftools::iconMatch(fine, *pixels, width, height, x, y, 4), 0.9)
                 << "icon " << param.iconId << " at control " << c.id;
         }
         if (c.className != "edit" || !c.visible || c.text.empty()) continue;

@@ -103,8 +103,10 @@ TEST_F(WorksheetPrint, ThePagePlacesValuesRightAlignedAndTheIconAtItsControl) {
     run.run(sheet);
     const PdfPage page = pdftools::render(pdf, 92);
     ASSERT_FALSE(page.empty());
-    // Four page pixels to a screen pixel, to read the icon's pixels at their centres.
-    const PdfPage fine = pdftools::render(pdf, 4 * 92);
+    // Four page pixels to a screen pixel around the icon, to read its pixels at their
+    // centres.
+    const int iconLeft = 4 * (icon.left - window.left), iconTop = 4 * (icon.top - window.top);
+    const PdfPage fine = pdftools::render(pdf, 4 * 92, iconLeft, iconTop, 4 * 32, 4 * 32);
     ASSERT_FALSE(fine.empty());
     auto onPage = [&](RECT r) {
         OffsetRect(r, -window.left, -window.top);
@@ -144,24 +146,7 @@ TEST_F(WorksheetPrint, ThePagePlacesValuesRightAlignedAndTheIconAtItsControl) {
     ASSERT_TRUE(appIcon);
     const auto pixels = resources::iconPixels(*appIcon);
     ASSERT_TRUE(pixels);
-    const RECT at = onPage(icon);
-    int opaque = 0, matching = 0;
-    for (int y = 0; y < appIcon->height; ++y) {
-        for (int x = 0; x < appIcon->width; ++x) {
-            const std::uint32_t argb = (*pixels)[static_cast<size_t>(y) * appIcon->width + x];
-            if ((argb >> 24) != 0xFF) continue;
-            ++opaque;
-            const std::uint32_t printed = fine.at(4 * (at.left + x) + 2, 4 * (at.top + y) + 2);
-            int worst = 0;
-            for (int shift : {0, 8, 16}) {
-                worst = std::max(worst, std::abs(static_cast<int>((argb >> shift) & 0xFF) -
-                                                 static_cast<int>((printed >> shift) & 0xFF)));
-            }
-            matching += worst <= 48;
-        }
-    }
-    ASSERT_GT(opaque, 0);
-    EXPECT_GE(matching * 10, opaque * 9) << matching << " of " << opaque << " icon pixels";
+    EXPECT_GE(pdftools::iconMatch(fine, *pixels, appIcon->width, appIcon->height, iconLeft, iconTop, 4), 0.9);
 }
 
 TEST_F(WorksheetPrint, AShownWarningIsPrinted) {
@@ -286,6 +271,43 @@ TEST_F(WorksheetPrint, ScreenPixelsMapToInchesByTheSystemFont) {
         run.key(VK_ESCAPE);
     });
     run.run(sheet);
+}
+
+// On a screen of twice the density the worksheet has twice the pixels, and prints
+// at the same size: the system font's base units grow with the screen.
+TEST(WorksheetPrintDense, TwiceThePixelsPrintTheSameInches) {
+    PrintRun run("127.0.0.1:9", 192);
+    PrintSheet sheet;
+    const fs::path pdf = run.home() / "dense.pdf";
+    RECT window{}, icon{};
+    run.then([&] {
+        EXPECT_EQ(GetDialogBaseUnits(), MAKELONG(16, 32));
+        Pixmap page(1, 1);
+        const HDC dc = CreatePixmapDC(page, POINT{}, RECT{0, 0, 1, 1}, 600);
+        sheet.printContents(dc, nullptr);
+        RECT w;
+        GetWindowRect(sheet.m_hWnd, &w);
+        POINT corner{w.left + 920, w.top + 736};
+        LPtoDP(dc, &corner, 1);
+        EXPECT_EQ(corner.x, 5 * 600);
+        EXPECT_EQ(corner.y, 4 * 600);
+        DeleteDC(dc);
+        window = w;
+        GetWindowRect(GetDlgItem(sheet.m_hWnd, kIcon), &icon);
+        run.click(WorksheetDialog::printId);
+    });
+    run.then([&] { run.printTo(pdf); });
+    run.then([&] { run.key(VK_ESCAPE); });
+    run.run(sheet);
+    // Rendered at 4 x 184 pixels per inch, four page pixels to a pixel of this screen:
+    // the icon, twice its size on this screen, covers eight with each of its pixels.
+    const int iconLeft = 4 * (icon.left - window.left), iconTop = 4 * (icon.top - window.top);
+    const PdfPage page = pdftools::render(pdf, 4 * 2 * 92, iconLeft, iconTop, 8 * 32, 8 * 32);
+    const resources::IconResource* appIcon = resources::findIcon(2);
+    ASSERT_TRUE(appIcon);
+    const auto pixels = resources::iconPixels(*appIcon);
+    ASSERT_TRUE(pixels);
+    EXPECT_GE(pdftools::iconMatch(page, *pixels, appIcon->width, appIcon->height, iconLeft, iconTop, 8), 0.9);
 }
 
 }  // namespace
