@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Builds the Debian package in build-package/ the way Debian builds its own: the
+# compiler and linker flags of dpkg-buildflags (hardened), no tests, stripped
+# programs, dependencies from the programs' libraries. Then checks it with
+# lintian, which must find no error. Prints the package's path last.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/setup.sh
+
+build=build-package
+export DEB_BUILD_MAINT_OPTIONS=hardening=+all
+CXXFLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)"
+LDFLAGS="$(dpkg-buildflags --get LDFLAGS)"
+export CXXFLAGS LDFLAGS
+
+# A fresh folder, so that the flags above are the ones the build uses.
+rm -rf "$build"
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DSUMPAD_TESTS=OFF -DSUMPAD_BENCH=OFF "$@"
+cmake --build "$build" -j"$(nproc)"
+(cd "$build" && cpack -G DEB)
+
+deb="$(ls "$build"/sumpad_*.deb)"
+lintian --fail-on error --display-info "$deb" >&2
+echo "$PWD/$deb"
