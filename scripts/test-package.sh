@@ -74,8 +74,13 @@ diff -u "$work/paths" "$work/listed" || fail "dpkg lists other files than the pa
 
 echo "package test: installed $(dpkg-query -W -f='${Package} ${Version}' sumpad)"
 
-# The desktop program ends at once without a display, with its message, after
-# the dynamic linker found every library it needs.
+# Both programs say the package's version; the desktop program, without a
+# display, ends with its message, after the dynamic linker found every library.
+version="$(dpkg-deb -f "$deb" Version)"
+for program in sumpad sumpad-script; do
+  said="$(/usr/bin/$program --version)" || fail "$program --version exited with $?"
+  [ "$said" = "$program $version" ] || fail "$program --version says '$said', not '$program $version'"
+done
 if env -u DISPLAY -u WAYLAND_DISPLAY /usr/bin/sumpad >"$work/sumpad.out" 2>&1; then
   fail "sumpad without a display exited with 0"
 fi
