@@ -177,6 +177,9 @@ TEST_F(InstallTest, SoftwareCentreEntryLaunchesTheMenuEntryAndShowsThePicturesOf
     EXPECT_TRUE(fs::exists(*prefix_ / "share" / "applications" / "sumpad.desktop"));
     EXPECT_NE(entry.find("<content_rating type=\"oars-1.1\"/>"), std::string::npos);
     EXPECT_NE(entry.find("<metadata_license>FSFAP</metadata_license>"), std::string::npos);
+    EXPECT_TRUE(std::regex_search(entry, std::regex(std::string("<release version=\"") + SUMPAD_VERSION +
+                                                    "\" date=\"\\d{4}-\\d{2}-\\d{2}\"/>")))
+        << "the changelog's newest release";
     const std::regex question("<li>[^<]+\\?</li>");
     EXPECT_EQ(
         std::distance(std::sregex_iterator(entry.begin(), entry.end(), question), std::sregex_iterator()), 5);
