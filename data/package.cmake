@@ -5,7 +5,6 @@
 set(CPACK_PACKAGE_NAME sumpad)
 set(CPACK_PACKAGE_VENDOR "Sumpad developers")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_INSTALL_DIRECTORY sumpad)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 # The texts of data/, which the software centre's entry shows too.
