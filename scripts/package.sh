@@ -2,7 +2,7 @@
 # Builds the Debian package in build-package/ the way Debian builds its own: the
 # compiler and linker flags of dpkg-buildflags (hardened), no tests, stripped
 # programs, dependencies from the programs' libraries. Then checks it with
-# lintian, which must find no error. Prints the package's path last. Arguments go
+# lintian, which must find no error and no warning. Prints the package's path last. Arguments go
 # to cmake (-DSUMPAD_SCREENSHOT_URL=...); JOBS sets the build's parallel jobs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -21,5 +21,5 @@ cmake --build "$build" -j"${JOBS:-$(nproc)}"
 (cd "$build" && cpack -G DEB)
 
 deb="$(ls "$build"/sumpad_*.deb)"
-lintian --fail-on error --display-info "$deb" >&2
+lintian --fail-on error,warning --display-info "$deb" >&2
 echo "$PWD/$deb"
