@@ -2,8 +2,9 @@
 # Builds the Debian package in build-package/ the way Debian builds its own: the
 # compiler and linker flags of dpkg-buildflags (hardened), no tests, stripped
 # programs, dependencies from the programs' libraries. Then checks it with
-# lintian, which must find no error and no warning. Prints the package's path last. Arguments go
-# to cmake (-DSUMPAD_SCREENSHOT_URL=...); JOBS sets the build's parallel jobs.
+# lintian, which must find no error and no warning. Prints the package's path
+# last. Arguments go to cmake (-DSUMPAD_SCREENSHOT_URL=...); JOBS sets the
+# build's parallel jobs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
