@@ -18,7 +18,8 @@ string(REGEX REPLACE "/+$" "" screenshot_url "${SUMPAD_SCREENSHOT_URL}")
 # The worksheets as the software centre shows them: a picture of docs/ and its
 # caption each, the first one the default.
 set(screenshots
-  "about-box.png|The About box")
+  "growth-worksheet.png|Sustainable growth: how fast can the business grow on the money it earns itself?"
+  "discounting-worksheet.png|Discounting prices: how much more must be sold after a price cut?")
 
 set(SUMPAD_SCREENSHOTS "")
 set(screenshot_type default)

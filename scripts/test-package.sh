@@ -86,13 +86,19 @@ if env -u DISPLAY -u WAYLAND_DISPLAY /usr/bin/sumpad >"$work/sumpad.out" 2>&1; t
 fi
 grep -q '^sumpad: cannot open display' "$work/sumpad.out" || { cat "$work/sumpad.out" >&2; fail "sumpad did not run"; }
 
-# The runner: the About box, its version line, closed with Enter; the command
-# line is recorded in the Windows directory it was given.
+# The runner: the About box with its version line, closed with Enter; then a
+# worksheet run, a figure typed and the worksheet closed with Escape, which
+# remembers it. Each records its command line in the Windows directory given.
 printf 'dump\nkey Enter\n' | /usr/bin/sumpad-script --windir "$work/windir" about >"$work/dump.json" ||
-  fail "sumpad-script exited with $?"
+  fail "sumpad-script about exited with $?"
 grep -q '"caption":"About' "$work/dump.json" || { cat "$work/dump.json" >&2; fail "no About box"; }
-grep -q '"Version [0-9]' "$work/dump.json" || { cat "$work/dump.json" >&2; fail "no version line"; }
+grep -q "\"Version $version\"" "$work/dump.json" || { cat "$work/dump.json" >&2; fail "no version line"; }
 grep -qx 'LastCommand=about' "$work/windir/SUMPAD.INI" || fail "SUMPAD.INI does not record the command line"
+printf 'type 1000\nkey Tab\ndump\nkey Escape\n' | /usr/bin/sumpad-script --windir "$work/windir" growth >"$work/dump.json" ||
+  fail "sumpad-script growth exited with $?"
+grep -q '"template":102' "$work/dump.json" || { cat "$work/dump.json" >&2; fail "no growth worksheet"; }
+grep -qx 'LastCommand=growth' "$work/windir/SUMPAD.INI" || fail "SUMPAD.INI does not record the worksheet"
+grep -Eq '^OwnersEquity=\$1,?000' "$work/windir/SUMPAD.INI" || { cat "$work/windir/SUMPAD.INI" >&2; fail "the worksheet did not remember the figure"; }
 
 # The manual page opens under both programs' names.
 for page in sumpad sumpad-script; do
