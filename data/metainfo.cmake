@@ -20,7 +20,8 @@ string(REGEX REPLACE "/+$" "" screenshot_url "${SUMPAD_SCREENSHOT_URL}")
 set(screenshots
   "growth-worksheet.png|Sustainable growth: how fast can the business grow on the money it earns itself?"
   "discounting-worksheet.png|Discounting prices: how much more must be sold after a price cut?"
-  "help-popup.png|Each input explained in a popup, here the owner's equity")
+  "help-popup.png|Each input explained in a popup, here the owner's equity"
+  "printed-worksheet.png|The growth worksheet as printed")
 
 set(SUMPAD_SCREENSHOTS "")
 set(screenshot_type default)
