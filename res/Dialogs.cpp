@@ -31,10 +31,124 @@ constexpr DialogItem unknownWorksheetItems[] = {
      leftText},
 };
 
+// The kinds of control that the worksheets use. Their edits have no border, are
+// right-aligned and multi-line; inputs are tab stops, results disabled and read-only.
+constexpr DWORD sheetInput = ES_RIGHT | ES_MULTILINE | WS_CHILD | WS_VISIBLE | WS_TABSTOP;
+constexpr DWORD sheetResult = ES_RIGHT | ES_MULTILINE | ES_READONLY | WS_CHILD | WS_VISIBLE | WS_DISABLED;
+constexpr DWORD sheetBevel = WS_CHILD | WS_VISIBLE;
+constexpr DWORD helpButton = BS_PUSHBUTTON | WS_CHILD | WS_VISIBLE;  // "?": no tab stop
+
+constexpr DWORD worksheetBox = WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT;
+
+// The hidden OK, Print and Done buttons of every worksheet.
+constexpr DialogItem sheetOkButton = {"LWCtl3dBtn", IDOK, "OK;4000;2;0",        227, 261,
+                                      48,           15,   WS_CHILD | WS_VISIBLE};
+constexpr DialogItem sheetPrintButton = {
+    "LWCtl3dBtn", 1024, "&Print;4001;2;0", 227, 25, 48, 15, WS_CHILD | WS_VISIBLE | WS_TABSTOP};
+constexpr DialogItem sheetDoneButton = {
+    "LWCtl3dBtn", 1012, "&Done;4000;2;0", 227, 5, 48, 15, WS_CHILD | WS_VISIBLE | WS_TABSTOP};
+
+// Car expense worksheet.
+constexpr DialogItem carExpenseItems[] = {
+    {"static", -1, "#112", 7, 2, 18, 20, iconStatic},
+    {"static", -1,
+     "The IRS allows you 2 ways to calculate your car expenses. Calculate your expenses using both methods "
+     "and "
+     "select the method that yields the greatest deduction.",
+     6, 18, 201, 25, leftText},
+    {"static", 1041, "How to Maximize Your Car Expense Deduction", 25, 3, 199, 14, leftText},
+    {"static", -1, "Annual business miles", 6, 57, 125, 8, leftText},
+    {"edit", 1046, "", 135, 57, 47, 8, sheetInput},
+    {"Bevel", 1017, "User1", 132, 55, 52, 14, sheetBevel},
+    {"button", 1052, "?", 188, 56, 9, 9, helpButton},
+    {"static", -1, "IRS $/mile deduction rate", 6, 69, 119, 8, leftText},
+    {"edit", 1047, "", 135, 69, 47, 8, sheetInput | ES_AUTOHSCROLL},
+    {"Bevel", 1018, "User1", 132, 67, 52, 13, sheetBevel},
+    {"button", 1053, "?", 188, 68, 9, 9, helpButton},
+    {"static", 1043, "Actual Expense Method:", 6, 81, 124, 9, leftText},
+    {"static", -1, "Annual fuel && insurance expense", 6, 93, 114, 8, leftText},
+    {"edit", 1048, "", 135, 93, 47, 8, sheetInput},
+    {"Bevel", 1019, "User1", 133, 91, 52, 13, sheetBevel},
+    {"button", 1054, "?", 188, 92, 9, 9, helpButton},
+    {"static", -1, "Annual auto maintenance && repairs", 6, 105, 126, 8, leftText},
+    {"edit", 1049, "", 135, 105, 47, 8, sheetInput},
+    {"Bevel", 1020, "User1", 133, 103, 52, 13, sheetBevel},
+    {"button", 1055, "?", 188, 104, 9, 9, helpButton},
+    {"static", -1, "Annual auto depreciation", 6, 117, 126, 8, leftText},
+    {"edit", 1004, "", 135, 117, 47, 8, sheetInput},
+    {"Bevel", 1021, "User1", 133, 115, 52, 13, sheetBevel},
+    {"button", 1029, "?", 188, 116, 9, 9, helpButton},
+    {"static", -1, "Annual misc. auto expenses", 6, 130, 126, 8, leftText},
+    {"edit", 1006, "", 135, 130, 47, 8, sheetInput},
+    {"Bevel", 1023, "User1", 133, 128, 52, 13, sheetBevel},
+    {"button", 1030, "?", 188, 129, 9, 9, helpButton},
+    {"static", -1, "Business miles as a % of total miles driven annually", 6, 142, 126, 8, leftText},
+    {"edit", 1005, "", 135, 142, 47, 8, sheetInput},
+    {"Bevel", 1022, "User1", 133, 140, 52, 13, sheetBevel},
+    {"button", 24, "?", 188, 141, 9, 9, helpButton},
+    {"static", 1042, "Standard Mileage Rate Method:", 6, 44, 125, 12, leftText},
+    {"edit", 1050, "", 135, 168, 47, 8, sheetResult},
+    {"static", -1, "Standard Mileage Rate Method", 6, 168, 126, 8, leftText},
+    {"Bevel", 1025, "User1", 133, 165, 52, 13, sheetBevel},
+    {"edit", 1044, "", 135, 180, 47, 8, sheetResult},
+    {"static", -1, "Actual Expense Method", 6, 180, 118, 8, leftText},
+    {"Bevel", 1026, "User1", 133, 178, 52, 13, sheetBevel},
+    {"static", 1057, "Annual Car Expense Using:", 6, 155, 123, 11, leftText},
+    sheetOkButton,
+    sheetPrintButton,
+    sheetDoneButton,
+    {"static", 1090, "Use this method.", 191, 168, 78, 8, leftText},
+    {"static", 1091, "Use this method.", 191, 180, 78, 8, leftText},
+};
+
+// Income splitting worksheet.
+constexpr DialogItem incomeSplittingItems[] = {
+    {"static", -1, "Your tax rate", 6, 63, 92, 8, leftText},
+    {"edit", 1065, "", 135, 63, 47, 8, sheetInput},
+    {"Bevel", 1017, "User1", 132, 60, 52, 14, sheetBevel},
+    {"button", 1070, "?", 188, 62, 9, 9, helpButton},
+    {"static", -1, "Your child's tax rate", 6, 79, 119, 8, leftText},
+    {"edit", 1066, "", 135, 79, 47, 8, sheetInput | ES_AUTOHSCROLL},
+    {"Bevel", 1018, "User1", 132, 76, 52, 13, sheetBevel},
+    {"button", 1071, "?", 188, 78, 9, 9, helpButton},
+    {"static", -1,
+     "It is possible to save a significant amount of tax dollars through employing your children.  Fill out "
+     "the "
+     "worksheet below and see for yourself. (Meant to be an approximation only. Please contact your "
+     "accountant "
+     "for a more complete analysis.)",
+     6, 27, 213, 33, leftText},
+    {"edit", 1061, "", 176, 155, 47, 8, sheetResult},
+    {"static", 1058, "How Much Can You Save Through Income Splitting?", 25, 3, 200, 23, leftText},
+    {"static", -1, "Additional tax savings if you pay your child $10,000", 6, 155, 167, 8, leftText},
+    {"static", -1, "#114", 7, 2, 18, 20, iconStatic},
+    {"Bevel", 1025, "User1", 174, 153, 52, 13, sheetBevel},
+    {"static", 1060, "Bonus: Additional benefit realized if your child is under 18 years of age.", 6, 138,
+     271, 11, leftText},
+    {"edit", 1062, "", 176, 174, 47, 8, sheetResult},
+    {"static", 1089, "Total tax savings on $10,000 if your child is under 18 years of age.", 6, 174, 167, 8,
+     leftText},
+    {"Bevel", 1026, "User1", 174, 172, 52, 13, sheetBevel},
+    {"edit", 1063, "", 135, 115, 47, 8, sheetResult},
+    {"static", 1064, "Tax savings if you pay your child $10,000", 6, 115, 126, 8, leftText},
+    {"Bevel", 1027, "User1", 132, 113, 52, 13, sheetBevel},
+    sheetOkButton,
+    sheetPrintButton,
+    sheetDoneButton,
+    {"edit", 1067, "", 135, 100, 47, 8, sheetResult},
+    {"static", -1, "% tax savings from paying your child", 6, 100, 126, 8, leftText},
+    {"Bevel", 1028, "User1", 132, 97, 52, 13, sheetBevel},
+    {"static", 1088, "(from avoidance of FICA taxes.)", 6, 163, 165, 8, leftText},
+};
+
 constexpr DialogTemplate templates[] = {
     {IDD_ABOUT, "About LWSUMPAD", modalBox, 34, 22, 217, 55, 8, "MS Sans Serif", aboutItems},
     {IDD_UNKNOWN_WORKSHEET, "Unknown Worksheet", modalBox | WS_VISIBLE, 0, 0, 187, 64, 8, "MS Sans Serif",
      unknownWorksheetItems},
+    {IDD_CAR_EXPENSE, "How to Maximize Your Car Expense Deduction", worksheetBox, 0, 0, 280, 192, 11, "Arial",
+     carExpenseItems},
+    {IDD_INCOME_SPLITTING, "Income Splitting", worksheetBox, 0, 0, 280, 192, 11, "Arial",
+     incomeSplittingItems},
 };
 
 }  // namespace

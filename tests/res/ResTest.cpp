@@ -74,12 +74,13 @@ TEST_F(ResTest, IdsAreUnique) {
     }
 }
 
-// Controls that a template places outside its dialog on purpose: none yet.
+// Controls that a template places outside its dialog on purpose: the hidden OK
+// button of each worksheet, which takes the Enter key and is never seen.
 struct PlacedOutside {
     int templateId;
     int controlId;
 };
-constexpr std::span<const PlacedOutside> placedOutside{};
+constexpr PlacedOutside placedOutside[] = {{109, 1}, {110, 1}};
 
 bool isPlacedOutside(int templateId, int controlId) {
     return std::ranges::any_of(placedOutside, [&](const PlacedOutside& p) {
