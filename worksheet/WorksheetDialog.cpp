@@ -1,0 +1,297 @@
+#include "worksheet/WorksheetDialog.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdint>
+#include <new>
+#include <string>
+#include <string_view>
+
+#include "figures/FigureExchange.h"
+#include "platform/framework/CWinApp.h"
+#include "res/SumpadResources.h"
+
+namespace {
+
+constexpr char kDefaultsSection[] = "Defaults";
+// Font specifications and display texts are read into 64 characters.
+constexpr int kTextBuffer = 64;
+constexpr WORD kPressed = 0;
+constexpr WORD kPressedToo = 3;
+constexpr WORD kFocusGained = 0x100;
+constexpr WORD kFocusLost = 0x200;
+
+bool classIs(HWND window, std::string_view name) {
+    const std::string actual = GetClassName(window);
+    return std::equal(actual.begin(), actual.end(), name.begin(), name.end(), [](char a, char b) {
+        return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+    });
+}
+
+// Sets a flag for as long as it lives, also when an exchange ends by its failure.
+class FlagScope {
+public:
+    explicit FlagScope(bool& flag) : flag_(flag), old_(flag) { flag_ = true; }
+    ~FlagScope() { flag_ = old_; }
+    FlagScope(const FlagScope&) = delete;
+    FlagScope& operator=(const FlagScope&) = delete;
+
+private:
+    bool& flag_;
+    bool old_;
+};
+
+}  // namespace
+
+const MessageMap WorksheetDialog::messageMap{
+    &CDialog::messageMap, [] {
+        static constexpr MessageMapEntry entries[] = {
+            onCtlColor<&WorksheetDialog::OnCtlColor>(),
+            onNotify<&WorksheetDialog::OnCancel>(kPressed, doneId),
+            onNotify<&WorksheetDialog::OnCancel>(kPressedToo, doneId),
+            onNotify<&WorksheetDialog::printWorksheet>(kPressed, printId),
+            onNotify<&WorksheetDialog::printWorksheet>(kPressedToo, printId),
+            onNotify<&WorksheetDialog::refocusViaDefaultButton>(kFocusLost, doneId),
+            onNotify<&WorksheetDialog::refocusViaDefaultButton>(kFocusLost, printId),
+            onNotify<&WorksheetDialog::ignoreNotification>(kFocusGained, doneId),
+            onNotify<&WorksheetDialog::ignoreNotification>(kFocusGained, printId),
+        };
+        return std::span<const MessageMapEntry>(entries);
+    }()};
+
+const MessageMap* WorksheetDialog::GetMessageMap() const { return &messageMap; }
+
+WorksheetDialog::WorksheetDialog(UINT templateId, CWnd* parent) : CDialog(templateId, parent) {}
+
+WorksheetDialog::~WorksheetDialog() {
+    for (HGDIOBJ object : {HGDIOBJ(backgroundBrush), HGDIOBJ(fontNormal), HGDIOBJ(fontBold),
+                           HGDIOBJ(fontSmall), HGDIOBJ(fontTitle), HGDIOBJ(fontHeading)}) {
+        if (object) DeleteObject(object);
+    }
+    while (FigureField* field = fields) {
+        fields = field->next;
+        delete field;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Fields and remembered values.
+
+void WorksheetDialog::bindField(Figure& figure, FigureKind kind, int controlId, const char* profileKey,
+                                double defaultValue) {
+    auto* field = new (std::nothrow) FigureField(fields, &figure, static_cast<WORD>(controlId), profileKey);
+    if (!field) return;  // this input is neither shown, nor checked, nor remembered
+    fields = field;
+    figure.setKind(kind);
+    figure.setDefault(defaultValue);
+    if (profileKey) {
+        // Read whole: a text cut short could stand for another number.
+        CWinApp* app = AfxGetApp();
+        figure.assignText(app ? app->GetProfileString(kDefaultsSection, profileKey, "") : std::string());
+    }
+}
+
+void WorksheetDialog::DoDataExchange(CDataExchange* exchange) {
+    // A refusal's message box and its return of the focus move the focus around
+    // while the exchange runs; those moves must not start another recalculation.
+    FlagScope scope(exchanging_);
+    for (FigureField* field = fields; field; field = field->next) {
+        exchangeFigure(exchange, field->controlId, *field->figure);
+    }
+}
+
+void WorksheetDialog::saveFields() {
+    CWinApp* app = AfxGetApp();
+    if (!app) return;
+    for (const FigureField* field = fields; field; field = field->next) {
+        if (field->profileKey)
+            app->WriteProfileString(kDefaultsSection, field->profileKey, field->storedText());
+    }
+}
+
+BOOL WorksheetDialog::recalculate(int controlId) {
+    const BOOL accepted = UpdateData(TRUE);
+    refused_ = !accepted;
+    if (controlId == 0) return accepted;
+    const FigureField* field = fields;
+    while (field && field->controlId != static_cast<WORD>(controlId)) field = field->next;
+    if (!field) return accepted;
+    char text[kTextBuffer];
+    // A refused field keeps the text as the user typed it.
+    if (field->figure->format(text, sizeof text, 0) != 0) return accepted;
+    SetDlgItemText(controlId, text);
+    return accepted;
+}
+
+// ---------------------------------------------------------------------------
+// Colours and fonts.
+
+BOOL WorksheetDialog::OnInitDialog() {
+    ending_ = false;
+    backgroundBrush = CreateSolidBrush(backgroundColour);
+    CDialog::OnInitDialog();
+
+    const HDC dc = GetDC(m_hWnd);
+    const int pixelsPerInch = GetDeviceCaps(dc, LOGPIXELSY);
+    ReleaseDC(m_hWnd, dc);
+
+    fontNormal = createFontFromSpec(IDS_FONT_NORMAL, pixelsPerInch);
+    fontBold = createFontFromSpec(IDS_FONT_BOLD, pixelsPerInch);
+    fontSmall = createFontFromSpec(IDS_FONT_SMALL, pixelsPerInch);
+    fontTitle = createFontFromSpec(IDS_FONT_TITLE, pixelsPerInch);
+    fontHeading = createFontFromSpec(IDS_FONT_HEADING, pixelsPerInch);
+
+    // Results (disabled edit controls) in bold; the standard push buttons keep the
+    // template's font.
+    EnumChildWindows(m_hWnd, [this](HWND child) {
+        HFONT font = fontNormal;
+        if (classIs(child, "edit") && !IsWindowEnabled(child)) font = fontBold;
+        if (!classIs(child, "button") && font)
+            ::SendMessage(child, WM_SETFONT, font.toParam(), MAKELPARAM(FALSE, 0));
+        return TRUE;
+    });
+    return TRUE;
+}
+
+HFONT WorksheetDialog::createFontFromSpec(UINT stringId, int pixelsPerInch) {
+    char spec[kTextBuffer];
+    const int length = LoadString(AfxGetInstanceHandle(), stringId, spec, sizeof spec);
+    const std::string_view text(spec, static_cast<std::size_t>(std::max(length, 0)));
+    const std::size_t dot = text.find('.');
+    const std::string_view face = text.substr(0, dot);
+
+    int weight = 400;
+    BYTE italic = 0;
+    std::int16_t size = 0;
+    if (dot != std::string_view::npos) {
+        for (char c : text.substr(dot + 1)) {
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            if (c >= '0' && c <= '9') {
+                size = static_cast<std::int16_t>(size * 10 + (c - '0'));
+            } else if (c == 'b') {
+                weight = 700;
+            } else if (c == 'i') {
+                italic = 1;
+            }
+        }
+    }
+    // The platform's 16-bit arithmetic: the product wraps, the quotient truncates.
+    const auto product = static_cast<std::int16_t>(pixelsPerInch * size);
+    const int height = product / -72;
+    return CreateFont(height, 0, 0, 0, weight, italic, 0, 0, 0, 0, 0, 0, 0, face);
+}
+
+HBRUSH WorksheetDialog::OnCtlColor(HDC dc, HWND control, UINT controlKind) {
+    const HBRUSH result = CWnd::OnCtlColor(dc, control, controlKind);
+    if (!redLabels.empty()) {
+        const auto id = static_cast<WORD>(GetDlgCtrlID(control));
+        if (std::find(redLabels.begin(), redLabels.end(), id) != redLabels.end())
+            SetTextColor(dc, RGB(255, 0, 0));
+    }
+    switch (controlKind) {
+        case CTLCOLOR_MSGBOX:
+        case CTLCOLOR_LISTBOX:
+        case CTLCOLOR_SCROLLBAR:
+            return result;
+        case CTLCOLOR_EDIT:
+            if (IsWindowEnabled(control)) return result;
+            break;
+        default:
+            break;
+    }
+    SetBkColor(dc, backgroundColour);
+    return backgroundBrush;
+}
+
+void WorksheetDialog::addRedLabel(int controlId) {
+    try {
+        redLabels.push_front(static_cast<WORD>(controlId));
+    } catch (const std::bad_alloc&) {
+        // Without memory the label keeps its ordinary colour.
+    }
+}
+
+void WorksheetDialog::setControlFont(int controlId, HFONT font) {
+    if (const HWND control = GetDlgItem(controlId)) {
+        ::SendMessage(control, WM_SETFONT, font.toParam(), MAKELPARAM(FALSE, 0));
+    }
+}
+
+void WorksheetDialog::hideControl(int controlId) {
+    if (const HWND control = GetDlgItem(controlId)) ::ShowWindow(control, SW_HIDE);
+}
+
+void WorksheetDialog::showControl(int controlId) {
+    if (const HWND control = GetDlgItem(controlId)) ::ShowWindow(control, SW_SHOWNA);
+}
+
+// ---------------------------------------------------------------------------
+// Focus.
+//
+// The window system changes the focus variable before it tells the window that
+// loses the focus, so GetFocus() inside a focus loss names the window that is
+// receiving it. A move made inside a focus-loss handler wins: the outer move then
+// sends no focus gain.
+
+void WorksheetDialog::moveFocusTo(HWND control) { SendMessage(WM_NEXTDLGCTL, control.toParam(), TRUE); }
+
+void WorksheetDialog::returnFocusToLastField() {
+    if (!lastFieldId) return;
+    if (const HWND field = GetDlgItem(lastFieldId)) moveFocusTo(field);
+}
+
+void WorksheetDialog::onFieldFocus() {
+    lastFieldId = static_cast<WORD>(GetDlgCtrlID(GetFocus()));
+    // A refusal puts the focus back while the exchange runs: that is where it stays.
+    if (exchanging_ || ending_) return;
+    if (buttonVisited) refocusViaDefaultButton();
+}
+
+void WorksheetDialog::onFieldBlur() {
+    // The message box of a refusal takes the focus from whichever window the focus
+    // was heading for; the field that refused is checked again when it is left again.
+    if (exchanging_ || ending_) return;
+    const HWND receiving = GetFocus();
+    if (receiving && IsChild(m_hWnd, receiving)) {
+        const int id = GetDlgCtrlID(receiving);
+        if (id == doneId || id == printId || id == hiddenOkId) buttonVisited = 1;
+    }
+    recalculate(lastFieldId);
+    // A refused field has the focus back: no button was reached after all.
+    if (refused_) buttonVisited = 0;
+}
+
+void WorksheetDialog::refocusViaDefaultButton() {
+    if (exchanging_ || ending_) return;
+    // Inside a button's focus loss this is the window receiving the focus. A window
+    // outside the dialog (a message box, another program) is left alone.
+    const HWND focus = GetFocus();
+    if (!focus || !IsChild(m_hWnd, focus)) return;
+    const int id = GetDlgCtrlID(focus);
+    if (id == doneId || id == printId) return;
+    if (const HWND ok = GetDlgItem(hiddenOkId)) moveFocusTo(ok);
+    buttonVisited = 0;
+    if (const HWND back = GetDlgItem(id)) moveFocusTo(back);
+    buttonVisited = 0;
+}
+
+void WorksheetDialog::OnOK() {
+    if (lastFieldId) {
+        if (const HWND field = GetDlgItem(lastFieldId)) {
+            buttonVisited = 0;
+            moveFocusTo(field);
+        }
+    }
+    for (int move = 0; move < maxTabMoves; ++move) {
+        SendMessage(WM_NEXTDLGCTL, 0, FALSE);
+        if (!m_hWnd) return;
+        if (const HWND focus = GetFocus(); focus && classIs(focus, "edit")) return;
+    }
+}
+
+void WorksheetDialog::OnCancel() {
+    // No exchange first: what is stored is what the last recalculation accepted.
+    saveFields();
+    ending_ = true;
+    EndDialog(IDCANCEL);
+}
