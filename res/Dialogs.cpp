@@ -1,6 +1,7 @@
 #include "platform/user/User.h"
 #include "res/ResourceTables.h"
 #include "res/SumpadResources.h"
+#include "res/WorksheetControls.h"
 
 namespace res {
 
@@ -38,23 +39,12 @@ constexpr DWORD sheetResult = ES_RIGHT | ES_MULTILINE | ES_READONLY | WS_CHILD |
 constexpr DWORD sheetBevel = WS_CHILD | WS_VISIBLE;
 constexpr DWORD helpButton = BS_PUSHBUTTON | WS_CHILD | WS_VISIBLE;  // "?": no tab stop
 
-constexpr DWORD worksheetBox = WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT;
-
-// The hidden OK, Print and Done buttons of every worksheet.
-constexpr DialogItem sheetOkButton = {"LWCtl3dBtn", IDOK, "OK;4000;2;0",        227, 261,
-                                      48,           15,   WS_CHILD | WS_VISIBLE};
-constexpr DialogItem sheetPrintButton = {
-    "LWCtl3dBtn", 1024, "&Print;4001;2;0", 227, 25, 48, 15, WS_CHILD | WS_VISIBLE | WS_TABSTOP};
-constexpr DialogItem sheetDoneButton = {
-    "LWCtl3dBtn", 1012, "&Done;4000;2;0", 227, 5, 48, 15, WS_CHILD | WS_VISIBLE | WS_TABSTOP};
-
 // Car expense worksheet.
 constexpr DialogItem carExpenseItems[] = {
     {"static", -1, "#112", 7, 2, 18, 20, iconStatic},
     {"static", -1,
-     "The IRS allows you 2 ways to calculate your car expenses. Calculate your expenses using both methods "
-     "and "
-     "select the method that yields the greatest deduction.",
+     "The IRS allows you 2 ways to calculate your car expenses. Calculate your expenses using both "
+     "methods and select the method that yields the greatest deduction.",
      6, 18, 201, 25, leftText},
     {"static", 1041, "How to Maximize Your Car Expense Deduction", 25, 3, 199, 14, leftText},
     {"static", -1, "Annual business miles", 6, 57, 125, 8, leftText},
@@ -94,9 +84,9 @@ constexpr DialogItem carExpenseItems[] = {
     {"static", -1, "Actual Expense Method", 6, 180, 118, 8, leftText},
     {"Bevel", 1026, "User1", 133, 178, 52, 13, sheetBevel},
     {"static", 1057, "Annual Car Expense Using:", 6, 155, 123, 11, leftText},
-    sheetOkButton,
-    sheetPrintButton,
-    sheetDoneButton,
+    worksheetOkButton,
+    worksheetPrintButton,
+    worksheetDoneButton,
     {"static", 1090, "Use this method.", 191, 168, 78, 8, leftText},
     {"static", 1091, "Use this method.", 191, 180, 78, 8, leftText},
 };
@@ -132,9 +122,9 @@ constexpr DialogItem incomeSplittingItems[] = {
     {"edit", 1063, "", 135, 115, 47, 8, sheetResult},
     {"static", 1064, "Tax savings if you pay your child $10,000", 6, 115, 126, 8, leftText},
     {"Bevel", 1027, "User1", 132, 113, 52, 13, sheetBevel},
-    sheetOkButton,
-    sheetPrintButton,
-    sheetDoneButton,
+    worksheetOkButton,
+    worksheetPrintButton,
+    worksheetDoneButton,
     {"edit", 1067, "", 135, 100, 47, 8, sheetResult},
     {"static", -1, "% tax savings from paying your child", 6, 100, 126, 8, leftText},
     {"Bevel", 1028, "User1", 132, 97, 52, 13, sheetBevel},
@@ -145,10 +135,10 @@ constexpr DialogTemplate templates[] = {
     {IDD_ABOUT, "About LWSUMPAD", modalBox, 34, 22, 217, 55, 8, "MS Sans Serif", aboutItems},
     {IDD_UNKNOWN_WORKSHEET, "Unknown Worksheet", modalBox | WS_VISIBLE, 0, 0, 187, 64, 8, "MS Sans Serif",
      unknownWorksheetItems},
-    {IDD_CAR_EXPENSE, "How to Maximize Your Car Expense Deduction", worksheetBox, 0, 0, 280, 192, 11, "Arial",
-     carExpenseItems},
-    {IDD_INCOME_SPLITTING, "Income Splitting", worksheetBox, 0, 0, 280, 192, 11, "Arial",
-     incomeSplittingItems},
+    {IDD_CAR_EXPENSE, "How to Maximize Your Car Expense Deduction", worksheetStyle, 0, 0, worksheetWidth,
+     worksheetHeight, worksheetPointSize, worksheetFaceName, carExpenseItems},
+    {IDD_INCOME_SPLITTING, "Income Splitting", worksheetStyle, 0, 0, worksheetWidth, worksheetHeight,
+     worksheetPointSize, worksheetFaceName, incomeSplittingItems},
 };
 
 }  // namespace
