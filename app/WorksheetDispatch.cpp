@@ -5,6 +5,8 @@
 #include "controls/ControlClasses.h"
 #include "platform/ctl3d/Ctl3d.h"
 #include "platform/framework/CWinApp.h"
+#include "sheets/CarExpenseWorksheet.h"
+#include "sheets/IncomeSplittingWorksheet.h"
 
 namespace {
 
@@ -18,6 +20,8 @@ void runDialog() {
 }
 
 const WorksheetWord kWords[] = {
+    {"auto", runDialog<CarExpenseWorksheet>},
+    {"splitting", runDialog<IncomeSplittingWorksheet>},
     {"about", runDialog<AboutDialog>},
 };
 
