@@ -232,7 +232,7 @@ TEST(IncomeSplittingWorksheet, RemembersTheRatesAsShown) {
     EXPECT_EQ(run.file("SUMPAD.INI"),
               "[Defaults]\nChildsTaxRate=12.5%\nYourTaxRate=28%\nLastCommand=splitting\n");
 
-    ScriptResult second = run.run({"splitting"}, "dump\nkey Escape\n");
+    ScriptResult second = run.run({"Splitting"}, "dump\nkey Escape\n");
     ASSERT_EQ(second.status, 0) << second.err;
     const std::vector<Dump> dumps = parseDumps(second.out);
     ASSERT_EQ(dumps.size(), 1u);
