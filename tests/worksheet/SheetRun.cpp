@@ -79,16 +79,18 @@ SheetRun& SheetRun::then(std::function<void()> step) {
 }
 
 int SheetRun::run(WorksheetDialog& sheet) {
-    sheet_ = HWND{};
+    running_ = &sheet;
     const int result = sheet.DoModal();
+    running_ = nullptr;
     EXPECT_TRUE(steps_.empty()) << steps_.size() << " steps did not run";
     return result;
 }
 
 void SheetRun::onIdle() {
     const std::vector<HWND> tops = user::visibleTopLevelWindows();
-    if (tops.empty()) return;
-    if (!sheet_) sheet_ = tops.front();
+    if (!running_ || tops.empty()) return;
+    sheet_ = running_->GetSafeHwnd();
+    // A box of the first recalculation comes before the worksheet is shown.
     if (tops.back() != sheet_) {
         // A message box over the worksheet: its text is its static child with id -1.
         boxes.push_back(GetWindowText(GetDlgItem(tops.back(), -1)));

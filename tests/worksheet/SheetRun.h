@@ -55,6 +55,7 @@ private:
     HeadlessBackend* backend_ = nullptr;
     std::filesystem::path windir_;
     CWinApp app_;
+    WorksheetDialog* running_ = nullptr;
     HWND sheet_;
     std::deque<std::function<void()>> steps_;
 };
