@@ -336,9 +336,9 @@ TEST(CarExpenseWorksheet, RemembersTheInputsAsShown) {
     EXPECT_NE(run.file("SUMPAD.INI").find("LastCommand=AUTO\n"), std::string::npos);
 }
 
-// A stored number beyond the limits is refused by the first recalculation with its
-// message, and the field keeps the focus with the number as stored. (The first
-// field: the focus that the dialog then gives its first field stays where it is.)
+// A stored number beyond the limits is refused once, by the first recalculation,
+// with its message, and the field has the focus when the worksheet appears. A
+// stored amount shows as OVERFLOW, which is no number.
 TEST(CarExpenseWorksheet, StoredValuesOutsideTheLimitsAreRefusedAtOnce) {
     struct Case {
         std::string stored;
@@ -347,6 +347,9 @@ TEST(CarExpenseWorksheet, StoredValuesOutsideTheLimitsAreRefusedAtOnce) {
         std::string message;
     };
     const Case cases[] = {
+        {"FuelExpense=123,456,789", 1048, "OVERFLOW", "Please enter a number."},
+        {"MiscAutoExpense=-123,456,789", 1006, "UNDERFLOW", "Please enter a number."},
+        {"BusinessAutoPercent=150%", 1005, "150%", "This field must be between 0 and 100%."},
         {"AutoMileage=123,456,789", 1046, "123,456,789", "Value is too big."},
         {"AutoMileage=(100,000,000)", 1046, "-100,000,000", "Value is too small."},
     };
