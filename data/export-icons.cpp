@@ -1,6 +1,7 @@
-// Writes the application's icon (resource 2) as PNG files for the desktop's
-// icon theme: OUTDIR/SIZExSIZE/apps/sumpad.png for each size the desktop asks
-// for most. Runs at build time; the pictures are the resources themselves.
+// Writes the application's icon (resource 2) and the worksheets' icons as PNG files
+// for the desktop's icon theme: OUTDIR/SIZExSIZE/apps/NAME.png for each size the
+// desktop asks for most. Runs at build time; the pictures are the resources
+// themselves.
 #include <zlib.h>
 
 #include <cstdint>
@@ -18,6 +19,18 @@ namespace {
 // Menus and panels use 16; 32 is the picture itself; 64 and 128 enlarge it by
 // whole pixels, so its edges stay sharp.
 constexpr int kSizes[] = {16, 32, 64, 128};
+
+// The icons of the theme: the application's, and one for each worksheet's action
+// of the menu entry.
+struct ThemeIcon {
+    int id;
+    const char* name;
+};
+constexpr ThemeIcon kIcons[] = {
+    {IDI_SUMPAD, "sumpad"},
+    {IDI_CAR_EXPENSE, "sumpad-auto"},
+    {IDI_INCOME_SPLITTING, "sumpad-splitting"},
+};
 
 struct Picture {
     int size = 0;
@@ -110,20 +123,23 @@ int main(int argc, char** argv) {
         return 2;
     }
     resources::install(sumpadResources());
-    const resources::IconResource* icon = resources::findIcon(IDI_SUMPAD);
-    auto pixels = icon ? resources::iconPixels(*icon) : std::nullopt;
-    if (!pixels || icon->width != icon->height) {
-        std::fputs("sumpad-export-icons: the application icon is missing or not square\n", stderr);
-        return 1;
-    }
-    const Picture picture{icon->width, *pixels};
-    for (int size : kSizes) {
-        const std::string name = std::to_string(size) + "x" + std::to_string(size);
-        const std::filesystem::path folder = std::filesystem::path(argv[1]) / name / "apps";
-        std::filesystem::create_directories(folder);
-        if (!writePng(folder / "sumpad.png", scaled(picture, size))) {
-            std::fprintf(stderr, "sumpad-export-icons: cannot write %s\n", (folder / "sumpad.png").c_str());
+    for (const ThemeIcon& themeIcon : kIcons) {
+        const resources::IconResource* icon = resources::findIcon(themeIcon.id);
+        auto pixels = icon ? resources::iconPixels(*icon) : std::nullopt;
+        if (!pixels || icon->width != icon->height) {
+            std::fprintf(stderr, "sumpad-export-icons: icon %d is missing or not square\n", themeIcon.id);
             return 1;
+        }
+        const Picture picture{icon->width, *pixels};
+        for (int size : kSizes) {
+            const std::string name = std::to_string(size) + "x" + std::to_string(size);
+            const std::filesystem::path folder = std::filesystem::path(argv[1]) / name / "apps";
+            std::filesystem::create_directories(folder);
+            const std::filesystem::path file = folder / (std::string(themeIcon.name) + ".png");
+            if (!writePng(file, scaled(picture, size))) {
+                std::fprintf(stderr, "sumpad-export-icons: cannot write %s\n", file.c_str());
+                return 1;
+            }
         }
     }
     return 0;
