@@ -18,13 +18,7 @@ public:
     const MessageMap* GetMessageMap() const override;
     static const MessageMap messageMap;
 
-private:
-    // A "?" button: the help popup of its topic.
-    template <UINT topic>
-    void helpOn() {
-        showHelp(topic);
-    }
-
+protected:
     Figure businessMiles;       // business miles driven in the year
     Figure mileageRate;         // deduction allowed per business mile
     Figure fuelInsurance;       // fuel and insurance of the year
@@ -32,4 +26,11 @@ private:
     Figure depreciation;        // depreciation of the car for the year
     Figure miscExpenses;        // other deductible car expenses of the year
     Figure businessPercent;     // business miles as a share of all miles, a fraction
+
+private:
+    // A "?" button: the help popup of its topic.
+    template <UINT topic>
+    void helpOn() {
+        showHelp(topic);
+    }
 };

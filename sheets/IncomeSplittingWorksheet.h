@@ -23,13 +23,14 @@ public:
     const MessageMap* GetMessageMap() const override;
     static const MessageMap messageMap;
 
+protected:
+    Figure yourTaxRate;   // the owner's rate of the last fiscal year, a fraction
+    Figure childTaxRate;  // the child's rate, a fraction
+
 private:
     // A "?" button: the help popup of its topic.
     template <UINT topic>
     void helpOn() {
         showHelp(topic);
     }
-
-    Figure yourTaxRate;   // the owner's rate of the last fiscal year, a fraction
-    Figure childTaxRate;  // the child's rate, a fraction
 };
