@@ -166,6 +166,28 @@ TEST(CarExpenseWorksheet, HelpTopicsAreSingleEntries) {
     });
 }
 
+TEST(CarExpenseWorksheet, EachQuestionMarkButtonShowsItsTopic) {
+    expectHelpPopups(
+        "auto",
+        {
+            {1046, 1052, "The total number of business auto miles you drove last year."},
+            {1047, 1053,
+             "This is the standard deduction allowed by the IRS for each business mile you drive."},
+            {1048, 1054,
+             "The total amount of money you spent on fuel and insurance on your car last year for business "
+             "and "
+             "personal use."},
+            {1049, 1055,
+             "The total amount of money you spent on maintainance and repair of your car last year."},
+            {1004, 1029, "The total amount of depreciation on your car last year."},
+            {1006, 1030, "This field is for deductible auto expenses not covered in the other fields."},
+            {1005, 24,
+             "The total amount of business auto miles you drove in your car last year divided by the total "
+             "numbers "
+             "of miles (business and personal)."},
+        });
+}
+
 TEST(CarExpenseWorksheet, FirstRunShowsTheDefaultsAndNoRecommendation) {
     ScriptRun run;
     ScriptResult r = run.run({"auto"}, "dump\nkey Escape\n");

@@ -118,6 +118,15 @@ TEST(IncomeSplittingWorksheet, HelpTopicsAndMessageAreAsStored) {
     });
 }
 
+TEST(IncomeSplittingWorksheet, EachQuestionMarkButtonShowsItsTopic) {
+    expectHelpPopups(
+        "splitting",
+        {
+            {1065, 1070, "The tax rate you paid your last fiscal year."},
+            {1066, 1071, "The tax rate your child paid on any income he/she may have earned last year."},
+        });
+}
+
 TEST(IncomeSplittingWorksheet, FirstRunShowsNoSavingButThePayrollTaxes) {
     ScriptRun run;
     ScriptResult r = run.run({"splitting"}, "dump\nkey Escape\n");
