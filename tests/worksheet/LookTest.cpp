@@ -80,6 +80,28 @@ TEST(WorksheetLook, FaceFieldsAndRedLabelOnTheScreen) {
     run.run(sheet);
 }
 
+// The help popup's way: another face colour, set before the dialog opens, paints the
+// face, the static texts and the results.
+TEST(WorksheetLook, AnotherFaceColourPaintsFaceTextsAndResults) {
+    SheetRun run;
+    TestSheet sheet;
+    sheet.backgroundColour = RGB(255, 255, 0);
+    run.then([&] {
+        const Pixmap screen = run.shot();
+        POINT face{4, 170};
+        ClientToScreen(sheet.GetSafeHwnd(), &face);
+        EXPECT_EQ(screen.colourAt(face.x, face.y), RGB(255, 255, 0));
+        const RECT result = screenRectOf(run.item(kResult));
+        EXPECT_EQ(screen.colourAt(result.left + 1, result.top + 1), RGB(255, 255, 0));
+        const RECT label = screenRectOf(run.item(kPlainLabel));
+        EXPECT_EQ(screen.colourAt(label.right - 1, label.bottom - 1), RGB(255, 255, 0));
+        const RECT amount = screenRectOf(run.item(kAmount));
+        EXPECT_EQ(screen.colourAt(amount.left + 1, amount.top + 1), kWindow);
+        run.key(VK_ESCAPE);
+    });
+    run.run(sheet);
+}
+
 TEST(WorksheetLook, ChildrenGetTheirFontsByClass) {
     SheetRun run;
     TestSheet sheet;
