@@ -18,6 +18,15 @@ constexpr DWORD defaultButton = BS_DEFPUSHBUTTON | WS_CHILD | WS_VISIBLE | WS_TA
 
 constexpr DWORD modalBox = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT;
 
+// The controls of the worksheets: borderless, right-aligned, multi-line edits, the
+// inputs tab stops and the results disabled; "?" buttons that are no tab stops; the
+// bevel frames around the fields.
+constexpr DWORD inputField = ES_RIGHT | ES_MULTILINE | WS_CHILD | WS_VISIBLE | WS_TABSTOP;
+constexpr DWORD resultField = ES_RIGHT | ES_MULTILINE | WS_CHILD | WS_VISIBLE | WS_DISABLED;
+constexpr DWORD readOnlyResultField = resultField | ES_READONLY;
+constexpr DWORD helpButton = BS_PUSHBUTTON | WS_CHILD | WS_VISIBLE;
+constexpr DWORD bevelFrame = WS_CHILD | WS_VISIBLE;
+
 constexpr DialogItem aboutItems[] = {
     {"static", -1, "#2", 11, 17, 18, 20, iconStatic},
     {"static", -1, "Ledgerwell Worksheet Application", 49, 10, 119, 8, centredText},
@@ -32,13 +41,6 @@ constexpr DialogItem unknownWorksheetItems[] = {
      leftText},
 };
 
-// The kinds of control that the worksheets use. Their edits have no border, are
-// right-aligned and multi-line; inputs are tab stops, results disabled and read-only.
-constexpr DWORD sheetInput = ES_RIGHT | ES_MULTILINE | WS_CHILD | WS_VISIBLE | WS_TABSTOP;
-constexpr DWORD sheetResult = ES_RIGHT | ES_MULTILINE | ES_READONLY | WS_CHILD | WS_VISIBLE | WS_DISABLED;
-constexpr DWORD sheetBevel = WS_CHILD | WS_VISIBLE;
-constexpr DWORD helpButton = BS_PUSHBUTTON | WS_CHILD | WS_VISIBLE;  // "?": no tab stop
-
 // Car expense worksheet.
 constexpr DialogItem carExpenseItems[] = {
     {"static", -1, "#112", 7, 2, 18, 20, iconStatic},
@@ -48,41 +50,41 @@ constexpr DialogItem carExpenseItems[] = {
      6, 18, 201, 25, leftText},
     {"static", 1041, "How to Maximize Your Car Expense Deduction", 25, 3, 199, 14, leftText},
     {"static", -1, "Annual business miles", 6, 57, 125, 8, leftText},
-    {"edit", 1046, "", 135, 57, 47, 8, sheetInput},
-    {"Bevel", 1017, "User1", 132, 55, 52, 14, sheetBevel},
+    {"edit", 1046, "", 135, 57, 47, 8, inputField},
+    {"Bevel", 1017, "User1", 132, 55, 52, 14, bevelFrame},
     {"button", 1052, "?", 188, 56, 9, 9, helpButton},
     {"static", -1, "IRS $/mile deduction rate", 6, 69, 119, 8, leftText},
-    {"edit", 1047, "", 135, 69, 47, 8, sheetInput | ES_AUTOHSCROLL},
-    {"Bevel", 1018, "User1", 132, 67, 52, 13, sheetBevel},
+    {"edit", 1047, "", 135, 69, 47, 8, inputField | ES_AUTOHSCROLL},
+    {"Bevel", 1018, "User1", 132, 67, 52, 13, bevelFrame},
     {"button", 1053, "?", 188, 68, 9, 9, helpButton},
     {"static", 1043, "Actual Expense Method:", 6, 81, 124, 9, leftText},
     {"static", -1, "Annual fuel && insurance expense", 6, 93, 114, 8, leftText},
-    {"edit", 1048, "", 135, 93, 47, 8, sheetInput},
-    {"Bevel", 1019, "User1", 133, 91, 52, 13, sheetBevel},
+    {"edit", 1048, "", 135, 93, 47, 8, inputField},
+    {"Bevel", 1019, "User1", 133, 91, 52, 13, bevelFrame},
     {"button", 1054, "?", 188, 92, 9, 9, helpButton},
     {"static", -1, "Annual auto maintenance && repairs", 6, 105, 126, 8, leftText},
-    {"edit", 1049, "", 135, 105, 47, 8, sheetInput},
-    {"Bevel", 1020, "User1", 133, 103, 52, 13, sheetBevel},
+    {"edit", 1049, "", 135, 105, 47, 8, inputField},
+    {"Bevel", 1020, "User1", 133, 103, 52, 13, bevelFrame},
     {"button", 1055, "?", 188, 104, 9, 9, helpButton},
     {"static", -1, "Annual auto depreciation", 6, 117, 126, 8, leftText},
-    {"edit", 1004, "", 135, 117, 47, 8, sheetInput},
-    {"Bevel", 1021, "User1", 133, 115, 52, 13, sheetBevel},
+    {"edit", 1004, "", 135, 117, 47, 8, inputField},
+    {"Bevel", 1021, "User1", 133, 115, 52, 13, bevelFrame},
     {"button", 1029, "?", 188, 116, 9, 9, helpButton},
     {"static", -1, "Annual misc. auto expenses", 6, 130, 126, 8, leftText},
-    {"edit", 1006, "", 135, 130, 47, 8, sheetInput},
-    {"Bevel", 1023, "User1", 133, 128, 52, 13, sheetBevel},
+    {"edit", 1006, "", 135, 130, 47, 8, inputField},
+    {"Bevel", 1023, "User1", 133, 128, 52, 13, bevelFrame},
     {"button", 1030, "?", 188, 129, 9, 9, helpButton},
     {"static", -1, "Business miles as a % of total miles driven annually", 6, 142, 126, 8, leftText},
-    {"edit", 1005, "", 135, 142, 47, 8, sheetInput},
-    {"Bevel", 1022, "User1", 133, 140, 52, 13, sheetBevel},
+    {"edit", 1005, "", 135, 142, 47, 8, inputField},
+    {"Bevel", 1022, "User1", 133, 140, 52, 13, bevelFrame},
     {"button", 24, "?", 188, 141, 9, 9, helpButton},
     {"static", 1042, "Standard Mileage Rate Method:", 6, 44, 125, 12, leftText},
-    {"edit", 1050, "", 135, 168, 47, 8, sheetResult},
+    {"edit", 1050, "", 135, 168, 47, 8, readOnlyResultField},
     {"static", -1, "Standard Mileage Rate Method", 6, 168, 126, 8, leftText},
-    {"Bevel", 1025, "User1", 133, 165, 52, 13, sheetBevel},
-    {"edit", 1044, "", 135, 180, 47, 8, sheetResult},
+    {"Bevel", 1025, "User1", 133, 165, 52, 13, bevelFrame},
+    {"edit", 1044, "", 135, 180, 47, 8, readOnlyResultField},
     {"static", -1, "Actual Expense Method", 6, 180, 118, 8, leftText},
-    {"Bevel", 1026, "User1", 133, 178, 52, 13, sheetBevel},
+    {"Bevel", 1026, "User1", 133, 178, 52, 13, bevelFrame},
     {"static", 1057, "Annual Car Expense Using:", 6, 155, 123, 11, leftText},
     worksheetOkButton,
     worksheetPrintButton,
@@ -94,12 +96,12 @@ constexpr DialogItem carExpenseItems[] = {
 // Income splitting worksheet.
 constexpr DialogItem incomeSplittingItems[] = {
     {"static", -1, "Your tax rate", 6, 63, 92, 8, leftText},
-    {"edit", 1065, "", 135, 63, 47, 8, sheetInput},
-    {"Bevel", 1017, "User1", 132, 60, 52, 14, sheetBevel},
+    {"edit", 1065, "", 135, 63, 47, 8, inputField},
+    {"Bevel", 1017, "User1", 132, 60, 52, 14, bevelFrame},
     {"button", 1070, "?", 188, 62, 9, 9, helpButton},
     {"static", -1, "Your child's tax rate", 6, 79, 119, 8, leftText},
-    {"edit", 1066, "", 135, 79, 47, 8, sheetInput | ES_AUTOHSCROLL},
-    {"Bevel", 1018, "User1", 132, 76, 52, 13, sheetBevel},
+    {"edit", 1066, "", 135, 79, 47, 8, inputField | ES_AUTOHSCROLL},
+    {"Bevel", 1018, "User1", 132, 76, 52, 13, bevelFrame},
     {"button", 1071, "?", 188, 78, 9, 9, helpButton},
     {"static", -1,
      "It is possible to save a significant amount of tax dollars through employing your children.  Fill out "
@@ -108,26 +110,26 @@ constexpr DialogItem incomeSplittingItems[] = {
      "accountant "
      "for a more complete analysis.)",
      6, 27, 213, 33, leftText},
-    {"edit", 1061, "", 176, 155, 47, 8, sheetResult},
+    {"edit", 1061, "", 176, 155, 47, 8, readOnlyResultField},
     {"static", 1058, "How Much Can You Save Through Income Splitting?", 25, 3, 200, 23, leftText},
     {"static", -1, "Additional tax savings if you pay your child $10,000", 6, 155, 167, 8, leftText},
     {"static", -1, "#114", 7, 2, 18, 20, iconStatic},
-    {"Bevel", 1025, "User1", 174, 153, 52, 13, sheetBevel},
+    {"Bevel", 1025, "User1", 174, 153, 52, 13, bevelFrame},
     {"static", 1060, "Bonus: Additional benefit realized if your child is under 18 years of age.", 6, 138,
      271, 11, leftText},
-    {"edit", 1062, "", 176, 174, 47, 8, sheetResult},
+    {"edit", 1062, "", 176, 174, 47, 8, readOnlyResultField},
     {"static", 1089, "Total tax savings on $10,000 if your child is under 18 years of age.", 6, 174, 167, 8,
      leftText},
-    {"Bevel", 1026, "User1", 174, 172, 52, 13, sheetBevel},
-    {"edit", 1063, "", 135, 115, 47, 8, sheetResult},
+    {"Bevel", 1026, "User1", 174, 172, 52, 13, bevelFrame},
+    {"edit", 1063, "", 135, 115, 47, 8, readOnlyResultField},
     {"static", 1064, "Tax savings if you pay your child $10,000", 6, 115, 126, 8, leftText},
-    {"Bevel", 1027, "User1", 132, 113, 52, 13, sheetBevel},
+    {"Bevel", 1027, "User1", 132, 113, 52, 13, bevelFrame},
     worksheetOkButton,
     worksheetPrintButton,
     worksheetDoneButton,
-    {"edit", 1067, "", 135, 100, 47, 8, sheetResult},
+    {"edit", 1067, "", 135, 100, 47, 8, readOnlyResultField},
     {"static", -1, "% tax savings from paying your child", 6, 100, 126, 8, leftText},
-    {"Bevel", 1028, "User1", 132, 97, 52, 13, sheetBevel},
+    {"Bevel", 1028, "User1", 132, 97, 52, 13, bevelFrame},
     {"static", 1088, "(from avoidance of FICA taxes.)", 6, 163, 165, 8, leftText},
 };
 
