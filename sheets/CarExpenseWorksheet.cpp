@@ -92,11 +92,11 @@ BOOL CarExpenseWorksheet::recalculate(int controlId) {
     // dividing by one unit of money brings it back to an amount.
     const Figure one(1.0);
     const Figure standard = businessMiles.multiply(mileageRate).divide(one);
-    SetDlgItemText(kStandardAmountId, standard.format(0));
+    showFigure(kStandardAmountId, standard);
 
     const Figure total = fuelInsurance.add(maintenanceRepairs).add(depreciation).add(miscExpenses);
     const Figure actual = total.multiply(businessPercent);
-    SetDlgItemText(kActualAmountId, actual.format(0));
+    showFigure(kActualAmountId, actual);
 
     // Beside the larger amount; neither when they are equal or one is missing.
     if (standard.isBelow(actual)) {

@@ -68,14 +68,14 @@ BOOL IncomeSplittingWorksheet::recalculate(int controlId) {
     const Figure payment(paymentToChild);
     // A ratio (power 0), shown as a percentage.
     Figure difference = yourTaxRate.subtract(childTaxRate);
-    SetDlgItemText(kRateDifferenceId, difference.format(0));
+    showFigure(kRateDifferenceId, difference);
     // Times an amount of money: the income tax saved on the payment.
     difference.multiplyBy(payment);
-    SetDlgItemText(kIncomeTaxSavingId, difference.format(0));
+    showFigure(kIncomeTaxSavingId, difference);
 
     Figure total(payrollTaxSaving);
-    SetDlgItemText(kPayrollTaxSavingId, total.format(0));
+    showFigure(kPayrollTaxSavingId, total);
     total.accumulate(difference);
-    SetDlgItemText(kTotalSavingId, total.format(0));
+    showFigure(kTotalSavingId, total);
     return accepted;
 }
