@@ -204,6 +204,20 @@ TEST(CarExpenseWorksheet, FirstRunShowsTheDefaultsAndNoRecommendation) {
               "FuelExpense=$0\nMileageRate=$.30\nAutoMileage=0\nLastCommand=auto\n");
 }
 
+// Enter goes from input to input in the order of the form, from the last to the first.
+TEST(CarExpenseWorksheet, EnterMovesThroughTheInputsInOrder) {
+    std::string script;
+    for (size_t i = 0; i < std::size(kInputs); ++i) script += "key Enter\ndump\n";
+    ScriptRun run;
+    ScriptResult r = run.run({"auto"}, script + "key Escape\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::vector<Dump> dumps = parseDumps(r.out);
+    ASSERT_EQ(dumps.size(), std::size(kInputs));
+    for (size_t i = 0; i < dumps.size(); ++i) {
+        EXPECT_EQ(worksheetIn(dumps[i]).focusId(), kInputs[(i + 1) % std::size(kInputs)].id) << i;
+    }
+}
+
 // The cases of the worksheet's own description, one run: the recommendation moves
 // from one amount to the other and goes when they are equal.
 TEST(CarExpenseWorksheet, TheLabelStandsBesideTheLargerAmount) {

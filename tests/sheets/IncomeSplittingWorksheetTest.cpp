@@ -141,6 +141,17 @@ TEST(IncomeSplittingWorksheet, FirstRunShowsNoSavingButThePayrollTaxes) {
               "[Defaults]\nChildsTaxRate=0%\nYourTaxRate=0%\nLastCommand=splitting\n");
 }
 
+// Enter goes from one rate to the other and back.
+TEST(IncomeSplittingWorksheet, EnterMovesBetweenTheRates) {
+    ScriptRun run;
+    ScriptResult r = run.run({"splitting"}, "key Enter\ndump\nkey Enter\ndump\nkey Escape\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::vector<Dump> dumps = parseDumps(r.out);
+    ASSERT_EQ(dumps.size(), 2u);
+    EXPECT_EQ(worksheetIn(dumps[0]).focusId(), kChildRate);
+    EXPECT_EQ(worksheetIn(dumps[1]).focusId(), kYourRate);
+}
+
 TEST(IncomeSplittingWorksheet, SavingsForTheRatesThatMatter) {
     struct Case {
         std::string your, child;
