@@ -372,6 +372,24 @@ TEST(CarExpenseWorksheet, RemembersTheInputsAsShown) {
     EXPECT_NE(run.file("SUMPAD.INI").find("LastCommand=AUTO\n"), std::string::npos);
 }
 
+// Stored texts that are no numbers show empty fields, taken as their defaults
+// without a message; the business share is still a ratio, so the actual expense
+// is an amount.
+TEST(CarExpenseWorksheet, StoredTextsThatAreNoNumbersStartFromTheDefaults) {
+    ScriptRun run;
+    run.writeFile("SUMPAD.INI", "[Defaults]\nBusinessAutoPercent=abc\nMileageRate=x\nFuelExpense=OVERFLOW\n");
+    const std::vector<std::string> typed = {"10000", ".30", "2000", "500", "3000", "100", "60"};
+    ScriptResult r = run.run({"auto"}, "dump\n" + enterAll(typed) + "key Escape\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::vector<Dump> dumps = parseDumps(r.out);
+    ASSERT_EQ(dumps.size(), 2u);
+    const DumpedWindow& first = worksheetIn(dumps[0]);
+    for (int empty : {1047, 1048, 1005}) EXPECT_EQ(first.text(empty), "") << empty;
+    EXPECT_EQ(first.text(kStandard), "$0");
+    EXPECT_EQ(first.text(kActual), "$0");
+    expectShows(worksheetIn(dumps[1]), expectedFor(typed), "after typing");
+}
+
 // A stored number beyond the limits is refused once, by the first recalculation,
 // with its message, and the field has the focus when the worksheet appears. A
 // stored amount shows as OVERFLOW, which is no number.

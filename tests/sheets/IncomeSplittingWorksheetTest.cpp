@@ -259,6 +259,19 @@ TEST(IncomeSplittingWorksheet, RemembersTheRatesAsShown) {
     expectShows(worksheetIn(dumps[0]), {"28%", "12.5%", "15.5%", "$1550.00", "$1430.00", "$2980.00"});
 }
 
+// A stored rate that is no number shows an empty field, taken as 0% without a
+// message; the rate is still a ratio, so the results keep their forms.
+TEST(IncomeSplittingWorksheet, AStoredRateThatIsNoNumberStartsFromNothing) {
+    ScriptRun run;
+    run.writeFile("SUMPAD.INI", "[Defaults]\nYourTaxRate=abc\nChildsTaxRate=OVERFLOW\n");
+    ScriptResult r = run.run({"splitting"}, "dump\n" + enterBoth("28", "15") + "key Escape\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::vector<Dump> dumps = parseDumps(r.out);
+    ASSERT_EQ(dumps.size(), 2u);
+    expectShows(worksheetIn(dumps[0]), {"", "", "0%", "$0", "$1430.00", "$1430.00"});
+    expectShows(worksheetIn(dumps[1]), {"28%", "15%", "13%", "$1300.00", "$1430.00", "$2730.00"});
+}
+
 // A stored rate beyond the limits is refused by the first recalculation.
 TEST(IncomeSplittingWorksheet, AStoredRateAboveNinetyNineIsRefusedAtOnce) {
     ScriptRun run;
