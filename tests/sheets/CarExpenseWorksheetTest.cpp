@@ -3,9 +3,7 @@
 // random inputs, the refusals and the remembered values.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
-#include <optional>
+#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
