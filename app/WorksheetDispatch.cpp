@@ -3,6 +3,8 @@
 #include "app/AboutDialog.h"
 #include "app/UnknownWorksheetDialog.h"
 #include "sheets/CarExpenseWorksheet.h"
+#include "sheets/DiscountingWorksheet.h"
+#include "sheets/GrowthWorksheet.h"
 #include "sheets/IncomeSplittingWorksheet.h"
 
 namespace {
@@ -17,8 +19,8 @@ void runDialog() {
 }
 
 const WorksheetWord kWords[] = {
-    {"auto", runDialog<CarExpenseWorksheet>},
-    {"splitting", runDialog<IncomeSplittingWorksheet>},
+    {"growth", runDialog<GrowthWorksheet>},   {"discounting", runDialog<DiscountingWorksheet>},
+    {"auto", runDialog<CarExpenseWorksheet>}, {"splitting", runDialog<IncomeSplittingWorksheet>},
     {"about", runDialog<AboutDialog>},
 };
 

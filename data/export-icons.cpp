@@ -24,6 +24,8 @@ struct ThemeIcon {
 };
 constexpr ThemeIcon kIcons[] = {
     {IDI_SUMPAD, "sumpad"},
+    {IDI_GROWTH, "sumpad-growth"},
+    {IDI_DISCOUNTING, "sumpad-discounting"},
     {IDI_CAR_EXPENSE, "sumpad-auto"},
     {IDI_INCOME_SPLITTING, "sumpad-splitting"},
 };

@@ -117,12 +117,17 @@ TEST_F(ResTest, IdsAreUnique) {
 }
 
 // Controls that a template places outside its dialog on purpose: the hidden OK
-// button of each worksheet, which takes the Enter key and is never seen.
+// button of each worksheet, which only takes the Enter key.
 struct PlacedOutside {
     int templateId;
     int controlId;
 };
-constexpr PlacedOutside placedOutside[] = {{109, 1}, {110, 1}};
+constexpr PlacedOutside placedOutside[] = {
+    {102, 1},
+    {108, 1},
+    {109, 1},
+    {110, 1},
+};
 
 bool isPlacedOutside(int templateId, int controlId) {
     return std::ranges::any_of(placedOutside, [&](const PlacedOutside& p) {
