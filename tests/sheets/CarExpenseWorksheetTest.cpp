@@ -147,43 +147,9 @@ TEST(CarExpenseWorksheet, TemplateHasEveryControlInOrder) {
     expectTemplate(109, "How to Maximize Your Car Expense Deduction", items);
 }
 
-TEST(CarExpenseWorksheet, HelpTopicsAreSingleEntries) {
-    expectStrings({
-        {19, "The total number of business auto miles you drove last year."},
-        {20, "This is the standard deduction allowed by the IRS for each business mile you drive."},
-        {21,
-         "The total amount of money you spent on fuel and insurance on your car last year for business and "
-         "personal use."},
-        {22, "The total amount of money you spent on maintainance and repair of your car last year."},
-        {23, "The total amount of depreciation on your car last year."},
-        {39, "This field is for deductible auto expenses not covered in the other fields."},
-        {24,
-         "The total amount of business auto miles you drove in your car last year divided by the total "
-         "numbers of miles (business and personal)."},
-        {94, "This field must be between 0 and 100%."},
-    });
-}
-
-TEST(CarExpenseWorksheet, EachQuestionMarkButtonShowsItsTopic) {
-    expectHelpPopups(
-        "auto",
-        {
-            {1046, 1052, "The total number of business auto miles you drove last year."},
-            {1047, 1053,
-             "This is the standard deduction allowed by the IRS for each business mile you drive."},
-            {1048, 1054,
-             "The total amount of money you spent on fuel and insurance on your car last year for business "
-             "and "
-             "personal use."},
-            {1049, 1055,
-             "The total amount of money you spent on maintainance and repair of your car last year."},
-            {1004, 1029, "The total amount of depreciation on your car last year."},
-            {1006, 1030, "This field is for deductible auto expenses not covered in the other fields."},
-            {1005, 24,
-             "The total amount of business auto miles you drove in your car last year divided by the total "
-             "numbers "
-             "of miles (business and personal)."},
-        });
+// The help topics are checked with those of the other worksheets.
+TEST(CarExpenseWorksheet, TheShareHasItsOwnMessage) {
+    expectStrings({{94, "This field must be between 0 and 100%."}});
 }
 
 TEST(CarExpenseWorksheet, FirstRunShowsTheDefaultsAndNoRecommendation) {

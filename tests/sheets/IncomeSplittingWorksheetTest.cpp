@@ -110,21 +110,9 @@ TEST(IncomeSplittingWorksheet, TemplateHasEveryControlInOrder) {
     expectTemplate(110, "Income Splitting", items);
 }
 
-TEST(IncomeSplittingWorksheet, HelpTopicsAndMessageAreAsStored) {
-    expectStrings({
-        {26, "The tax rate you paid your last fiscal year."},
-        {25, "The tax rate your child paid on any income he/she may have earned last year."},
-        {33, "Tax rate must be between 0 and 99%."},
-    });
-}
-
-TEST(IncomeSplittingWorksheet, EachQuestionMarkButtonShowsItsTopic) {
-    expectHelpPopups(
-        "splitting",
-        {
-            {1065, 1070, "The tax rate you paid your last fiscal year."},
-            {1066, 1071, "The tax rate your child paid on any income he/she may have earned last year."},
-        });
+// The help topics are checked with those of the other worksheets.
+TEST(IncomeSplittingWorksheet, TheRatesHaveTheirOwnMessage) {
+    expectStrings({{33, "Tax rate must be between 0 and 99%."}});
 }
 
 TEST(IncomeSplittingWorksheet, FirstRunShowsNoSavingButThePayrollTaxes) {

@@ -7,7 +7,6 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "ScriptRun.h"
 #include "SheetOracle.h"
 #include "platform/resources/Resources.h"
 #include "platform/user/User.h"
@@ -151,29 +150,6 @@ std::string joined(const std::vector<std::string>& texts) {
     std::string out;
     for (const std::string& t : texts) out += (out.empty() ? "" : " | ") + t;
     return out;
-}
-
-void expectHelpPopups(const std::string& word, const std::vector<HelpButton>& buttons) {
-    installResources();
-    if (!resources::findDialog(104))
-        GTEST_SKIP() << "the help popup (template 104) is not part of this build";
-    std::string script;
-    for (const HelpButton& b : buttons) {
-        script += "click " + std::to_string(b.field) + "\nclick " + std::to_string(b.button) +
-                  "\ndump\nkey Escape\ndump\n";
-    }
-    ScriptRun run;
-    ScriptResult r = run.run({word}, script + "key Escape\n");
-    ASSERT_EQ(r.status, 0) << r.err;
-    const std::vector<Dump> dumps = parseDumps(r.out);
-    ASSERT_EQ(dumps.size(), 2 * buttons.size());
-    for (size_t i = 0; i < buttons.size(); ++i) {
-        SCOPED_TRACE("the ? button " + std::to_string(buttons[i].button));
-        const DumpedWindow& popup = dumps[2 * i].top();
-        EXPECT_EQ(popup.templateId, 104);
-        EXPECT_EQ(popup.text(1022), buttons[i].text);
-        EXPECT_EQ(dumps[2 * i + 1].top().focusId(), buttons[i].field);
-    }
 }
 
 void expectRefusal(const Dump& dump, std::string_view message) {

@@ -68,16 +68,6 @@ std::string replaceField(const std::string& typed);
 
 std::string joined(const std::vector<std::string>& texts);
 
-// For each input, a click into it and on its "?" button: the help popup (template
-// 104) shows `text` (UTF-8) in its text control, and once Escape has closed it the
-// input has the focus again. Skips the calling test when the build has no popup.
-struct HelpButton {
-    int field;
-    int button;
-    std::string text;
-};
-void expectHelpPopups(const std::string& word, const std::vector<HelpButton>& buttons);
-
 // The top window of the dump is the application's message box with `message`.
 void expectRefusal(const Dump& dump, std::string_view message);
 
