@@ -4,7 +4,7 @@
 # parts the program calls come along. Every target that uses PkgConfig::CAIRO or
 # PkgConfig::FONTCONFIG gets the archives, so no program holds two copies of cairo.
 # When an archive is missing, the shared libraries are used as before.
-set(static_drawing_archives cairo pixman-1 png16 fontconfig freetype expat brotlidec brotlicommon z)
+set(static_drawing_archives cairo pixman-1 fontconfig freetype png16 brotlidec brotlicommon expat z)
 set(static_drawing_paths "")
 foreach(name IN LISTS static_drawing_archives)
   find_library(SUMPAD_STATIC_${name} NAMES lib${name}.a)
