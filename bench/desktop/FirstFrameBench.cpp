@@ -21,6 +21,7 @@
 #include <thread>
 #include <vector>
 
+#include "bench/table/BenchTable.h"
 #include "tests/desktop/kit/ChildProcess.h"
 #include "tests/desktop/kit/XDisplayProbe.h"
 #include "tests/desktop/kit/XvfbServer.h"
@@ -74,12 +75,6 @@ std::optional<std::pair<double, long>> measure(XDisplayProbe& probe, const Progr
     return std::pair{*millis, child.peakResidentKiB()};
 }
 
-template <class T>
-T median(std::vector<T> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -104,17 +99,19 @@ int main(int argc, char** argv) {
     }
     std::filesystem::remove_all(home);
 
-    std::printf("Exec to first painted frame on Xvfb (%s), %d runs each\n", server.display().c_str(), runs);
-    for (const Program& program : programs) {
-        std::printf("  %-13s median %6.1f ms (fastest %.1f, slowest %.1f), peak memory %.1f MiB\n",
-                    program.name, median(program.millis),
-                    *std::min_element(program.millis.begin(), program.millis.end()),
-                    *std::max_element(program.millis.begin(), program.millis.end()),
-                    static_cast<double>(median(program.peakKiB)) / 1024.0);
-    }
-    std::printf(
-        "  sumpad / minimal SDL2: time x%.2f, memory x%.2f\n",
-        median(programs[0].millis) / median(programs[1].millis),
-        static_cast<double>(median(programs[0].peakKiB)) / static_cast<double>(median(programs[1].peakKiB)));
+    const auto time = [](const Program& p) { return bench::Spread::of(p.millis); };
+    const auto memory = [](const Program& p) {
+        std::vector<double> mebibytes;
+        for (long kib : p.peakKiB) mebibytes.push_back(static_cast<double>(kib) / 1024.0);
+        return bench::Spread::of(mebibytes).median;
+    };
+    const Program& sumpad = programs[0];
+    const Program& floor = programs[1];
+    bench::row("desktop, About box: exec to first painted frame (Xvfb)", bench::describe(time(sumpad), "ms"),
+               "minimal SDL2 program, one window", bench::describe(time(floor), "ms"),
+               time(sumpad).median / time(floor).median);
+    bench::row("desktop, About box: peak memory", bench::describe(memory(sumpad), "MiB"),
+               "minimal SDL2 program, one window", bench::describe(memory(floor), "MiB"),
+               memory(sumpad) / memory(floor));
     return 0;
 }
