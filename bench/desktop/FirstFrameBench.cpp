@@ -4,6 +4,8 @@
 //
 //   bench_desktop_first_frame [RUNS]
 //
+// for the About box and for the growth worksheet.
+//
 // The first painted frame is seen from outside, as a user would see it: the
 // bench looks at the X server every millisecond for a window of that title and
 // takes the moment when more than half of its pixels show the dialog face colour
@@ -43,9 +45,15 @@ bool painted(const XDisplayProbe::Image& image) {
     return !image.pixels.empty() && face * 2 > static_cast<long>(image.pixels.size());
 }
 
-// One run: milliseconds to the first painted frame and peak KiB, or nothing.
-std::optional<std::pair<double, long>> measure(XDisplayProbe& probe, const Program& program,
-                                               const std::filesystem::path& home) {
+struct Run {
+    double millis = 0;
+    long peakKiB = 0;
+    int width = 0;  // of the window
+    int height = 0;
+};
+
+// One run: milliseconds to the first painted frame, peak KiB and the window's size.
+std::optional<Run> measure(XDisplayProbe& probe, const Program& program, const std::filesystem::path& home) {
     ChildProcess::Options options;
     options.environment = {{"XDG_CONFIG_HOME", home.string()}};
     const auto start = std::chrono::steady_clock::now();
@@ -53,9 +61,10 @@ std::optional<std::pair<double, long>> measure(XDisplayProbe& probe, const Progr
     const auto end = start + 10s;
     std::optional<double> millis;
     XDisplayProbe::WindowId window = 0;
+    XDisplayProbe::Image shown;
     while (!millis && std::chrono::steady_clock::now() < end) {
         if (window == 0) window = probe.findWindow(program.title, 0ms);
-        if (window != 0 && painted(probe.image(window))) {
+        if (window != 0 && painted(shown = probe.image(window))) {
             millis =
                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
             break;
@@ -72,7 +81,43 @@ std::optional<std::pair<double, long>> measure(XDisplayProbe& probe, const Progr
         child.kill(SIGKILL);
         return std::nullopt;
     }
-    return std::pair{*millis, child.peakResidentKiB()};
+    return Run{*millis, child.peakResidentKiB(), shown.width, shown.height};
+}
+
+// The program and the minimal SDL2 program with a window of the same size, in turns,
+// so that both see the same machine; then their rows.
+bool compare(XDisplayProbe& probe, const std::filesystem::path& home, const std::string& what,
+             std::vector<std::string> argv, const char* title, int runs) {
+    Program sumpad{"sumpad", std::move(argv), title, {}, {}};
+    // A first run that is not counted tells the window's size.
+    const auto first = measure(probe, sumpad, home);
+    if (!first) return false;
+    Program floor{"minimal SDL2",
+                  {MINIMAL_SDL, std::to_string(first->width), std::to_string(first->height)},
+                  "sumpad bench floor",
+                  {},
+                  {}};
+    for (int i = 0; i < runs; ++i) {
+        for (Program* program : {&sumpad, &floor}) {
+            auto run = measure(probe, *program, home);
+            if (!run) return false;
+            program->millis.push_back(run->millis);
+            program->peakKiB.push_back(run->peakKiB);
+        }
+    }
+    const auto time = [](const Program& p) { return bench::Spread::of(p.millis); };
+    const auto memory = [](const Program& p) {
+        std::vector<double> mebibytes;
+        for (long kib : p.peakKiB) mebibytes.push_back(static_cast<double>(kib) / 1024.0);
+        return bench::Spread::of(mebibytes).median;
+    };
+    const std::string floorName = "minimal SDL2 program, one window of the same size";
+    bench::row("desktop, " + what + ": exec to first painted frame (Xvfb)",
+               bench::describe(time(sumpad), "ms"), floorName, bench::describe(time(floor), "ms"),
+               time(sumpad).median / time(floor).median);
+    bench::row("desktop, " + what + ": peak memory", bench::describe(memory(sumpad), "MiB"), floorName,
+               bench::describe(memory(floor), "MiB"), memory(sumpad) / memory(floor));
+    return true;
 }
 
 }  // namespace
@@ -83,35 +128,9 @@ int main(int argc, char** argv) {
     XDisplayProbe probe;
     char pattern[] = "/tmp/sumpad-bench-XXXXXX";
     const std::filesystem::path home = mkdtemp(pattern);
-
-    Program programs[] = {
-        {"sumpad", {SUMPAD}, "About LWSUMPAD", {}, {}},
-        {"minimal SDL2", {MINIMAL_SDL, "380", "83"}, "sumpad bench floor", {}, {}},
-    };
-    // Taken in turns, so that both see the same machine.
-    for (int i = 0; i < runs; ++i) {
-        for (Program& program : programs) {
-            auto run = measure(probe, program, home);
-            if (!run) return 1;
-            program.millis.push_back(run->first);
-            program.peakKiB.push_back(run->second);
-        }
-    }
+    const bool measured = compare(probe, home, "About box", {SUMPAD}, "About LWSUMPAD", runs) &&
+                          compare(probe, home, "growth worksheet", {SUMPAD, "growth"},
+                                  "How Fast Can Your Business Grow?", runs);
     std::filesystem::remove_all(home);
-
-    const auto time = [](const Program& p) { return bench::Spread::of(p.millis); };
-    const auto memory = [](const Program& p) {
-        std::vector<double> mebibytes;
-        for (long kib : p.peakKiB) mebibytes.push_back(static_cast<double>(kib) / 1024.0);
-        return bench::Spread::of(mebibytes).median;
-    };
-    const Program& sumpad = programs[0];
-    const Program& floor = programs[1];
-    bench::row("desktop, About box: exec to first painted frame (Xvfb)", bench::describe(time(sumpad), "ms"),
-               "minimal SDL2 program, one window", bench::describe(time(floor), "ms"),
-               time(sumpad).median / time(floor).median);
-    bench::row("desktop, About box: peak memory", bench::describe(memory(sumpad), "MiB"),
-               "minimal SDL2 program, one window", bench::describe(memory(floor), "MiB"),
-               memory(sumpad) / memory(floor));
-    return 0;
+    return measured ? 0 : 1;
 }
