@@ -99,7 +99,9 @@ bool compare(XDisplayProbe& probe, const std::filesystem::path& home, const std:
                   {}};
     for (int i = 0; i < runs; ++i) {
         for (Program* program : {&sumpad, &floor}) {
+            // SDL now and then ends with a late X error of its own; that run is taken again.
             auto run = measure(probe, *program, home);
+            for (int retry = 0; !run && retry < 2; ++retry) run = measure(probe, *program, home);
             if (!run) return false;
             program->millis.push_back(run->millis);
             program->peakKiB.push_back(run->peakKiB);
