@@ -2,6 +2,8 @@
 
 #include "app/AboutDialog.h"
 #include "app/UnknownWorksheetDialog.h"
+#include "sheets/DiscountingWorksheet.h"
+#include "sheets/GrowthWorksheet.h"
 
 namespace {
 
@@ -15,6 +17,8 @@ void runDialog() {
 }
 
 const WorksheetWord kWords[] = {
+    {"growth", runDialog<GrowthWorksheet>},
+    {"discounting", runDialog<DiscountingWorksheet>},
     {"about", runDialog<AboutDialog>},
 };
 

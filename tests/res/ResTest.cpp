@@ -116,12 +116,16 @@ TEST_F(ResTest, IdsAreUnique) {
     }
 }
 
-// Controls that a template places outside its dialog on purpose: none yet.
+// Controls that a template places outside its dialog on purpose: the hidden OK
+// button of each worksheet, which only takes the Enter key.
 struct PlacedOutside {
     int templateId;
     int controlId;
 };
-constexpr std::span<const PlacedOutside> placedOutside{};
+constexpr PlacedOutside placedOutside[] = {
+    {102, 1},
+    {108, 1},
+};
 
 bool isPlacedOutside(int templateId, int controlId) {
     return std::ranges::any_of(placedOutside, [&](const PlacedOutside& p) {
