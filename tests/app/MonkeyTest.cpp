@@ -132,6 +132,11 @@ const Worksheet kWorksheets[] = {
      108,
      {"CurrentSalesPricePerUnit", "CurrentCostPerUnit", "DiscountedSalesPricePerUnit",
       "DiscountedCostPerUnit"}},
+    {"auto",
+     109,
+     {"AutoMileage", "MileageRate", "FuelExpense", "AutoRepairs", "AutoDepreciation", "MiscAutoExpense",
+      "BusinessAutoPercent"}},
+    {"splitting", 110, {"YourTaxRate", "ChildsTaxRate"}},
 };
 
 bool isMessageBox(const DumpedWindow& w) { return !w.templateId && w.control(-1); }
