@@ -69,6 +69,7 @@ int runDialog(const DialogSpec& spec, HWND owner, DLGPROC proc, LPARAM param) {
     d->dialog = std::make_unique<DialogState>();
     d->dialog->proc = proc;
     d->dialog->templateId = spec.templateId;
+    d->dialog->messageBox = spec.messageBox;
     d->dialog->font = spec.font;
     d->dialog->ownsFont = spec.ownsFont;
     ws().activate(*d);
