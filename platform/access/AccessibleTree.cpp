@@ -96,10 +96,14 @@ HWND AccessibleTree::parent(HWND window) {
 }
 
 std::string AccessibleTree::spokenText(HWND control) {
-    const std::string raw = GetWindowText(control);
+    const std::string raw = user::windowText(control);
     const Kind kind = kindOf(control);
     if (kind.appClass) {
         return utf8FromWindows1252(kind.appClass->spokenText ? kind.appClass->spokenText(raw) : raw);
+    }
+    if (GetClassName(control) == "LWCtl3dBtn") {
+        // The three-dimensional button's text is its caption, then ";" and its bitmap's details.
+        return utf8FromWindows1252(withoutMnemonics(raw.substr(0, raw.find(';'))));
     }
     const DWORD style = static_cast<DWORD>(GetWindowLong(control, GWL_STYLE));
     const bool mnemonics = kind.role == Role::PushButton || kind.role == Role::CheckBox ||
@@ -170,7 +174,7 @@ AccessNode AccessibleTree::describe(HWND window) {
     if (top == window) {
         node.active = GetActiveWindow() == window;
         node.showing = node.visible;
-        node.name = utf8FromWindows1252(GetWindowText(window));
+        node.name = utf8FromWindows1252(user::windowText(window));
         if (node.role == Role::ToolTip) {
             // A popup without a caption is heard by the texts it holds.
             for (HWND c : children(window)) {
@@ -197,7 +201,7 @@ AccessNode AccessibleTree::describe(HWND window) {
             node.describedBy = description;
             if (name) node.name = spokenText(name);
             if (description) node.description = spokenText(description);
-            node.text = utf8FromWindows1252(GetWindowText(window));
+            node.text = utf8FromWindows1252(user::windowText(window));
             // A result is read, never greyed: it is disabled only so that it takes no focus.
             node.editable = node.enabled && !(style & ES_READONLY);
             node.focusable = node.editable && node.showing;

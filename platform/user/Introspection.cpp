@@ -128,6 +128,11 @@ void notifyWindowEvent(WindowEvent event, HWND window) {
     if (windowEventHook) windowEventHook(event, window);
 }
 
+std::string windowText(HWND window) {
+    const Window* w = WindowSystem::get().window(window);
+    return w ? w->text : std::string();
+}
+
 bool isMessageBox(HWND window) {
     const DialogState* state = dialogState(window);
     return state && state->messageBox;

@@ -36,6 +36,10 @@ using WindowEventHook = void (*)(WindowEvent event, HWND window);
 void setWindowEventHook(WindowEventHook hook);
 void notifyWindowEvent(WindowEvent event, HWND window);
 
+// The text the window system keeps for a window, which every control brings up
+// to date through DefWindowProc (also while it handles WM_SETTEXT).
+std::string windowText(HWND window);
+
 // Whether this top-level window is a message box (an alert).
 bool isMessageBox(HWND window);
 

@@ -217,8 +217,8 @@ def run(tmp):
     roles = set(n.getRoleName() for n in nodes)
     check(roles <= {"entry", "label", "push button"}, "no bevels and no icon in the tree: " + str(roles))
     for n in nodes:
-        if n.getRoleName() == "entry":
-            print("     ", n.name, "=", repr(text_of(n)))
+        if n.getRoleName() != "label":
+            print("     ", n.getRoleName(), repr(n.name), "=", repr(text_of(n)) if n.getRoleName() == "entry" else "")
 
     # Tab, a real key: the focus moves to the next field.
     focus = [n for n in nodes if n.getState().contains(pyatspi.STATE_FOCUSED)]
@@ -230,20 +230,35 @@ def run(tmp):
     check(got[-1][1].name == "Annual Sales", "Tab moves the focus to annual sales")
 
     # Net income: typed, then left; the results change.
+    # Owner's equity and sales first, so that the results have figures.
+    for name, value in (("Owner's Equity", "100000"), ("Annual Sales", "500000")):
+        field = by_name(name, "entry")
+        field.queryComponent().grabFocus()
+        wait_until(lambda: pump(0.1) or field.getState().contains(pyatspi.STATE_FOCUSED), 10, name + " focused")
+        subprocess.run(["xdotool", "type", value], env=env, check=True, timeout=10)
     net = by_name("Net Income", "entry")
     net.queryComponent().grabFocus()
     wait_until(lambda: pump(0.1) or net.getState().contains(pyatspi.STATE_FOCUSED), 10, "net income focused")
-    for name, value in (("Owner's Equity", "100000"),):
-        pass
     events.clear()
     subprocess.run(["xdotool", "type", "25000"], env=env, check=True, timeout=10)
     subprocess.run(["xdotool", "key", "Tab"], env=env, check=True, timeout=10)
-    pump(1.0)
+    results = ("Your sustainable growth rate:", "Sales - Next Year", "Sales - Year 2", "Sales - Year 3")
+
+    def heard_results():
+        pump(0.1)
+        last = {e[1].name: e[3] for e in events if e[0] == "object:text-changed:insert" and e[1].name in results}
+        return len(last) == len(results) and all(last[n] == text_of(by_name(n, "entry")) for n in results)
+    try:
+        wait_until(heard_results, 10, "the results' text changes")
+    except RuntimeError as e:
+        print("     ", e)
     inserts = [(e[1].name, e[3]) for e in events if e[0] == "object:text-changed:insert"]
     print("      text inserted:", inserts)
     check(any(n == "Net Income" for n, _ in inserts) or text_of(net) == "25000" or "25" in text_of(net), "net income holds the typed text")
     result_changes = [(n, t) for n, t in inserts if n in ("Your sustainable growth rate:", "Sales - Next Year", "Sales - Year 2", "Sales - Year 3")]
-    check(bool(result_changes) and all(t == text_of(by_name(n, "entry")) for n, t in result_changes[-1:]), "the results change with their new texts")
+    last = dict(result_changes)
+    now = {n: text_of(by_name(n, "entry")) for n in last}
+    check(len(last) >= 2 and last == now, "the results change with their new texts: " + str(last) + " now " + str(now))
 
     # Done, pressed by the client, ends the worksheet.
     done = by_name("Done", "push button")
