@@ -109,6 +109,8 @@ def run(tmp):
         raise RuntimeError("Xvfb did not start")
     display = os.read(rfd, 64).decode().strip()
     os.close(rfd)
+    print(f"      Xvfb on :{display} (fds {rfd},{wfd})", flush=True)
+    wait_until(lambda: os.path.exists(f"/tmp/.X11-unix/X{display}"), 10, "the X server's socket")
     env["DISPLAY"] = ":" + display
 
     # Without a session bus the program carries nothing of the screen reader.
