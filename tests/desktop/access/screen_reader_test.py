@@ -262,6 +262,44 @@ def run(tmp):
     now = {n: text_of(by_name(n, "entry")) for n in last}
     check(len(last) >= 2 and last == now, "the results change with their new texts: " + str(last) + " now " + str(now))
 
+    def window_with_role(role):
+        pump(0.1)
+        a = app()
+        if a is None:
+            return None
+        for i in range(a.childCount):
+            w = a.getChildAtIndex(i)
+            if w is not None and w.getRoleName() == role:
+                return w
+        return None
+
+    def texts_in(window):
+        return [window.getChildAtIndex(i).name for i in range(window.childCount)]
+
+    # A "?" button pressed through the client: its popup's text is readable.
+    help_button = by_name("Help on Net Income", "push button")
+    help_button.queryAction().doAction(0)
+    wait_until(lambda: window_with_role("tool tip") is not None, 10, "the help popup")
+    popup = window_with_role("tool tip")
+    check(len(popup.name) > 20 and any(len(t) > 20 for t in texts_in(popup)), "the help popup's text is readable: " + popup.name[:60])
+    subprocess.run(["xdotool", "key", "Escape"], env=env, check=True, timeout=10)
+    wait_until(lambda: window_with_role("tool tip") is None, 10, "the help popup to close")
+
+    # A refused text: an alert says why.
+    net.queryComponent().grabFocus()
+    wait_until(lambda: pump(0.1) or net.getState().contains(pyatspi.STATE_FOCUSED), 10, "net income focused again")
+    subprocess.run(["xdotool", "type", "1a2"], env=env, check=True, timeout=10)
+    subprocess.run(["xdotool", "key", "Tab"], env=env, check=True, timeout=10)
+    wait_until(lambda: window_with_role("alert") is not None, 10, "the alert")
+    alert = window_with_role("alert")
+    check("Please enter a number." in texts_in(alert), "the alert says " + str(texts_in(alert)))
+    ok = [alert.getChildAtIndex(i) for i in range(alert.childCount) if alert.getChildAtIndex(i).name == "OK"]
+    check(len(ok) == 1, "the alert's OK button")
+    ok[0].queryAction().doAction(0)
+    wait_until(lambda: window_with_role("alert") is None, 10, "the alert to close")
+    subprocess.run(["xdotool", "key", "ctrl+a"], env=env, check=True, timeout=10)
+    subprocess.run(["xdotool", "type", "25000"], env=env, check=True, timeout=10)
+
     # Done, pressed by the client, ends the worksheet.
     done = by_name("Done", "push button")
     done.queryAction().doAction(0)
