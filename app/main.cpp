@@ -89,9 +89,10 @@ int main(int argc, char** argv) {
     }
     screen->setIcon(programIcon());
     setBackend(std::move(screen));
-    a11y::startAccessibility(accessModulePath(), {{BevelFrame::className, a11y::ClassRole::LeftOut},
-                                                  {MarkupText::className, a11y::ClassRole::Label, withoutMarkup},
-                                                  {CheckBox::className, a11y::ClassRole::CheckBox}});
+    a11y::startAccessibility(accessModulePath(),
+                             {{BevelFrame::className, a11y::ClassRole::LeftOut},
+                              {MarkupText::className, a11y::ClassRole::Label, withoutMarkup},
+                              {CheckBox::className, a11y::ClassRole::CheckBox}});
     args.push_back(nullptr);
     return AfxWinMain(static_cast<int>(args.size()) - 1, args.data());
 }

@@ -1,10 +1,10 @@
 #include "platform/access/AccessBus.h"
 
 #include <dbus/dbus.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <string>
-#include <sys/stat.h>
 
 namespace a11y {
 
@@ -28,7 +28,8 @@ bool statusProperty(DBusConnection* bus, const char* property) {
                                                      "org.freedesktop.DBus.Properties", "Get");
     if (!call) return false;
     const char* interface = "org.a11y.Status";
-    dbus_message_append_args(call, DBUS_TYPE_STRING, &interface, DBUS_TYPE_STRING, &property, DBUS_TYPE_INVALID);
+    dbus_message_append_args(call, DBUS_TYPE_STRING, &interface, DBUS_TYPE_STRING, &property,
+                             DBUS_TYPE_INVALID);
     DBusMessage* reply = dbus_connection_send_with_reply_and_block(bus, call, replyTimeoutMs, nullptr);
     dbus_message_unref(call);
     if (!reply) return false;

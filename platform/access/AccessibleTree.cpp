@@ -14,7 +14,9 @@ RECT windowRect(HWND h) {
     return r;
 }
 
-int verticalOverlap(const RECT& a, const RECT& b) { return std::min(a.bottom, b.bottom) - std::max(a.top, b.top); }
+int verticalOverlap(const RECT& a, const RECT& b) {
+    return std::min(a.bottom, b.bottom) - std::max(a.top, b.top);
+}
 
 // A little slack for texts that end a pixel or two into the field's frame.
 constexpr int slack = 3;
@@ -23,8 +25,10 @@ constexpr int slack = 3;
 std::string withoutMnemonics(std::string_view text) {
     std::string out;
     for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '&' && i + 1 < text.size()) ++i;
-        else if (text[i] == '&') continue;
+        if (text[i] == '&' && i + 1 < text.size())
+            ++i;
+        else if (text[i] == '&')
+            continue;
         out += text[i];
     }
     return out;
@@ -43,7 +47,9 @@ AccessibleTree::Kind AccessibleTree::kindOf(HWND h) {
     const DWORD style = static_cast<DWORD>(GetWindowLong(h, GWL_STYLE));
     if (!(style & WS_CHILD)) {
         kind.inTree = IsWindowVisible(h) != FALSE;
-        kind.role = user::isMessageBox(h) ? Role::Alert : (style & WS_CAPTION) == WS_CAPTION ? Role::Dialog : Role::ToolTip;
+        kind.role = user::isMessageBox(h)                ? Role::Alert
+                    : (style & WS_CAPTION) == WS_CAPTION ? Role::Dialog
+                                                         : Role::ToolTip;
         return kind;
     }
     const std::string cls = GetClassName(h);
@@ -116,7 +122,8 @@ std::pair<HWND, HWND> AccessibleTree::rowLabels(HWND control) {
     std::vector<std::pair<HWND, RECT>> texts;
     EnumChildWindows(topLevelOf(control), [&](HWND c) {
         const Kind kind = kindOf(c);
-        if (!kind.inTree || kind.role != Role::Label || !IsWindowVisible(c) || spokenText(c).empty()) return TRUE;
+        if (!kind.inTree || kind.role != Role::Label || !IsWindowVisible(c) || spokenText(c).empty())
+            return TRUE;
         const RECT r = windowRect(c);
         if (r.right <= field.left + slack) texts.emplace_back(c, r);
         return TRUE;

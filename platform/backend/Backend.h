@@ -22,8 +22,8 @@ enum class SurfaceKind {
 struct SurfaceSpec {
     SurfaceKind kind = SurfaceKind::Dialog;
     std::string titleUtf8;
-    RECT windowRect;    // the whole window in screen pixels, frame included
-    RECT clientRect;    // the client area in screen pixels (inside windowRect)
+    RECT windowRect;      // the whole window in screen pixels, frame included
+    RECT clientRect;      // the client area in screen pixels (inside windowRect)
     SurfaceId owner = 0;  // 0: none; a modal child stays above its owner
 };
 
@@ -35,16 +35,16 @@ inline constexpr unsigned MOD_ALT = 4;
 struct BackendEvent {
     enum class Type {
         None,
-        KeyDown,     // virtualKey, modifiers
-        KeyUp,       // virtualKey, modifiers
-        Text,        // textUtf8: characters typed
-        MouseDown,   // screen point, button (1 left, 2 middle, 3 right), clicks (2 = double)
-        MouseUp,     // screen point, button
-        MouseMove,   // screen point
-        Close,       // the desktop asks the surface to close (close box)
-        Moved,       // the desktop moved the surface: point is the new client top-left
-        Exposed,     // the surface needs its pixels again
-        Quit,        // the session ends
+        KeyDown,    // virtualKey, modifiers
+        KeyUp,      // virtualKey, modifiers
+        Text,       // textUtf8: characters typed
+        MouseDown,  // screen point, button (1 left, 2 middle, 3 right), clicks (2 = double)
+        MouseUp,    // screen point, button
+        MouseMove,  // screen point
+        Close,      // the desktop asks the surface to close (close box)
+        Moved,      // the desktop moved the surface: point is the new client top-left
+        Exposed,    // the surface needs its pixels again
+        Quit,       // the session ends
     };
     Type type = Type::None;
     SurfaceId surface = 0;

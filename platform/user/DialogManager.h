@@ -22,8 +22,8 @@ struct DialogState {
     HFONT font;  // {}: the system font
     bool ownsFont = false;
     int defaultId = IDOK;
-    int templateId = -1;  // -1: not made from a template
-    HWND lastFocus;       // the control that had the focus when the dialog was left
+    int templateId = -1;      // -1: not made from a template
+    HWND lastFocus;           // the control that had the focus when the dialog was left
     bool messageBox = false;  // made by MessageBox
 };
 

@@ -40,7 +40,9 @@ G_DEFINE_TYPE(SumpadApplication, sumpad_application, ATK_TYPE_OBJECT)
 
 ObjectTable& tableOfApplication(AtkObject* o) { return *reinterpret_cast<SumpadApplication*>(o)->table; }
 
-gint applicationChildCount(AtkObject* o) { return static_cast<gint>(tableOfApplication(o).host().windows().size()); }
+gint applicationChildCount(AtkObject* o) {
+    return static_cast<gint>(tableOfApplication(o).host().windows().size());
+}
 
 AtkObject* applicationChild(AtkObject* o, gint i) {
     ObjectTable& table = tableOfApplication(o);
@@ -77,7 +79,9 @@ SumpadAccessible* self(gpointer o) { return reinterpret_cast<SumpadAccessible*>(
 
 bool live(gpointer o) { return !self(o)->defunct && self(o)->table->host().inTree(self(o)->window); }
 
-AccessNode nodeOf(gpointer o) { return live(o) ? self(o)->table->host().describe(self(o)->window) : AccessNode{}; }
+AccessNode nodeOf(gpointer o) {
+    return live(o) ? self(o)->table->host().describe(self(o)->window) : AccessNode{};
+}
 
 void componentInit(AtkComponentIface* iface);
 
@@ -157,7 +161,8 @@ AtkRelationSet* accessibleRelations(AtkObject* o) {
     const AccessNode n = nodeOf(o);
     auto relate = [&](HWND target, AtkRelationType type) {
         if (!target) return;
-        if (AtkObject* other = self(o)->table->objectFor(target)) atk_relation_set_add_relation_by_type(set, type, other);
+        if (AtkObject* other = self(o)->table->objectFor(target))
+            atk_relation_set_add_relation_by_type(set, type, other);
     };
     relate(n.labelledBy, ATK_RELATION_LABELLED_BY);
     relate(n.describedBy, ATK_RELATION_DESCRIBED_BY);

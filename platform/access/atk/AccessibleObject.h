@@ -5,9 +5,9 @@
 #include <string>
 
 // Before GLib, which defines TRUE and FALSE as macros.
-#include "platform/access/AccessModule.h"
-
 #include <atk/atk.h>
+
+#include "platform/access/AccessModule.h"
 
 namespace a11y {
 

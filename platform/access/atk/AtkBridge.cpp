@@ -77,8 +77,8 @@ void AtkBridge::windowEvent(user::WindowEvent event, HWND window) {
     switch (event) {
         case WindowEvent::Created:
             if (const HWND parent = host_.parent(window); parent && cached(parent) && host_.inTree(window)) {
-                emitChildrenChanged(cached(parent), "children-changed::add", indexIn(host_.children(parent), window),
-                                    objectFor(window));
+                emitChildrenChanged(cached(parent), "children-changed::add",
+                                    indexIn(host_.children(parent), window), objectFor(window));
             }
             break;
         case WindowEvent::Destroying:
@@ -150,8 +150,8 @@ void AtkBridge::textChanged(HWND window) {
                                       old.c_str());
             }
             if (!n.text.empty()) {
-                g_signal_emit_by_name(o, "text-insert", 0, static_cast<gint>(g_utf8_strlen(n.text.c_str(), -1)),
-                                      n.text.c_str());
+                g_signal_emit_by_name(o, "text-insert", 0,
+                                      static_cast<gint>(g_utf8_strlen(n.text.c_str(), -1)), n.text.c_str());
             }
         }
     }
@@ -188,8 +188,8 @@ void AtkBridge::destroying(HWND window) {
             g_signal_emit_by_name(o, "destroy");
         }
     } else if (AtkObject* parent = cached(host_.parent(window))) {
-        emitChildrenChanged(parent, "children-changed::remove", indexIn(host_.children(host_.parent(window)), window),
-                            o);
+        emitChildrenChanged(parent, "children-changed::remove",
+                            indexIn(host_.children(host_.parent(window)), window), o);
     }
     markDefunct(o);
     objects_.erase(window);
@@ -200,7 +200,8 @@ void AtkBridge::destroying(HWND window) {
 
 }  // namespace a11y
 
-extern "C" __attribute__((visibility("default"))) a11y::AccessModule* sumpadAccessStart(a11y::AccessHost& host) {
+extern "C" __attribute__((visibility("default"))) a11y::AccessModule* sumpadAccessStart(
+    a11y::AccessHost& host) {
     auto* bridge = new a11y::AtkBridge(host);
     if (!bridge->start()) return nullptr;
     return bridge;
