@@ -60,11 +60,15 @@ std::string withoutMarkup(std::string_view text) {
     return out;
 }
 
-// The screen reader's module lies beside the program.
+// The screen reader's module: beside the program in the build, in the library
+// folder of the installation.
 std::string accessModulePath() {
     std::error_code error;
     const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
-    return (error ? std::filesystem::path(".") : self.parent_path()) / "sumpad-access.so";
+    const std::filesystem::path folder = error ? std::filesystem::path(".") : self.parent_path();
+    const std::filesystem::path beside = folder / "sumpad-access.so";
+    if (std::filesystem::exists(beside, error)) return beside;
+    return folder / ".." / SUMPAD_ACCESS_DIR / "sumpad-access.so";
 }
 
 }  // namespace

@@ -4,10 +4,11 @@
 
 #include <string>
 
-// Before GLib, which defines TRUE and FALSE as macros.
-#include <atk/atk.h>
-
+// The window system's types before GLib, which defines TRUE and FALSE as macros.
+// clang-format off
 #include "platform/access/AccessModule.h"
+#include <atk/atk.h>
+// clang-format on
 
 namespace a11y {
 
