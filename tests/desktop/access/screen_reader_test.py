@@ -70,6 +70,17 @@ def wait_until(predicate, seconds, what):
     raise RuntimeError("timed out waiting for " + what)
 
 
+def wait_for_window(proc, env):
+    # The program decides on the screen reader before its first window shows.
+    def shown():
+        if proc.poll() is not None:
+            raise RuntimeError("sumpad ended early")
+        r = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(proc.pid)], env=env,
+                           capture_output=True, timeout=10)
+        return r.returncode == 0
+    wait_until(shown, 20, "sumpad's window")
+
+
 def start(args, env, **kw):
     p = subprocess.Popen(args, env=env, **kw)
     procs.append(p)
@@ -114,11 +125,8 @@ def run(tmp):
     env["DISPLAY"] = ":" + display
 
     # Without a session bus the program carries nothing of the screen reader.
-    plain = start([SUMPAD, "growth"], env, stderr=subprocess.PIPE)
-    time.sleep(1.5)
-    check(plain.poll() is None, "sumpad runs without a session bus")
-    if plain.poll() is not None:
-        raise RuntimeError("sumpad ended: " + plain.stderr.read().decode())
+    plain = start([SUMPAD, "growth"], env)
+    wait_for_window(plain, env)
     maps = open(f"/proc/{plain.pid}/maps").read()
     threads = len(os.listdir(f"/proc/{plain.pid}/task"))
     check("libatk" not in maps and "sumpad-access" not in maps, "no ATK library without an accessibility bus")
@@ -133,7 +141,7 @@ def run(tmp):
 
     # A session bus but no accessibility bus: still nothing.
     quiet = start([SUMPAD, "growth"], env)
-    time.sleep(1.5)
+    wait_for_window(quiet, env)
     maps = open(f"/proc/{quiet.pid}/maps").read()
     check("libatk" not in maps and "sumpad-access" not in maps, "no ATK library with a session bus but no accessibility bus")
     check(len(os.listdir(f"/proc/{quiet.pid}/task")) == plain_threads, "no extra thread without an accessibility bus")
