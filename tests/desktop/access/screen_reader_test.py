@@ -74,7 +74,7 @@ def wait_for_window(proc, env):
     # The program decides on the screen reader before its first window shows.
     def shown():
         if proc.poll() is not None:
-            raise RuntimeError("sumpad ended early")
+            raise RuntimeError("sumpad ended early: " + proc.stderr.read().decode())
         r = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(proc.pid)], env=env,
                            capture_output=True, timeout=10)
         return r.returncode == 0
@@ -112,7 +112,7 @@ def run(tmp):
 
     # A private X server: it tells its display number on a pipe when ready.
     rfd, wfd = os.pipe()
-    start(["Xvfb", "-displayfd", str(wfd), "-screen", "0", "1024x768x24", "-nolisten", "tcp"], env, pass_fds=[wfd],
+    start(["Xvfb", "-displayfd", str(wfd), "-screen", "0", "1024x768x24", "-br", "-noreset", "-nolisten", "tcp"], env, pass_fds=[wfd],
           stderr=subprocess.DEVNULL)
     os.close(wfd)
     import select
@@ -125,7 +125,7 @@ def run(tmp):
     env["DISPLAY"] = ":" + display
 
     # Without a session bus the program carries nothing of the screen reader.
-    plain = start([SUMPAD, "growth"], env)
+    plain = start([SUMPAD, "growth"], env, stderr=subprocess.PIPE)
     wait_for_window(plain, env)
     maps = open(f"/proc/{plain.pid}/maps").read()
     threads = len(os.listdir(f"/proc/{plain.pid}/task"))
@@ -140,7 +140,7 @@ def run(tmp):
     env["DBUS_SESSION_BUS_ADDRESS"] = bus.stdout.readline().decode().strip()
 
     # A session bus but no accessibility bus: still nothing.
-    quiet = start([SUMPAD, "growth"], env)
+    quiet = start([SUMPAD, "growth"], env, stderr=subprocess.PIPE)
     wait_for_window(quiet, env)
     maps = open(f"/proc/{quiet.pid}/maps").read()
     check("libatk" not in maps and "sumpad-access" not in maps, "no ATK library with a session bus but no accessibility bus")
