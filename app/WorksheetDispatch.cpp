@@ -2,8 +2,10 @@
 
 #include "app/AboutDialog.h"
 #include "app/UnknownWorksheetDialog.h"
+#include "sheets/CarExpenseWorksheet.h"
 #include "sheets/DiscountingWorksheet.h"
 #include "sheets/GrowthWorksheet.h"
+#include "sheets/IncomeSplittingWorksheet.h"
 
 namespace {
 
@@ -17,8 +19,8 @@ void runDialog() {
 }
 
 const WorksheetWord kWords[] = {
-    {"growth", runDialog<GrowthWorksheet>},
-    {"discounting", runDialog<DiscountingWorksheet>},
+    {"growth", runDialog<GrowthWorksheet>},   {"discounting", runDialog<DiscountingWorksheet>},
+    {"auto", runDialog<CarExpenseWorksheet>}, {"splitting", runDialog<IncomeSplittingWorksheet>},
     {"about", runDialog<AboutDialog>},
 };
 

@@ -26,6 +26,8 @@ constexpr ThemeIcon kIcons[] = {
     {IDI_SUMPAD, "sumpad"},
     {IDI_GROWTH, "sumpad-growth"},
     {IDI_DISCOUNTING, "sumpad-discounting"},
+    {IDI_CAR_EXPENSE, "sumpad-auto"},
+    {IDI_INCOME_SPLITTING, "sumpad-splitting"},
 };
 
 struct Picture {

@@ -204,12 +204,116 @@ constexpr std::string_view discountingRows[] = {
 };
 // clang-format on
 
+// Car expense worksheet: a car with a coin, the deduction it earns.
+constexpr std::string_view carExpensePalette[] = {
+    "K=202020",  // outline
+    "r=C8312E",  // body
+    "l=E86A60",  // body highlight
+    "d=7A1A18",  // door line and bumper
+    "b=A9D4F5",  // windows
+    "y=FFE066",  // headlight
+    "o=FF8C1A",  // tail light
+    "k=262626",  // tyres
+    "m=B0B0B0",  // hubs
+    "C=8A6A00",  // coin rim and dollar sign
+    "c=F2C230",  // coin
+    "s=6E6E6E",  // road
+    "w=F0F0F0",  // road marking
+};
+// clang-format off
+constexpr std::string_view carExpenseRows[] = {
+    "................................",
+    ".........................CCC....",
+    ".......................CCcCcCC..",
+    ".......................CcCCCcC..",
+    "......................CccCccccC.",
+    "......................CcccCcccC.",
+    "......................CccccCccC.",
+    ".......................CcCCCcC..",
+    ".......................CCcCcCC..",
+    ".........KKKKKKKKKKKKK...CCC....",
+    "........KrrrrrrrrrrrrrK.........",
+    "........KbbbbbbrbbbbbrK.........",
+    ".......KrbbbbbbrbbbbbrrK........",
+    ".......KbbbbbbbrbbbbbbrK........",
+    "......KrbbbbbbbrbbbbbbrrK.......",
+    "......KbbbbbbbbrbbbbbbbrK.......",
+    "..KKKKrrrrrrrrrrrrrrrrrrrKKKKK..",
+    ".KrrrrrrrrrrrrrdrrrrrrrrrrrrrrK.",
+    ".KrlllllllllllldlllllllllllllrK.",
+    ".KoorrrrkrrrrrrdrrrrrrrkrrrryyK.",
+    ".KoorrkkkkkrrrrdrrrrrkkkkkrryyK.",
+    ".KrrrkkkkkkkrrrdrrrrkkkkkkkrrrK.",
+    ".KrrrkkmmmkkrrrdrrrrkkmmmkkrrrK.",
+    ".KddkkkmmmkkkddddddkkkmmmkkkddK.",
+    "..KK.kkmmmkk.KKKKKK.kkmmmkk.KK..",
+    ".....kkkkkkk........kkkkkkk.....",
+    "......kkkkk..........kkkkk......",
+    "........k..............k........",
+    "................................",
+    "ssssssssssssssssssssssssssssssss",
+    ".www...www...www...www...www....",
+    "................................",
+};
+// clang-format on
+
+// Income splitting worksheet: the owner hands a coin to the child.
+constexpr std::string_view incomeSplittingPalette[] = {
+    "K=202020",  // outline
+    "f=F2C8A0",  // faces
+    "h=5A3A1E",  // hair
+    "u=2E6EB8",  // the owner's shirt
+    "g=2FA84F",  // the child's shirt
+    "n=23314F",  // trousers
+    "C=8A6A00",  // coin rim and dollar sign
+    "c=F2C230",  // coin
+    "s=6E6E6E",  // ground
+};
+// clang-format off
+constexpr std::string_view incomeSplittingRows[] = {
+    "................................",
+    "................................",
+    "......KKKKKKK...................",
+    ".....KhhhhhhhK..................",
+    ".....KhhhhhhhK..................",
+    ".....KfffffffK..................",
+    ".....KfffffffK..................",
+    ".....KfffffffK..................",
+    "......KfffffK...................",
+    ".......KfffK....................",
+    ".....KKKKKKKKK........KKKKK.....",
+    "...KKuuuuuuuuuKK.....KhhhhhK....",
+    "..KuuuuuuuuuuuuuK....KhhhhhK....",
+    "..KuuuuuuuuuuuuuCCC..KfffffK....",
+    "..KuuuuuuuuuuuuCcCcC.KfffffK....",
+    "..KuuuuuuuuuuuuCcCcC.KfffffK....",
+    "..KuuuuuuuuuuuuCcCcC..KfffK.....",
+    "..KuuuuuuuuuuuuuCCC..KKKKKKK....",
+    "..KuuuuuuuuuuuKK...KKgggggggKK..",
+    "..KuuuuuuuuuuuK...KgggggggggggK.",
+    "...KKuuuuuuuuuK...KgggggggggggK.",
+    "....KuuuuuuuuuK...KgggggggggggK.",
+    ".....KnnnKnnnK....KgggggggggggK.",
+    ".....KnnnKnnnK....KgggggggggggK.",
+    ".....KnnnKnnnK.....KKgggggggKK..",
+    ".....KnnnKnnnK.......KnnKnnK....",
+    ".....KnnnKnnnK.......KnnKnnK....",
+    ".....KnnnKnnnK.......KnnKnnK....",
+    ".....KnnnKnnnK.......KnnKnnK....",
+    ".....KnnnKnnnK.......KnnKnnK....",
+    "ssssssssssssssssssssssssssssssss",
+    "................................",
+};
+// clang-format on
+
 constexpr resources::IconResource icons[] = {
     {IDI_SUMPAD, 32, 32, appPalette, appRows},
     {IDI_BUTTON_DONE, 16, 16, checkPalette, checkRows},
     {IDI_BUTTON_PRINT, 16, 16, printerPalette, printerRows},
     {IDI_GROWTH, 32, 32, growthPalette, growthRows},
     {IDI_DISCOUNTING, 32, 32, discountingPalette, discountingRows},
+    {IDI_CAR_EXPENSE, 32, 32, carExpensePalette, carExpenseRows},
+    {IDI_INCOME_SPLITTING, 32, 32, incomeSplittingPalette, incomeSplittingRows},
 };
 
 }  // namespace

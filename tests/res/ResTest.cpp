@@ -125,6 +125,8 @@ struct PlacedOutside {
 constexpr PlacedOutside placedOutside[] = {
     {102, 1},
     {108, 1},
+    {109, 1},
+    {110, 1},
 };
 
 bool isPlacedOutside(int templateId, int controlId) {

@@ -1,4 +1,4 @@
-// The help topics of the growth and discounting worksheets: the string table holds
+// The help topics of the worksheets: the string table holds
 // each topic's text exactly, its entries running on while one ends in a backslash,
 // and each "?" button shows its topic.
 #include <gtest/gtest.h>
@@ -62,6 +62,25 @@ const std::vector<Topic>& topics() {
          "break because of the discounting (maybe because of increased volume), you would reflect that lower "
          "cost "
          "here."},
+        {"auto", 1046, 1052, 19, "The total number of business auto miles you drove last year."},
+        {"auto", 1047, 1053, 20,
+         "This is the standard deduction allowed by the IRS for each business mile you drive."},
+        {"auto", 1048, 1054, 21,
+         "The total amount of money you spent on fuel and insurance on your car last year for business and "
+         "personal "
+         "use."},
+        {"auto", 1049, 1055, 22,
+         "The total amount of money you spent on maintainance and repair of your car last year."},
+        {"auto", 1004, 1029, 23, "The total amount of depreciation on your car last year."},
+        {"auto", 1006, 1030, 39,
+         "This field is for deductible auto expenses not covered in the other fields."},
+        {"auto", 1005, 24, 24,
+         "The total amount of business auto miles you drove in your car last year divided by the total "
+         "numbers of "
+         "miles (business and personal)."},
+        {"splitting", 1065, 1070, 26, "The tax rate you paid your last fiscal year."},
+        {"splitting", 1066, 1071, 25,
+         "The tax rate your child paid on any income he/she may have earned last year."},
     };
     return all;
 }
