@@ -3,10 +3,17 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "controls/BevelFrame.h"
+#include "controls/CheckBox.h"
+#include "controls/ControlDrawing.h"
+#include "controls/MarkupText.h"
+#include "platform/access/Accessibility.h"
 #include "platform/backend/sdl/SdlBackend.h"
 #include "platform/framework/AfxWinMain.h"
 #include "platform/resources/Resources.h"
@@ -44,6 +51,26 @@ std::vector<DesktopIconImage> programIcon() {
     return images;
 }
 
+// A highlight label is heard without the markers of its red passages.
+std::string withoutMarkup(std::string_view text) {
+    std::string out(text);
+    for (std::string_view marker : {std::string_view(markupRedStart), std::string_view(markupRedEnd)}) {
+        for (size_t at; (at = out.find(marker)) != std::string::npos;) out.erase(at, marker.size());
+    }
+    return out;
+}
+
+// The screen reader's module: beside the program in the build, in the library
+// folder of the installation.
+std::string accessModulePath() {
+    std::error_code error;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+    const std::filesystem::path folder = error ? std::filesystem::path(".") : self.parent_path();
+    const std::filesystem::path beside = folder / "sumpad-access.so";
+    if (std::filesystem::exists(beside, error)) return beside;
+    return folder / ".." / SUMPAD_ACCESS_DIR / "sumpad-access.so";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -66,6 +93,10 @@ int main(int argc, char** argv) {
     }
     screen->setIcon(programIcon());
     setBackend(std::move(screen));
+    a11y::startAccessibility(accessModulePath(),
+                             {{BevelFrame::className, a11y::ClassRole::LeftOut},
+                              {MarkupText::className, a11y::ClassRole::Label, withoutMarkup},
+                              {CheckBox::className, a11y::ClassRole::CheckBox}});
     args.push_back(nullptr);
     return AfxWinMain(static_cast<int>(args.size()) - 1, args.data());
 }

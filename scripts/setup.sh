@@ -11,6 +11,7 @@ packages=(
   libcups2-dev cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils
   dpkg-dev file lintian appstream desktop-file-utils
   clang libclang-rt-dev
+  libdbus-1-dev libatk1.0-dev libatk-bridge2.0-dev at-spi2-core dbus python3-pyatspi
 )
 
 missing=()

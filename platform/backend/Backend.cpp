@@ -21,3 +21,11 @@ Backend& backend() {
 }
 
 bool hasBackend() { return slot() != nullptr; }
+
+namespace {
+WaitLock* currentWaitLock = nullptr;
+}  // namespace
+
+void setWaitLock(WaitLock* lock) { currentWaitLock = lock; }
+
+WaitLock* waitLock() { return currentWaitLock; }

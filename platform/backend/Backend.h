@@ -22,8 +22,8 @@ enum class SurfaceKind {
 struct SurfaceSpec {
     SurfaceKind kind = SurfaceKind::Dialog;
     std::string titleUtf8;
-    RECT windowRect;    // the whole window in screen pixels, frame included
-    RECT clientRect;    // the client area in screen pixels (inside windowRect)
+    RECT windowRect;      // the whole window in screen pixels, frame included
+    RECT clientRect;      // the client area in screen pixels (inside windowRect)
     SurfaceId owner = 0;  // 0: none; a modal child stays above its owner
 };
 
@@ -35,16 +35,16 @@ inline constexpr unsigned MOD_ALT = 4;
 struct BackendEvent {
     enum class Type {
         None,
-        KeyDown,     // virtualKey, modifiers
-        KeyUp,       // virtualKey, modifiers
-        Text,        // textUtf8: characters typed
-        MouseDown,   // screen point, button (1 left, 2 middle, 3 right), clicks (2 = double)
-        MouseUp,     // screen point, button
-        MouseMove,   // screen point
-        Close,       // the desktop asks the surface to close (close box)
-        Moved,       // the desktop moved the surface: point is the new client top-left
-        Exposed,     // the surface needs its pixels again
-        Quit,        // the session ends
+        KeyDown,    // virtualKey, modifiers
+        KeyUp,      // virtualKey, modifiers
+        Text,       // textUtf8: characters typed
+        MouseDown,  // screen point, button (1 left, 2 middle, 3 right), clicks (2 = double)
+        MouseUp,    // screen point, button
+        MouseMove,  // screen point
+        Close,      // the desktop asks the surface to close (close box)
+        Moved,      // the desktop moved the surface: point is the new client top-left
+        Exposed,    // the surface needs its pixels again
+        Quit,       // the session ends
     };
     Type type = Type::None;
     SurfaceId surface = 0;
@@ -73,10 +73,13 @@ public:
     // is the part that changed, in pixmap coordinates.
     virtual void present(SurfaceId id, const Pixmap& pixels, const RECT& dirty) = 0;
 
-    // Input. waitEvent blocks until an event arrives or timeoutMs passes (-1: no
-    // limit); false on time-out. pollEvent never blocks.
+    // Input. waitEvent blocks until an event arrives, timeoutMs passes (-1: no
+    // limit) or wake is called; false on time-out or wake. pollEvent never blocks.
     virtual bool waitEvent(BackendEvent& event, int timeoutMs) = 0;
     virtual bool pollEvent(BackendEvent& event) = 0;
+    // Ends a waitEvent of the thread that runs the window system; any thread may
+    // call it (after it posted a message for the window system).
+    virtual void wake() {}
 
     // Milliseconds of the backend's clock (real or virtual).
     virtual std::uint32_t tickCount() = 0;
@@ -94,6 +97,18 @@ public:
     // The screen in pixels.
     virtual RECT screenRect() = 0;
 };
+
+// The lock of a second thread that also runs window-system code (the screen
+// reader's). The thread of the window system holds it all the time except while
+// the backend blocks in waitEvent.
+class WaitLock {
+public:
+    virtual ~WaitLock() = default;
+    virtual void lock() = 0;
+    virtual void unlock() = 0;
+};
+void setWaitLock(WaitLock* lock);
+WaitLock* waitLock();
 
 // The backend the window system runs on. Set once at start-up, before any window
 // exists, by the program (desktop) or by the runner (headless).

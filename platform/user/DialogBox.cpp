@@ -60,6 +60,7 @@ HWND createDialog(const DialogSpec& spec, HWND ownerWindow, DLGPROC proc, LPARAM
     d->dialog = std::make_unique<DialogState>();
     d->dialog->proc = proc;
     d->dialog->templateId = spec.templateId;
+    d->dialog->messageBox = spec.messageBox;
     d->dialog->font = spec.font;
     d->dialog->ownsFont = spec.ownsFont;
     ws().activate(*d);

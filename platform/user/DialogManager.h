@@ -22,8 +22,9 @@ struct DialogState {
     HFONT font;  // {}: the system font
     bool ownsFont = false;
     int defaultId = IDOK;
-    int templateId = -1;  // -1: not made from a template
-    HWND lastFocus;       // the control that had the focus when the dialog was left
+    int templateId = -1;      // -1: not made from a template
+    HWND lastFocus;           // the control that had the focus when the dialog was left
+    bool messageBox = false;  // made by MessageBox
 };
 
 // The state of `dialog`; null when it names no dialog.
@@ -63,6 +64,7 @@ struct DialogSpec {
     RECT windowRect;  // screen
     HFONT font;       // {}: the system font
     bool ownsFont = false;
+    bool messageBox = false;
     std::vector<DialogItemSpec> items;
 };
 // Creates the dialog and runs it modally over `owner`; returns EndDialog's result.

@@ -1,4 +1,5 @@
 // The input focus, the active window, the mouse capture and the key state.
+#include "platform/user/Introspection.h"
 #include "platform/user/WindowSystem.h"
 
 using user::Window;
@@ -31,6 +32,7 @@ HWND SetFocus(HWND hwnd) {
         ws().focusChanging(Step::Arriving, hwnd);
         SendMessage(hwnd, WM_SETFOCUS, old.toParam(), 0);
         if (ws().focusWindow() == hwnd) ws().focusChanging(Step::Arrived, hwnd);
+        if (ws().focusWindow() == hwnd) user::notifyWindowEvent(user::WindowEvent::Focused, hwnd);
     }
     return old;
 }

@@ -118,6 +118,26 @@ HWND findControl(HWND top, int id) {
     return found;
 }
 
+namespace {
+WindowEventHook windowEventHook = nullptr;
+}  // namespace
+
+void setWindowEventHook(WindowEventHook hook) { windowEventHook = hook; }
+
+void notifyWindowEvent(WindowEvent event, HWND window) {
+    if (windowEventHook) windowEventHook(event, window);
+}
+
+std::string windowText(HWND window) {
+    const Window* w = WindowSystem::get().window(window);
+    return w ? w->text : std::string();
+}
+
+bool isMessageBox(HWND window) {
+    const DialogState* state = dialogState(window);
+    return state && state->messageBox;
+}
+
 void paintPending() { WindowSystem::get().paintAll(); }
 
 }  // namespace user

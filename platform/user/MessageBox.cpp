@@ -58,6 +58,7 @@ int MessageBox(HWND owner, std::string_view text, std::string_view caption, UINT
     spec.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
     spec.font = CreateFont(-gdi::pointsToPixels(8, dpi), 0, 0, 0, FW_BOLD, 0, 0, 0, 0, 0, 0, 0, 0, "MS Sans Serif");
     spec.ownsFont = true;
+    spec.messageBox = true;
 
     // Measure the text, wrapped to at most five eighths of the screen.
     RECT screen = backend().screenRect();

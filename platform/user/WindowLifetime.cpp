@@ -1,6 +1,7 @@
 // Creating and destroying windows.
 #include <algorithm>
 
+#include "platform/user/Introspection.h"
 #include "platform/user/WindowSystem.h"
 
 using user::Window;
@@ -52,6 +53,7 @@ HWND CreateWindow(const char* className, const char* windowName, DWORD style, in
         DestroyWindow(h);
         return HWND{};
     }
+    user::notifyWindowEvent(user::WindowEvent::Created, h);
     if (Window* again = ws().window(h)) {
         if (!again->isChild()) {
             ws().updateSurface(*again);
@@ -68,6 +70,9 @@ BOOL DestroyWindow(HWND hwnd) {
     Window* w = ws().window(hwnd);
     if (!w || w->destroying) return FALSE;
     w->destroying = true;
+    user::notifyWindowEvent(user::WindowEvent::Destroying, hwnd);
+    w = ws().window(hwnd);
+    if (!w) return TRUE;
     ws().forgetWindow(hwnd);
     if (w->isChild() && (w->style & WS_VISIBLE)) {
         if (Window* parent = ws().window(w->parent)) {

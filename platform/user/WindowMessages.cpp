@@ -1,4 +1,5 @@
 // Sending and posting messages, and what a window does by default.
+#include "platform/user/Introspection.h"
 #include "platform/user/WindowSystem.h"
 
 using user::copyText;
@@ -8,7 +9,9 @@ using user::ws;
 LRESULT SendMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     Window* w = ws().window(hwnd);
     if (!w || !w->proc) return 0;
-    return w->proc(hwnd, msg, wParam, lParam);
+    const LRESULT result = w->proc(hwnd, msg, wParam, lParam);
+    if (msg == BM_SETCHECK) user::notifyWindowEvent(user::WindowEvent::StateChanged, hwnd);
+    return result;
 }
 
 LRESULT CallWindowProc(WNDPROC proc, HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
@@ -17,7 +20,8 @@ LRESULT CallWindowProc(WNDPROC proc, HWND hwnd, UINT msg, WPARAM wParam, LPARAM 
 
 void notifyParent(HWND control, WORD code) {
     if (const HWND parent = GetParent(control)) {
-        SendMessage(parent, WM_COMMAND, static_cast<WPARAM>(GetDlgCtrlID(control)), MAKELPARAM(control.value, code));
+        SendMessage(parent, WM_COMMAND, static_cast<WPARAM>(GetDlgCtrlID(control)),
+                    MAKELPARAM(control.value, code));
     }
 }
 
@@ -35,7 +39,12 @@ LRESULT DefWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     switch (msg) {
         case WM_SETTEXT: {
             const char* text = reinterpret_cast<const char*>(lParam);
-            w->text = text ? text : "";
+            const std::string_view newText = text ? text : "";
+            const bool changed = w->text != newText;
+            w->text = newText;
+            if (changed) user::notifyWindowEvent(user::WindowEvent::TextChanged, hwnd);
+            w = ws().window(hwnd);
+            if (!w) return TRUE;
             if (!w->isChild()) {
                 w->frameDirty = true;
                 if (w->surface) backend().setSurfaceTitle(w->surface, utf8FromWindows1252(w->text));

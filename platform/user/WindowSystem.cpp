@@ -5,6 +5,7 @@
 
 #include "platform/Assert.h"
 #include "platform/gdi/Units.h"
+#include "platform/user/Introspection.h"
 
 namespace user {
 
@@ -124,6 +125,7 @@ void WindowSystem::activate(Window& top) {
     top.frameDirty = true;
     raise(top.handle);
     SendMessage(top.handle, WM_ACTIVATE, 1, 0);
+    if (active_ == top.handle) notifyWindowEvent(WindowEvent::Activated, top.handle);
 }
 
 void WindowSystem::forgetWindow(HWND h) {

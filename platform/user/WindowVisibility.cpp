@@ -1,4 +1,5 @@
 // Showing, hiding, enabling and disabling windows.
+#include "platform/user/Introspection.h"
 #include "platform/user/WindowSystem.h"
 
 using user::Window;
@@ -33,9 +34,12 @@ BOOL ShowWindow(HWND hwnd, int command) {
         if (show) {
             w->frameDirty = true;
             ws().invalidate(*w, nullptr, true);
-            if (command != SW_SHOWNA) SetActiveWindow(hwnd);
         }
     }
+    // A window that is shown is heard of before it is activated.
+    user::notifyWindowEvent(show ? user::WindowEvent::Shown : user::WindowEvent::Hidden, hwnd);
+    w = ws().window(hwnd);
+    if (w && show && !w->isChild() && command != SW_SHOWNA) SetActiveWindow(hwnd);
     return wasVisible;
 }
 

@@ -150,6 +150,8 @@ std::unique_ptr<SdlBackend> SdlBackend::create(std::string* error) {
     watchX11Events();
     std::unique_ptr<SdlBackend> backend(new SdlBackend());
     backend->keyModifiers_ = SDL_GetModState();
+    const Uint32 wakeEvent = SDL_RegisterEvents(1);
+    if (wakeEvent != static_cast<Uint32>(-1)) backend->wakeEvent_ = wakeEvent;
     return backend;
 }
 
@@ -392,21 +394,34 @@ bool SdlBackend::waitEvent(BackendEvent& event, int timeoutMs) {
     for (;;) {
         SDL_Event in;
         int got;
+        // Another thread may run window-system code only while this one waits.
+        WaitLock* lock = waitLock();
+        if (lock) lock->unlock();
         if (timeoutMs < 0) {
             got = SDL_WaitEvent(&in);
         } else {
             const int left = timeoutMs - static_cast<int>(SDL_GetTicks() - start);
             got = left > 0 ? SDL_WaitEventTimeout(&in, left) : SDL_PollEvent(&in);
         }
+        if (lock) lock->lock();
         if (!got) return false;
+        if (wakeEvent_ != 0 && in.type == wakeEvent_) return false;
         if (translate(in, event)) return true;
     }
+}
+
+void SdlBackend::wake() {
+    if (wakeEvent_ == 0) return;
+    SDL_Event e{};
+    e.type = wakeEvent_;
+    SDL_PushEvent(&e);
 }
 
 bool SdlBackend::pollEvent(BackendEvent& event) {
     mapWaitingSurfaces();
     SDL_Event in;
     while (SDL_PollEvent(&in)) {
+        if (wakeEvent_ != 0 && in.type == wakeEvent_) continue;
         if (translate(in, event)) return true;
     }
     return false;

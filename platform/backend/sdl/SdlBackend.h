@@ -39,6 +39,7 @@ public:
     void present(SurfaceId id, const Pixmap& pixels, const RECT& dirty) override;
     bool waitEvent(BackendEvent& event, int timeoutMs) override;
     bool pollEvent(BackendEvent& event) override;
+    void wake() override;
     std::uint32_t tickCount() override;
     void setMouseCapture(SurfaceId id) override;
     std::string clipboardText() override;
@@ -115,4 +116,5 @@ private:
     unsigned keyModifiers_ = 0;
     int pixelsPerInch_ = 0;  // 0: not yet asked
     std::vector<DesktopIconImage> icon_;
+    std::uint32_t wakeEvent_ = 0;  // SDL's event type that wake pushes (0: none)
 };

@@ -1,0 +1,322 @@
+#!/usr/bin/python3
+# The program as a screen reader hears it: on a private Xvfb and a private D-Bus
+# session with the accessibility bus, a pyatspi client reads the growth
+# worksheet's tree, hears the focus move and the results change, and presses
+# Done. Without an accessibility bus, no thread and no ATK library are in the
+# program. Usage: screen_reader_test.py SUMPAD
+import ctypes, os, shutil, signal, subprocess, sys, tempfile, time
+
+SUMPAD = sys.argv[1]
+LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
+procs = []
+failures = []
+
+
+def check(ok, what):
+    print(("ok   " if ok else "FAIL ") + what, flush=True)
+    if not ok:
+        failures.append(what)
+
+
+def descendants(pid):
+    kids = []
+    for entry in os.listdir("/proc"):
+        if not entry.isdigit():
+            continue
+        try:
+            with open(f"/proc/{entry}/stat") as f:
+                ppid = int(f.read().rsplit(")", 1)[1].split()[1])
+        except (OSError, ValueError, IndexError):
+            continue
+        if ppid == pid:
+            kids.append(int(entry))
+    return kids
+
+
+def stop_all():
+    # Everything this script started, and what they started (reparented to it).
+    pids = set(p.pid for p in procs if p.poll() is None)
+    pids.update(descendants(os.getpid()))
+    for pid in list(pids):
+        pids.update(descendants(pid))
+    for pid in pids:
+        try:
+            os.kill(pid, signal.SIGTERM)
+        except ProcessLookupError:
+            pass
+    deadline = time.monotonic() + 5
+    for pid in pids:
+        while time.monotonic() < deadline:
+            try:
+                if os.waitpid(pid, os.WNOHANG)[0] == pid:
+                    break
+            except ChildProcessError:
+                break
+            time.sleep(0.05)
+        else:
+            try:
+                os.kill(pid, signal.SIGKILL)
+                os.waitpid(pid, 0)
+            except (ProcessLookupError, ChildProcessError):
+                pass
+
+
+def wait_until(predicate, seconds, what):
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        if predicate():
+            return True
+        time.sleep(0.05)
+    raise RuntimeError("timed out waiting for " + what)
+
+
+def wait_for_window(proc, env):
+    # The program decides on the screen reader before its first window shows.
+    def shown():
+        if proc.poll() is not None:
+            raise RuntimeError("sumpad ended early: " + proc.stderr.read().decode())
+        r = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(proc.pid)], env=env,
+                           capture_output=True, timeout=10)
+        return r.returncode == 0
+    wait_until(shown, 20, "sumpad's window")
+
+
+def start(args, env, **kw):
+    p = subprocess.Popen(args, env=env, **kw)
+    procs.append(p)
+    return p
+
+
+def main():
+    libc = ctypes.CDLL(None)
+    libc.prctl(36, 1, 0, 0, 0)  # PR_SET_CHILD_SUBREAPER
+    signal.signal(signal.SIGALRM, lambda *_: (_ for _ in ()).throw(RuntimeError("the test took too long")))
+    signal.alarm(100)
+    tmp = tempfile.mkdtemp(prefix="sumpad-a11y-")
+    try:
+        run(tmp)
+    finally:
+        signal.alarm(0)
+        stop_all()
+        shutil.rmtree(tmp, ignore_errors=True)
+    if failures:
+        print(f"{len(failures)} check(s) failed", flush=True)
+        sys.exit(1)
+
+
+def run(tmp):
+    env = {k: v for k, v in os.environ.items() if k not in ("DBUS_SESSION_BUS_ADDRESS", "DISPLAY", "WAYLAND_DISPLAY", "AT_SPI_BUS_ADDRESS", "NO_AT_BRIDGE")}
+    runtime = os.path.join(tmp, "run")
+    os.mkdir(runtime, 0o700)
+    env.update(XDG_RUNTIME_DIR=runtime, GSETTINGS_BACKEND="memory", XDG_CONFIG_HOME=os.path.join(tmp, "config"), HOME=tmp)
+
+    # A private X server: it tells its display number on a pipe when ready.
+    rfd, wfd = os.pipe()
+    start(["Xvfb", "-displayfd", str(wfd), "-screen", "0", "1024x768x24", "-br", "-noreset", "-nolisten", "tcp"], env, pass_fds=[wfd],
+          stderr=subprocess.DEVNULL)
+    os.close(wfd)
+    import select
+    if not select.select([rfd], [], [], 20)[0]:
+        raise RuntimeError("Xvfb did not start")
+    display = os.read(rfd, 64).decode().strip()
+    os.close(rfd)
+    print(f"      Xvfb on :{display} (fds {rfd},{wfd})", flush=True)
+    wait_until(lambda: os.path.exists(f"/tmp/.X11-unix/X{display}"), 10, "the X server's socket")
+    env["DISPLAY"] = ":" + display
+
+    # Without a session bus the program carries nothing of the screen reader.
+    plain = start([SUMPAD, "growth"], env, stderr=subprocess.PIPE)
+    wait_for_window(plain, env)
+    maps = open(f"/proc/{plain.pid}/maps").read()
+    threads = len(os.listdir(f"/proc/{plain.pid}/task"))
+    check("libatk" not in maps and "sumpad-access" not in maps, "no ATK library without an accessibility bus")
+    plain_threads = threads
+
+    # A private session bus.
+    bus = start(["dbus-daemon", "--session", "--nofork", "--print-address=1", "--address=unix:path=" + os.path.join(runtime, "bus")],
+                env, stdout=subprocess.PIPE)
+    if not select.select([bus.stdout], [], [], 20)[0]:
+        raise RuntimeError("dbus-daemon did not start")
+    env["DBUS_SESSION_BUS_ADDRESS"] = bus.stdout.readline().decode().strip()
+
+    # A session bus but no accessibility bus: still nothing.
+    quiet = start([SUMPAD, "growth"], env, stderr=subprocess.PIPE)
+    wait_for_window(quiet, env)
+    maps = open(f"/proc/{quiet.pid}/maps").read()
+    check("libatk" not in maps and "sumpad-access" not in maps, "no ATK library with a session bus but no accessibility bus")
+    check(len(os.listdir(f"/proc/{quiet.pid}/task")) == plain_threads, "no extra thread without an accessibility bus")
+    for p in (plain, quiet):
+        p.terminate()
+        p.wait(5)
+
+    def owned():
+        r = subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.freedesktop.DBus", "/org/freedesktop/DBus",
+                            "org.freedesktop.DBus.NameHasOwner", "string:org.a11y.Bus"], env=env, capture_output=True, timeout=5)
+        return b"boolean true" in r.stdout
+
+    start([LAUNCHER, "--launch-immediately"], env, stderr=subprocess.DEVNULL)
+    wait_until(owned, 20, "org.a11y.Bus")
+    subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus", "org.freedesktop.DBus.Properties.Set",
+                    "string:org.a11y.Status", "string:ScreenReaderEnabled", "variant:boolean:true"], env=env, check=True,
+                   capture_output=True, timeout=5)
+
+    os.environ.update(env)
+    import gi
+    gi.require_version("Atspi", "2.0")
+    import pyatspi
+    from gi.repository import GLib
+
+    events = []
+
+    def heard(event):
+        events.append((event.type, event.source, event.detail1, event.any_data))
+
+    pyatspi.Registry.registerEventListener(heard, "object:state-changed:focused", "object:text-changed:insert",
+                                           "object:children-changed", "window:activate")
+    ctx = GLib.MainContext.default()
+
+    def pump(seconds):
+        deadline = time.monotonic() + seconds
+        while time.monotonic() < deadline:
+            while ctx.pending():
+                ctx.iteration(False)
+            time.sleep(0.02)
+
+    pump(0.5)
+    sumpad = start([SUMPAD, "growth"], env)
+
+    def app():
+        desktop = pyatspi.Registry.getDesktop(0)
+        for i in range(desktop.childCount):
+            a = desktop.getChildAtIndex(i)
+            if a is not None and a.name == "sumpad" and a.childCount > 0:
+                return a
+        return None
+
+    def found():
+        pump(0.1)
+        return app() is not None
+    wait_until(found, 20, "sumpad on the accessibility bus")
+    a = app()
+    dialog = a.getChildAtIndex(0)
+    check(dialog.getRoleName() == "dialog" and dialog.name == "How Fast Can Your Business Grow?", "the worksheet is a dialog named by its caption")
+    nodes = [dialog.getChildAtIndex(i) for i in range(dialog.childCount)]
+
+    def text_of(n):
+        t = n.queryText()
+        return t.getText(0, -1)
+
+    def by_name(name, role):
+        for n in nodes:
+            if n.name == name and n.getRoleName() == role:
+                return n
+        return None
+
+    equity = by_name("Owner's Equity", "entry")
+    check(equity is not None and equity.description == "(from balance sheet)", "owner's equity entry with its description")
+    if equity is not None:
+        rel = [r for r in equity.getRelationSet() if r.getRelationType() == pyatspi.RELATION_LABELLED_BY]
+        check(bool(rel) and rel[0].getTarget(0).name == "Owner's Equity", "the entry is labelled by its text")
+        check(equity.getState().contains(pyatspi.STATE_EDITABLE), "an input is editable")
+    rate = by_name("Your sustainable growth rate:", "entry")
+    check(rate is not None and rate.getState().contains(pyatspi.STATE_READ_ONLY), "the growth rate is a read-only entry")
+    for name in ("Annual Sales", "Net Income", "Sales - Next Year", "Sales - Year 2", "Sales - Year 3"):
+        check(by_name(name, "entry") is not None, "entry " + name)
+    check(by_name("Help on Net Income", "push button") is not None, "the \"?\" button is named after its field")
+    check(by_name("Done", "push button") is not None and by_name("Print", "push button") is not None, "Print and Done buttons")
+    roles = set(n.getRoleName() for n in nodes)
+    check(roles <= {"entry", "label", "push button"}, "no bevels and no icon in the tree: " + str(roles))
+    for n in nodes:
+        if n.getRoleName() != "label":
+            print("     ", n.getRoleName(), repr(n.name), "=", repr(text_of(n)) if n.getRoleName() == "entry" else "")
+
+    # Tab, a real key: the focus moves to the next field.
+    focus = [n for n in nodes if n.getState().contains(pyatspi.STATE_FOCUSED)]
+    check(len(focus) == 1 and focus[0].name == "Owner's Equity", "the focus starts in owner's equity")
+    events.clear()
+    subprocess.run(["xdotool", "key", "Tab"], env=env, check=True, timeout=10)
+    wait_until(lambda: pump(0.1) or any(e[0] == "object:state-changed:focused" and e[2] == 1 for e in events), 10, "a focus event")
+    got = [e for e in events if e[0] == "object:state-changed:focused" and e[2] == 1]
+    check(got[-1][1].name == "Annual Sales", "Tab moves the focus to annual sales")
+
+    # Net income: typed, then left; the results change.
+    # Owner's equity and sales first, so that the results have figures.
+    for name, value in (("Owner's Equity", "100000"), ("Annual Sales", "500000")):
+        field = by_name(name, "entry")
+        field.queryComponent().grabFocus()
+        wait_until(lambda: pump(0.1) or field.getState().contains(pyatspi.STATE_FOCUSED), 10, name + " focused")
+        subprocess.run(["xdotool", "type", value], env=env, check=True, timeout=10)
+    net = by_name("Net Income", "entry")
+    net.queryComponent().grabFocus()
+    wait_until(lambda: pump(0.1) or net.getState().contains(pyatspi.STATE_FOCUSED), 10, "net income focused")
+    events.clear()
+    subprocess.run(["xdotool", "type", "25000"], env=env, check=True, timeout=10)
+    subprocess.run(["xdotool", "key", "Tab"], env=env, check=True, timeout=10)
+    results = ("Your sustainable growth rate:", "Sales - Next Year", "Sales - Year 2", "Sales - Year 3")
+
+    def heard_results():
+        pump(0.1)
+        last = {e[1].name: e[3] for e in events if e[0] == "object:text-changed:insert" and e[1].name in results}
+        return len(last) == len(results) and all(last[n] == text_of(by_name(n, "entry")) for n in results)
+    try:
+        wait_until(heard_results, 10, "the results' text changes")
+    except RuntimeError as e:
+        print("     ", e)
+    inserts = [(e[1].name, e[3]) for e in events if e[0] == "object:text-changed:insert"]
+    print("      text inserted:", inserts)
+    check(any(n == "Net Income" for n, _ in inserts) or text_of(net) == "25000" or "25" in text_of(net), "net income holds the typed text")
+    result_changes = [(n, t) for n, t in inserts if n in ("Your sustainable growth rate:", "Sales - Next Year", "Sales - Year 2", "Sales - Year 3")]
+    last = dict(result_changes)
+    now = {n: text_of(by_name(n, "entry")) for n in last}
+    check(len(last) >= 2 and last == now, "the results change with their new texts: " + str(last) + " now " + str(now))
+
+    def window_with_role(role):
+        pump(0.1)
+        a = app()
+        if a is None:
+            return None
+        for i in range(a.childCount):
+            w = a.getChildAtIndex(i)
+            if w is not None and w.getRoleName() == role:
+                return w
+        return None
+
+    def texts_in(window):
+        return [window.getChildAtIndex(i).name for i in range(window.childCount)]
+
+    # A "?" button pressed through the client: its popup's text is readable.
+    help_button = by_name("Help on Net Income", "push button")
+    help_button.queryAction().doAction(0)
+    wait_until(lambda: window_with_role("tool tip") is not None, 10, "the help popup")
+    popup = window_with_role("tool tip")
+    check(len(popup.name) > 20 and any(len(t) > 20 for t in texts_in(popup)), "the help popup's text is readable: " + popup.name[:60])
+    subprocess.run(["xdotool", "key", "Escape"], env=env, check=True, timeout=10)
+    wait_until(lambda: window_with_role("tool tip") is None, 10, "the help popup to close")
+
+    # A refused text: an alert says why.
+    net.queryComponent().grabFocus()
+    wait_until(lambda: pump(0.1) or net.getState().contains(pyatspi.STATE_FOCUSED), 10, "net income focused again")
+    subprocess.run(["xdotool", "type", "1a2"], env=env, check=True, timeout=10)
+    subprocess.run(["xdotool", "key", "Tab"], env=env, check=True, timeout=10)
+    wait_until(lambda: window_with_role("alert") is not None, 10, "the alert")
+    alert = window_with_role("alert")
+    check("Please enter a number." in texts_in(alert), "the alert says " + str(texts_in(alert)))
+    ok = [alert.getChildAtIndex(i) for i in range(alert.childCount) if alert.getChildAtIndex(i).name == "OK"]
+    check(len(ok) == 1, "the alert's OK button")
+    ok[0].queryAction().doAction(0)
+    wait_until(lambda: window_with_role("alert") is None, 10, "the alert to close")
+    subprocess.run(["xdotool", "key", "ctrl+a"], env=env, check=True, timeout=10)
+    subprocess.run(["xdotool", "type", "25000"], env=env, check=True, timeout=10)
+
+    # Done, pressed by the client, ends the worksheet.
+    done = by_name("Done", "push button")
+    done.queryAction().doAction(0)
+    try:
+        sumpad.wait(15)
+    except subprocess.TimeoutExpired:
+        pass
+    check(sumpad.poll() == 0, "Done ends the program")
+
+
+if __name__ == "__main__":
+    main()
