@@ -5,6 +5,7 @@
 #include "controls/ControlClasses.h"
 #include "platform/ctl3d/Ctl3d.h"
 #include "platform/framework/CWinApp.h"
+#include "sheets/BreakEvenWorksheet.h"
 
 namespace {
 
@@ -17,7 +18,18 @@ void runDialog() {
     dialog.DoModal();
 }
 
+// "all": the five worksheets one after the other, each by its own word, so that a
+// worksheet opens with what the ones before it stored (break-even and discounting
+// share the current price and cost).
+constexpr std::string_view kAllWords[] = {"breakeven", "splitting", "auto", "discounting", "growth"};
+
+void runAll() {
+    for (std::string_view word : kAllWords) runWorksheet(word);
+}
+
 const WorksheetWord kWords[] = {
+    {"all", runAll},
+    {"breakeven", runDialog<BreakEvenWorksheet>},
     {"about", runDialog<AboutDialog>},
 };
 
