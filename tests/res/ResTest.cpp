@@ -74,12 +74,13 @@ TEST_F(ResTest, IdsAreUnique) {
     }
 }
 
-// Controls that a template places outside its dialog on purpose: none yet.
+// Controls that a template places outside its dialog on purpose: the hidden OK
+// button of every worksheet lies below its face.
 struct PlacedOutside {
     int templateId;
     int controlId;
 };
-constexpr std::span<const PlacedOutside> placedOutside{};
+constexpr PlacedOutside placedOutside[] = {{102, IDOK}, {108, IDOK}, {109, IDOK}, {110, IDOK}, {111, IDOK}};
 
 bool isPlacedOutside(int templateId, int controlId) {
     return std::ranges::any_of(placedOutside, [&](const PlacedOutside& p) {
