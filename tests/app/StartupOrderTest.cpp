@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,10 @@ struct Sighting {
     std::optional<std::string> lastCommand;
     bool operator==(const Sighting&) const = default;
 };
+
+std::ostream& operator<<(std::ostream& out, const Sighting& s) {
+    return out << '"' << s.caption << "\" with LastCommand " << (s.lastCommand ? *s.lastCommand : "(none)");
+}
 
 class StartupOrderTest : public ::testing::Test {
 protected:
@@ -93,6 +98,21 @@ TEST_F(StartupOrderTest, TheCommandLineIsRecordedOnlyAfterTheDialogHasClosed) {
         EXPECT_EQ(run(c.words), (std::vector<Sighting>{{c.caption, c.before}}));
         EXPECT_EQ(lastCommand(), c.after);
     }
+}
+
+// "all": each worksheet is the only window while it runs, and the command line is
+// recorded only after the last has closed.
+TEST_F(StartupOrderTest, AllRecordsTheCommandLineAfterTheLastWorksheet) {
+    profile::writeString(profileFile, "Defaults", "LastCommand", "about");
+    const std::vector<Sighting> expected = {
+        {"What is Your Break-even Point?", "about"},
+        {"Income Splitting", "about"},
+        {"How to Maximize Your Car Expense Deduction", "about"},
+        {"Discounting Prices", "about"},
+        {"How Fast Can Your Business Grow?", "about"},
+    };
+    EXPECT_EQ(run({"all"}), expected);
+    EXPECT_EQ(lastCommand(), "all");
 }
 
 }  // namespace
