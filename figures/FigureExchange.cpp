@@ -1,6 +1,7 @@
 #include "figures/FigureExchange.h"
 
 #include <cstring>
+#include <string>
 
 #include "figures/FigureInput.h"
 #include "platform/framework/Afx.h"
@@ -9,7 +10,7 @@
 
 namespace {
 
-// The exchange reads at most 63 characters and formats into as many.
+// The exchange formats into 64 characters, and compares a text of that length.
 constexpr int kExchangeBuffer = 64;
 
 }  // namespace
@@ -36,9 +37,10 @@ void exchangeFigure(CDataExchange* exchange, int controlId, Figure& figure) {
         setTextIfChanged(window, text);
         return;
     }
-    char typed[kExchangeBuffer];
-    const int length = GetWindowText(window, typed, kExchangeBuffer);
-    if (const auto message = takeTypedFigureText(std::string_view(typed, length > 0 ? length : 0), figure)) {
+    // The whole text: a text cut short could stand for another number ("1", blanks
+    // and "0" for 1). The filter's own limit on retained characters then decides.
+    const std::string typed = GetWindowText(window);
+    if (const auto message = takeTypedFigureText(typed, figure)) {
         AfxMessageBox(*message, MB_OK | MB_ICONEXCLAMATION);
         exchange->Fail();
     }

@@ -241,16 +241,27 @@ void WorksheetDialog::returnFocusToLastField() {
 }
 
 void WorksheetDialog::onFieldFocus() {
+    const WORD previous = lastFieldId;
     lastFieldId = static_cast<WORD>(GetDlgCtrlID(GetFocus()));
     // A refusal puts the focus back while the exchange runs: that is where it stays.
     if (exchanging_ || ending_) return;
+    if (!IsWindowVisible(m_hWnd)) {
+        // The platform's first focus, before the dialog is shown: a field that the
+        // first recalculation refused keeps the focus it was given.
+        if (refused_ && previous && previous != lastFieldId) {
+            refused_ = false;  // once: the move back arrives here, too
+            if (const HWND refused = GetDlgItem(previous)) moveFocusTo(refused);
+        }
+        return;
+    }
     if (buttonVisited) refocusViaDefaultButton();
 }
 
 void WorksheetDialog::onFieldBlur() {
     // The message box of a refusal takes the focus from whichever window the focus
     // was heading for; the field that refused is checked again when it is left again.
-    if (exchanging_ || ending_) return;
+    // Before the dialog is shown, the focus moves are the platform's, not the user's.
+    if (exchanging_ || ending_ || !IsWindowVisible(m_hWnd)) return;
     const HWND receiving = GetFocus();
     if (receiving && IsChild(m_hWnd, receiving)) {
         const int id = GetDlgCtrlID(receiving);
