@@ -1,5 +1,6 @@
 #include "app/WorksheetApp.h"
 
+#include "app/ControlRegistration.h"
 #include "app/WorksheetDispatch.h"
 #include "res/SumpadResources.h"
 

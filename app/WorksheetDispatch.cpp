@@ -2,9 +2,6 @@
 
 #include "app/AboutDialog.h"
 #include "app/UnknownWorksheetDialog.h"
-#include "controls/ControlClasses.h"
-#include "platform/ctl3d/Ctl3d.h"
-#include "platform/framework/CWinApp.h"
 #include "sheets/BreakEvenWorksheet.h"
 
 namespace {
@@ -53,22 +50,4 @@ void runWorksheet(std::string_view name) {
         }
     }
     runDialog<UnknownWorksheetDialog>();
-}
-
-BOOL registerControlClasses() {
-    HINSTANCE instance = AfxGetInstanceHandle();
-    if (!registerBevelClass(instance)) return FALSE;
-    if (!registerHighlightTextClass(instance)) return FALSE;
-    if (!registerCheckBoxClass(instance)) return FALSE;
-    Ctl3dRegister(instance);
-    return TRUE;
-}
-
-BOOL unregisterControlClasses() {
-    HINSTANCE instance = AfxGetInstanceHandle();
-    if (!unregisterBevelClass(instance)) return FALSE;
-    if (!unregisterHighlightTextClass(instance)) return FALSE;
-    if (!unregisterCheckBoxClass(instance)) return FALSE;
-    Ctl3dUnregister(instance);
-    return TRUE;
 }

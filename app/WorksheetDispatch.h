@@ -1,4 +1,4 @@
-// Which dialog a command line names, and the window classes the dialogs need.
+// Which dialog a command line names: the words of the command line and what they run.
 #pragma once
 
 #include <span>
@@ -21,10 +21,3 @@ std::span<const WorksheetWord> worksheetWords();
 
 // Runs the dialog or dialogs named by `name` and returns when the last has closed.
 void runWorksheet(std::string_view name);
-
-// "Bevel", "LWwsText", "LWwsCheck", then the button library; the first failure
-// ends it with FALSE and the later steps are not taken.
-BOOL registerControlClasses();
-// The three classes released in the same order, then the button library; the
-// first failure ends it with FALSE.
-BOOL unregisterControlClasses();

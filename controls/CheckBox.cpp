@@ -1,6 +1,7 @@
 #include "controls/CheckBox.h"
 
 #include "controls/FrameBrushes.h"
+#include "platform/user/Look.h"
 #include "platform/user/WindowPaint.h"
 
 // Mouse and keyboard, as the control turns them into its own messages:
@@ -61,10 +62,7 @@ LRESULT CheckBox::onSetCheck(WPARAM value) {
     SetWindowLong(hwnd_, checkOffset, static_cast<LONG>(value));
     InvalidateRect(hwnd_, nullptr, FALSE);
     // The notification comes last: the parent may destroy the control while handling it.
-    if (const HWND parent = GetParent(hwnd_)) {
-        SendMessage(parent, WM_COMMAND, static_cast<WPARAM>(GetDlgCtrlID(hwnd_)),
-                    MAKELPARAM(hwnd_.value, BN_CLICKED));
-    }
+    notifyParent(hwnd_, BN_CLICKED);
     return 0;
 }
 
@@ -133,9 +131,7 @@ LRESULT CheckBox::onLButtonUp() {
 LRESULT CheckBox::onPaint() {
     WindowPaint paint(hwnd_);
     // The parent sets the text and background colours; the brush it returns is not used.
-    if (const HWND parent = GetParent(hwnd_)) {
-        SendMessage(parent, WM_CTLCOLOR, paint.dc().toParam(), MAKELPARAM(hwnd_.value, CTLCOLOR_BTN));
-    }
+    Look::askParentColours(hwnd_, paint.dc(), CTLCOLOR_BTN);
     draw(paint.dc());
     return 0;
 }

@@ -2,7 +2,7 @@
 
 #include "controls/BevelFrame.h"
 #include "controls/CheckBox.h"
-#include "controls/HighlightText.h"
+#include "controls/MarkupText.h"
 
 namespace {
 
@@ -31,9 +31,9 @@ BOOL unregisterControlClass(HINSTANCE instance) {
 ATOM registerBevelClass(HINSTANCE instance) { return registerControlClass<BevelFrame>(instance); }
 BOOL unregisterBevelClass(HINSTANCE instance) { return unregisterControlClass<BevelFrame>(instance); }
 
-ATOM registerHighlightTextClass(HINSTANCE instance) { return registerControlClass<HighlightText>(instance); }
-BOOL unregisterHighlightTextClass(HINSTANCE instance) {
-    return unregisterControlClass<HighlightText>(instance);
+ATOM registerMarkupTextClass(HINSTANCE instance) { return registerControlClass<MarkupText>(instance); }
+BOOL unregisterMarkupTextClass(HINSTANCE instance) {
+    return unregisterControlClass<MarkupText>(instance);
 }
 
 ATOM registerCheckBoxClass(HINSTANCE instance) { return registerControlClass<CheckBox>(instance); }

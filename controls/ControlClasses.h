@@ -8,8 +8,11 @@
 ATOM registerBevelClass(HINSTANCE instance);
 BOOL unregisterBevelClass(HINSTANCE instance);
 
-ATOM registerHighlightTextClass(HINSTANCE instance);
-BOOL unregisterHighlightTextClass(HINSTANCE instance);
+ATOM registerMarkupTextClass(HINSTANCE instance);
+BOOL unregisterMarkupTextClass(HINSTANCE instance);
+// The label's registration under its earlier name, for code written against it.
+inline ATOM registerHighlightTextClass(HINSTANCE instance) { return registerMarkupTextClass(instance); }
+inline BOOL unregisterHighlightTextClass(HINSTANCE instance) { return unregisterMarkupTextClass(instance); }
 
 ATOM registerCheckBoxClass(HINSTANCE instance);
 BOOL unregisterCheckBoxClass(HINSTANCE instance);

@@ -2,11 +2,10 @@
 
 #include <string_view>
 
+#include "platform/user/Look.h"
+
 void drawFrameEdges(HDC dc, const RECT& rect, HBRUSH topLeft, HBRUSH bottomRight) {
-    FillRect(dc, RECT{rect.left, rect.top, rect.right - 1, rect.top + 1}, topLeft);
-    FillRect(dc, RECT{rect.left, rect.top, rect.left + 1, rect.bottom - 1}, topLeft);
-    FillRect(dc, RECT{rect.right - 1, rect.top, rect.right, rect.bottom}, bottomRight);
-    FillRect(dc, RECT{rect.left, rect.bottom - 1, rect.right, rect.bottom}, bottomRight);
+    Look::drawEdge(dc, rect, topLeft, bottomRight);
 }
 
 void fillBackground(HDC dc, const RECT& rect) {

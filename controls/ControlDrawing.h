@@ -16,7 +16,7 @@ inline constexpr char markupRedEnd[] = "@>";
 inline constexpr COLORREF markupRed = RGB(255, 0, 0);
 inline constexpr COLORREF markupBlack = RGB(0, 0, 0);
 
-// A one-pixel outline along the inside of rect: top and left edges in topLeft,
+// A one-pixel outline along the inside of rect (Look::drawEdge): top and left edges in topLeft,
 // right and bottom edges in bottomRight, so the top-right and bottom-left corner
 // pixels take the bottom-right colour.
 void drawFrameEdges(HDC dc, const RECT& rect, HBRUSH topLeft, HBRUSH bottomRight);

@@ -3,11 +3,15 @@
 #pragma once
 
 #include "platform/gdi/Gdi.h"
+#include "platform/user/Look.h"
 
-inline constexpr COLORREF frameDarkGrey = RGB(128, 128, 128);
-inline constexpr COLORREF frameWhite = RGB(255, 255, 255);
-inline constexpr COLORREF frameBlack = RGB(0, 0, 0);
-inline constexpr COLORREF frameLightGrey = RGB(192, 192, 192);
+// The system colours of the look, as the frames use them.
+inline constexpr COLORREF frameDarkGrey = Look::systemColour(COLOR_BTNSHADOW);
+inline constexpr COLORREF frameWhite = Look::systemColour(COLOR_BTNHIGHLIGHT);
+inline constexpr COLORREF frameBlack = Look::systemColour(COLOR_WINDOWFRAME);
+inline constexpr COLORREF frameLightGrey = Look::systemColour(COLOR_BTNFACE);
+static_assert(frameDarkGrey == RGB(128, 128, 128) && frameWhite == RGB(255, 255, 255) && frameBlack == RGB(0, 0, 0) &&
+              frameLightGrey == RGB(192, 192, 192));
 
 class FrameBrushes {
 public:

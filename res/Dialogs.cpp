@@ -16,15 +16,16 @@ constexpr DWORD centredText = SS_CENTER | WS_CHILD | WS_VISIBLE | WS_GROUP;
 constexpr DWORD leftText = SS_LEFT | WS_CHILD | WS_VISIBLE | WS_GROUP;
 constexpr DWORD defaultButton = BS_DEFPUSHBUTTON | WS_CHILD | WS_VISIBLE | WS_TABSTOP;
 
-// The fields of the worksheets: borderless, right-aligned, multi-line edits; the
-// inputs are tab stops, the results disabled; "?" buttons are no tab stops.
-constexpr DWORD inputEdit = ES_RIGHT | ES_MULTILINE | WS_CHILD | WS_VISIBLE | WS_TABSTOP;
-constexpr DWORD resultEdit = ES_RIGHT | ES_MULTILINE | WS_CHILD | WS_VISIBLE | WS_DISABLED;
-constexpr DWORD readOnlyResultEdit = resultEdit | ES_READONLY;
+constexpr DWORD modalBox = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT;
+
+// The controls of the worksheets: borderless, right-aligned, multi-line edits, the
+// inputs tab stops and the results disabled; "?" buttons that are no tab stops; the
+// bevel frames around the fields.
+constexpr DWORD inputField = ES_RIGHT | ES_MULTILINE | WS_CHILD | WS_VISIBLE | WS_TABSTOP;
+constexpr DWORD resultField = ES_RIGHT | ES_MULTILINE | WS_CHILD | WS_VISIBLE | WS_DISABLED;
+constexpr DWORD readOnlyResultField = resultField | ES_READONLY;
 constexpr DWORD helpButton = BS_PUSHBUTTON | WS_CHILD | WS_VISIBLE;
 constexpr DWORD bevelFrame = WS_CHILD | WS_VISIBLE;
-
-constexpr DWORD modalBox = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT;
 
 constexpr DialogItem aboutItems[] = {
     {"static", -1, "#2", 11, 17, 18, 20, iconStatic},
@@ -55,41 +56,41 @@ constexpr DialogItem breakEvenItems[] = {
      "For a new venture or product: the inputs should only reflect additional costs to your business.", 6, 57,
      214, 17, leftText},
     {"static", -1, "Units sales price", 6, 75, 125, 8, leftText},
-    {"edit", IDC_BREAKEVEN_UNIT_PRICE, "", 135, 75, 47, 8, inputEdit},
+    {"edit", IDC_BREAKEVEN_UNIT_PRICE, "", 135, 75, 47, 8, inputField},
     {"Bevel", 1017, "User1", 132, 72, 52, 14, bevelFrame},
     {"button", IDC_BREAKEVEN_HELP_PRICE, "?", 188, 74, 9, 9, helpButton},
     {"static", -1, "Unit cost", 6, 88, 119, 8, leftText},
-    {"edit", IDC_BREAKEVEN_UNIT_COST, "", 135, 88, 47, 8, inputEdit | ES_AUTOHSCROLL},
+    {"edit", IDC_BREAKEVEN_UNIT_COST, "", 135, 88, 47, 8, inputField | ES_AUTOHSCROLL},
     {"Bevel", 1018, "User1", 132, 86, 52, 13, bevelFrame},
     {"button", IDC_BREAKEVEN_HELP_COST, "?", 188, 87, 9, 9, helpButton},
     {"static", -1, "Other variable costs (optional)", 6, 101, 114, 8, leftText},
-    {"edit", IDC_BREAKEVEN_OTHER_VARIABLE, "", 135, 101, 47, 8, inputEdit},
+    {"edit", IDC_BREAKEVEN_OTHER_VARIABLE, "", 135, 101, 47, 8, inputField},
     {"Bevel", 1019, "User1", 132, 99, 52, 13, bevelFrame},
     {"button", IDC_BREAKEVEN_HELP_VARIABLE, "?", 188, 100, 9, 9, helpButton},
     {"static", -1, "Fixed costs/overhead", 6, 114, 126, 8, leftText},
-    {"edit", IDC_BREAKEVEN_FIXED_COSTS, "", 135, 114, 47, 8, inputEdit},
+    {"edit", IDC_BREAKEVEN_FIXED_COSTS, "", 135, 114, 47, 8, inputField},
     {"Bevel", 1020, "User1", 132, 112, 52, 13, bevelFrame},
     {"button", IDC_BREAKEVEN_HELP_FIXED, "?", 188, 113, 9, 9, helpButton},
     {"static", IDC_BREAKEVEN_UNITS_LABEL, "Break-even point in units", 6, 127, 126, 8, leftText},
-    {"edit", IDC_BREAKEVEN_UNITS, "", 135, 127, 47, 8, resultEdit},
+    {"edit", IDC_BREAKEVEN_UNITS, "", 135, 127, 47, 8, resultField},
     {"Bevel", 1021, "User1", 132, 125, 52, 13, bevelFrame},
-    {"edit", IDC_BREAKEVEN_SALES, "", 74, 155, 47, 8, readOnlyResultEdit},
+    {"edit", IDC_BREAKEVEN_SALES, "", 74, 155, 47, 8, readOnlyResultField},
     {"static", -1, "Sales", 6, 155, 62, 8, leftText},
     {"Bevel", 1025, "User1", 71, 153, 52, 13, bevelFrame},
-    {"edit", IDC_BREAKEVEN_COST_OF_GOODS, "", 74, 167, 47, 8, readOnlyResultEdit},
+    {"edit", IDC_BREAKEVEN_COST_OF_GOODS, "", 74, 167, 47, 8, readOnlyResultField},
     {"static", -1, "Cost of Good Sold", 6, 167, 62, 8, leftText},
     {"Bevel", 1026, "User1", 71, 165, 52, 13, bevelFrame},
     {"static", IDC_BREAKEVEN_HEADING, "Break-even Profit && Loss:", 6, 138, 123, 11, leftText},
-    {"edit", IDC_BREAKEVEN_GROSS_MARGIN, "", 74, 179, 47, 8, readOnlyResultEdit},
+    {"edit", IDC_BREAKEVEN_GROSS_MARGIN, "", 74, 179, 47, 8, readOnlyResultField},
     {"static", -1, "Gross Margin", 6, 180, 62, 8, leftText},
     {"Bevel", 1027, "User1", 71, 177, 52, 13, bevelFrame},
-    {"edit", IDC_BREAKEVEN_OTHER_VARIABLE_COST, "", 223, 155, 47, 8, readOnlyResultEdit},
+    {"edit", IDC_BREAKEVEN_OTHER_VARIABLE_COST, "", 223, 155, 47, 8, readOnlyResultField},
     {"static", -1, "Other Variable Cost", 155, 155, 62, 8, leftText},
     {"Bevel", 1028, "User1", 220, 153, 52, 13, bevelFrame},
-    {"edit", IDC_BREAKEVEN_FIXED_COSTS_SHOWN, "", 223, 167, 47, 8, readOnlyResultEdit},
+    {"edit", IDC_BREAKEVEN_FIXED_COSTS_SHOWN, "", 223, 167, 47, 8, readOnlyResultField},
     {"static", -1, "Fixed Costs", 155, 167, 62, 8, leftText},
     {"Bevel", 1029, "User1", 220, 165, 52, 13, bevelFrame},
-    {"edit", IDC_BREAKEVEN_NET_PROFIT, "", 223, 179, 47, 8, readOnlyResultEdit},
+    {"edit", IDC_BREAKEVEN_NET_PROFIT, "", 223, 179, 47, 8, readOnlyResultField},
     {"static", -1, "Net Profit", 155, 179, 62, 8, leftText},
     {"Bevel", 1030, "User1", 220, 177, 52, 13, bevelFrame},
     worksheetOkButton,

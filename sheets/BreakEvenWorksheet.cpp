@@ -1,7 +1,5 @@
 #include "sheets/BreakEvenWorksheet.h"
 
-#include <string>
-
 namespace {
 
 // Remembered under "Defaults"; the first two are the discounting worksheet's keys
@@ -49,10 +47,6 @@ BOOL BreakEvenWorksheet::OnInitDialog() {
     return TRUE;
 }
 
-void BreakEvenWorksheet::showResult(int controlId, const Figure& figure) {
-    SetDlgItemText(controlId, figure.format(0));
-}
-
 BOOL BreakEvenWorksheet::recalculate(int controlId) {
     const BOOL accepted = WorksheetDialog::recalculate(controlId);
 
@@ -71,19 +65,19 @@ BOOL BreakEvenWorksheet::recalculate(int controlId) {
     Figure units = fixedCosts.divide(margin);
     units.setKind(FigureKind::Plain);
     units.roundUpToWhole();
-    showResult(IDC_BREAKEVEN_UNITS, units);
+    showFigure(IDC_BREAKEVEN_UNITS, units);
 
     // The statement at that volume; a count times money is money (power 1).
     const Figure sales = units.multiply(unitPrice);
-    showResult(IDC_BREAKEVEN_SALES, sales);
+    showFigure(IDC_BREAKEVEN_SALES, sales);
     const Figure costOfGoods = units.multiply(unitCost);
-    showResult(IDC_BREAKEVEN_COST_OF_GOODS, costOfGoods);
+    showFigure(IDC_BREAKEVEN_COST_OF_GOODS, costOfGoods);
     const Figure grossMargin = sales.subtract(costOfGoods);
-    showResult(IDC_BREAKEVEN_GROSS_MARGIN, grossMargin);
+    showFigure(IDC_BREAKEVEN_GROSS_MARGIN, grossMargin);
     const Figure otherVariable = units.multiply(otherVariableCosts);
-    showResult(IDC_BREAKEVEN_OTHER_VARIABLE_COST, otherVariable);
-    showResult(IDC_BREAKEVEN_FIXED_COSTS_SHOWN, fixedCosts);
+    showFigure(IDC_BREAKEVEN_OTHER_VARIABLE_COST, otherVariable);
+    showFigure(IDC_BREAKEVEN_FIXED_COSTS_SHOWN, fixedCosts);
     const Figure netProfit = grossMargin.subtract(otherVariable).subtract(fixedCosts);
-    showResult(IDC_BREAKEVEN_NET_PROFIT, netProfit);
+    showFigure(IDC_BREAKEVEN_NET_PROFIT, netProfit);
     return accepted;
 }

@@ -23,8 +23,6 @@ private:
     void onHelpUnitCost() { showHelp(IDS_BREAKEVEN_HELP_COST); }
     void onHelpOtherVariableCosts() { showHelp(IDS_BREAKEVEN_HELP_VARIABLE); }
     void onHelpFixedCosts() { showHelp(IDS_BREAKEVEN_HELP_FIXED); }
-    // The display text of `figure` into control `controlId` (empty for an error status).
-    void showResult(int controlId, const Figure& figure);
 
     Figure unitPrice;
     Figure unitCost;

@@ -123,6 +123,12 @@ BOOL WorksheetDialog::recalculate(int controlId) {
     return accepted;
 }
 
+void WorksheetDialog::showFigure(int controlId, const Figure& figure, int significantDigits) {
+    char text[kTextBuffer];
+    figure.format(text, sizeof text, significantDigits);
+    SetDlgItemText(controlId, text);
+}
+
 // ---------------------------------------------------------------------------
 // Colours and fonts.
 

@@ -8,7 +8,7 @@
 // limits, sets iconId and registers its red labels (addRedLabel); an OnInitDialog
 // that calls this one first, gives labels their fonts (setControlFont), calls
 // recalculate(0) and returns TRUE; a recalculate that calls this one first, then
-// computes and shows its results; a message map on top of this one that routes
+// computes and shows its results (showFigure); a message map on top of this one that routes
 // EN_SETFOCUS and EN_KILLFOCUS of every input to onFieldFocus and onFieldBlur and
 // every "?" button to showHelp; and a template with the common buttons of
 // res/WorksheetControls.h.
@@ -86,6 +86,8 @@ protected:
     // hidden OK button, unless that control is Done or Print (also the handler of
     // their focus loss).
     void refocusViaDefaultButton();
+    // A result into its control: the Figure's display text, empty when it is not Ok.
+    void showFigure(int controlId, const Figure& figure, int significantDigits = 0);
     // The focus back into the input field that had it last, its text selected
     // (the end of printWorksheet and showHelp).
     void returnFocusToLastField();

@@ -80,12 +80,7 @@ LRESULT Ctl3dButton::base(UINT msg, WPARAM wParam, LPARAM lParam) const {
                 : DefWindowProc(hwnd_, msg, wParam, lParam);
 }
 
-void Ctl3dButton::notify(WORD code) const {
-    if (const HWND parent = GetParent(hwnd_)) {
-        SendMessage(parent, WM_COMMAND, static_cast<WPARAM>(GetDlgCtrlID(hwnd_)),
-                    MAKELPARAM(hwnd_.value, code));
-    }
-}
+void Ctl3dButton::notify(WORD code) const { notifyParent(hwnd_, code); }
 
 // Templates may or may not give the buttons WS_TABSTOP; the hidden OK button
 // (id 1) must never be one, every other button always.
@@ -125,11 +120,8 @@ LRESULT Ctl3dButton::onKillFocus(WPARAM wParam, LPARAM lParam) const {
 
 void Ctl3dButton::draw(HDC dc) const {
     DcStateGuard guard(dc);
-    RECT client;
-    GetClientRect(hwnd_, &client);
-    SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));
-    SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
-    Look::fillWithParentColours(hwnd_, dc, client, CTLCOLOR_BTN, GetSysColor(COLOR_BTNFACE));
+    const RECT client = Look::paintControlBackground(
+        hwnd_, dc, CTLCOLOR_BTN, {GetSysColor(COLOR_BTNTEXT), GetSysColor(COLOR_BTNFACE), GetSysColor(COLOR_BTNFACE)});
 
     const Ctl3dCaption caption = Ctl3dCaption::parse(GetWindowText(hwnd_));
     const LRESULT state = SendMessage(hwnd_, BM_GETSTATE, 0, 0);

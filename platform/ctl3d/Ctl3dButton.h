@@ -20,8 +20,8 @@ public:
     static constexpr WORD focusLost = 0x200;
     static constexpr int iconCaptionGap = 3;
     // BM_GETSTATE bits of the push button underneath.
-    static constexpr LRESULT pushedState = 0x0004;
-    static constexpr LRESULT focusState = 0x0008;
+    static constexpr LRESULT pushedState = BST_PUSHED;
+    static constexpr LRESULT focusState = BST_FOCUS;
 
     static bool registerClass(HINSTANCE instance);
     static bool unregisterClass(HINSTANCE instance);

@@ -7,19 +7,15 @@ namespace {
 CDialog* dialogBeingCreated = nullptr;
 }  // namespace
 
-const MessageMap CDialog::messageMap{&CWnd::messageMap, [] {
-                                         static constexpr MessageMapEntry entries[] = {
-                                             onCommand<&CDialog::OnOK>(IDOK),
-                                             onCommand<&CDialog::OnCancel>(IDCANCEL),
-                                         };
-                                         return std::span<const MessageMapEntry>(entries);
-                                     }()};
+const MessageMapEntry CDialog::messageEntries[] = {
+    onCommand<&CDialog::OnOK>(IDOK),
+    onCommand<&CDialog::OnCancel>(IDCANCEL),
+};
+const MessageMap CDialog::messageMap{&CWnd::messageMap, messageEntries};
 
 CDialog::CDialog(UINT templateId, CWnd* parent) : m_nIDTemplate(templateId), m_pParentWnd(parent) {}
 
 CDialog::~CDialog() = default;
-
-const MessageMap* CDialog::GetMessageMap() const { return &messageMap; }
 
 int CDialog::DoModal() {
     HWND owner = m_pParentWnd ? m_pParentWnd->GetSafeHwnd() : HWND{};

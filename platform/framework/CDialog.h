@@ -23,7 +23,7 @@ public:
     // TRUE: from the controls to the members, with their checks; FALSE when one failed.
     BOOL UpdateData(BOOL saveAndValidate = TRUE);
 
-    const MessageMap* GetMessageMap() const override;
+    const MessageMap* GetMessageMap() const override { return &messageMap; }
     static const MessageMap messageMap;
 
     UINT templateId() const { return m_nIDTemplate; }
@@ -34,5 +34,6 @@ protected:
     CWnd* m_pParentWnd;
 
 private:
+    static const MessageMapEntry messageEntries[];
     static BOOL dialogProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 };

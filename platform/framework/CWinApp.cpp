@@ -1,7 +1,7 @@
 #include "platform/framework/CWinApp.h"
 
 #include "platform/profile/Profile.h"
-#include "platform/user/Introspection.h"
+#include "platform/user/Look.h"
 
 namespace {
 CWinApp* currentApp = nullptr;

@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "platform/user/Introspection.h"
+#include "platform/user/Look.h"
 
 namespace {
 // Windows and the framework objects attached to them.
@@ -46,8 +46,6 @@ void CWnd::SetDlgItemText(int id, std::string_view text) const { ::SetDlgItemTex
 std::string CWnd::GetWindowText() const { return ::GetWindowText(m_hWnd); }
 
 BOOL CWnd::ShowWindow(int command) const { return ::ShowWindow(m_hWnd, command); }
-
-const MessageMap* CWnd::GetMessageMap() const { return &messageMap; }
 
 bool CWnd::dispatchMessage(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT* result) {
     WORD code = HIWORD(lParam);

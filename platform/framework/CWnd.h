@@ -30,7 +30,7 @@ public:
     BOOL ShowWindow(int command) const;
 
     // The table of handled messages; a derived class's table names its base's.
-    virtual const MessageMap* GetMessageMap() const;
+    virtual const MessageMap* GetMessageMap() const { return &messageMap; }
     static const MessageMap messageMap;
 
     // Finds the handler of a message in the map chain; false when there is none.

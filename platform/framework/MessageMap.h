@@ -1,14 +1,27 @@
 // Message maps: each window class of the framework declares the messages and
 // notifications it handles as a table, with its base class's table behind it.
+// The one way to write one, as CDialog does: in the class,
 //
-//   const MessageMap* GrowthWorksheet::GetMessageMap() const {
-//       static constexpr MessageMapEntry entries[] = {
-//           onNotify<&GrowthWorksheet::onFieldFocus>(EN_SETFOCUS, 1001),
-//           onCommand<&GrowthWorksheet::onHelpNetIncome>(1002),
-//       };
-//       static constexpr MessageMap map{&WorksheetDialog::messageMap, entries};
-//       return &map;
-//   }
+//   class GrowthWorksheet : public WorksheetDialog {
+//   public:
+//       const MessageMap* GetMessageMap() const override { return &messageMap; }
+//       static const MessageMap messageMap;  // a derived class names it as its base
+//   private:
+//       static const MessageMapEntry messageEntries[];
+//       void onFieldFocus();
+//       void onHelpNetIncome();
+//   };
+//
+// and in its .cpp file, where the handlers may be private:
+//
+//   const MessageMapEntry GrowthWorksheet::messageEntries[] = {
+//       onNotify<&GrowthWorksheet::onFieldFocus>(EN_SETFOCUS, 1001),
+//       onCommand<&GrowthWorksheet::onHelpNetIncome>(1002),
+//   };
+//   const MessageMap GrowthWorksheet::messageMap{&WorksheetDialog::messageMap, messageEntries};
+//
+// Both tables are constants, made before any code runs. The first entry that
+// matches a message wins, the class's own entries before its base's.
 #pragma once
 
 #include <span>

@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "platform/gdi/FontCache.h"
+#include "platform/gdi/Units.h"
 
 namespace gdi {
 namespace {
@@ -243,13 +244,13 @@ const FontInstance* DeviceContext::font() {
     const GdiObject* object = state_.font.object();
     const FontData* data = object ? object->font() : nullptr;
     FontCache& cache = FontCache::instance();
-    const double perStandardInch = pixelsPerInch_ / 96.0;
+    const double perStandardInch = pixelsPerInch_ / static_cast<double>(standardPixelsPerInch);
     if (!data || data->role == FontRole::System) {
         // 16 pixels high and 8 wide on average at 96 pixels per inch.
         font_ = cache.realizeSystemFont(16 * perStandardInch * sy, 8 * perStandardInch * sx);
     } else if (data->role == FontRole::DefaultGui) {
         LOGFONT gui = data->font;
-        gui.lfHeight = -static_cast<int>(std::lround(8.0 * pixelsPerInch_ / 72.0));
+        gui.lfHeight = -pointsToPixels(8, pixelsPerInch_);
         font_ = cache.realize(gui, sx, sy);
     } else {
         font_ = cache.realize(data->font, sx, sy);

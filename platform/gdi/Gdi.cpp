@@ -12,6 +12,7 @@
 #include "platform/gdi/HandleTable.h"
 #include "platform/gdi/Icon.h"
 #include "platform/gdi/TextLayout.h"
+#include "platform/gdi/Units.h"
 
 using gdi::DeviceContext;
 using gdi::GdiObjectTable;
@@ -530,6 +531,18 @@ int DrawText(HDC dc, std::string_view text, RECT* rect, UINT format) {
 HICON CreateIconFromPixels(int width, int height, const std::uint32_t* argb) {
     if (width <= 0 || height <= 0 || !argb) return {};
     return HICON{icons().add(std::make_unique<gdi::Icon>(width, height, argb))};
+}
+
+HICON CreateIconForScreen(int width, int height, const std::uint32_t* argb, int pixelsPerInch) {
+    const int scale = std::max(1, gdi::scaleToScreen(1, pixelsPerInch));
+    if (scale == 1 || width <= 0 || height <= 0 || !argb) return CreateIconFromPixels(width, height, argb);
+    std::vector<std::uint32_t> big(static_cast<size_t>(width) * scale * height * scale);
+    for (int y = 0; y < height * scale; ++y) {
+        for (int x = 0; x < width * scale; ++x) {
+            big[static_cast<size_t>(y) * width * scale + x] = argb[static_cast<size_t>(y / scale) * width + x / scale];
+        }
+    }
+    return CreateIconFromPixels(width * scale, height * scale, big.data());
 }
 
 BOOL DestroyIcon(HICON icon) { return icons().remove(icon.value) ? TRUE : FALSE; }

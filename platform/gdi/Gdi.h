@@ -213,6 +213,10 @@ int GetTextFace(HDC dc, std::string* name);
 // Icons: 32-bit images with a transparent background, made from resource data.
 // The image is 0xAARRGGBB per pixel, straight alpha.
 HICON CreateIconFromPixels(int width, int height, const std::uint32_t* argb);
+// The same for an image drawn for the standard screen, grown by whole pixels with
+// the screen, so that on a screen of 192 pixels per inch a 32-pixel icon is as
+// large to the eye as on one of 96.
+HICON CreateIconForScreen(int width, int height, const std::uint32_t* argb, int pixelsPerInch);
 BOOL DestroyIcon(HICON icon);
 BOOL DrawIcon(HDC dc, int x, int y, HICON icon);
 SIZE GetIconSize(HICON icon);

@@ -2,86 +2,56 @@
 
 #include "platform/user/Look.h"
 #include "platform/user/SystemControls.h"
-#include "platform/user/WindowInstanceMap.h"
-#include "platform/user/WindowPaint.h"
 
 namespace {
 
-WindowInstanceMap<ButtonControl>& instances() {
-    static WindowInstanceMap<ButtonControl> map;
-    return map;
-}
-
-constexpr DWORD typeMask = 0x0F;
 constexpr int bevelWidth = 2;
 
 }  // namespace
 
-ButtonControl::ButtonControl(HWND hwnd) : hwnd_(hwnd) {}
+ButtonControl::ButtonControl(HWND hwnd, const CREATESTRUCT&) : WindowObject(hwnd) {}
 
-LRESULT ButtonControl::windowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-    if (msg == WM_CREATE) {
-        instances().create(hwnd, hwnd);
-        return 0;
-    }
-    const std::shared_ptr<ButtonControl> button = instances().find(hwnd);
-    if (!button) {
-        return DefWindowProc(hwnd, msg, wParam, lParam);
-    }
+LRESULT ButtonControl::handle(UINT msg, WPARAM wParam, LPARAM lParam) {
     switch (msg) {
-        case WM_PAINT:
-            return button->onPaint();
-        case WM_ERASEBKGND:
-            return TRUE;  // the paint fills the whole control
         case WM_SETFOCUS:
-            return button->onSetFocus();
+            return onSetFocus();
         case WM_KILLFOCUS:
-            return button->onKillFocus();
+            return onKillFocus();
         case WM_LBUTTONDOWN:
         case WM_LBUTTONDBLCLK:  // a quick second click presses it again
-            return button->onLButtonDown();
+            return onLButtonDown();
         case WM_MOUSEMOVE:
-            return button->onMouseMove(lParam);
+            return onMouseMove(lParam);
         case WM_LBUTTONUP:
-            return button->onLButtonUp(lParam);
+            return onLButtonUp(lParam);
         case WM_CANCELMODE:
-            return button->onCancelMode();
+            return onCancelMode();
         case WM_KEYDOWN:
-            return button->onKeyDown(wParam);
+            return onKeyDown(wParam);
         case WM_KEYUP:
-            return button->onKeyUp(wParam);
+            return onKeyUp(wParam);
         case WM_SETTEXT:
-            return button->onSetText(wParam, lParam);
-        case WM_SETFONT:
-            return button->onSetFont(wParam, lParam);
-        case WM_GETFONT:
-            return button->onGetFont();
+            return onSetText(wParam, lParam);
         case WM_ENABLE:
-            return button->onEnable(wParam);
+            return onEnable(wParam);
         case WM_GETDLGCODE:
-            return button->onGetDlgCode();
+            return onGetDlgCode();
         case BM_SETSTYLE:
-            return button->onSetStyle(wParam, lParam);
+            return onSetStyle(wParam, lParam);
         case BM_GETSTATE:
-            return button->onGetState();
+            return onGetState();
         case BM_SETSTATE:
-            return button->onSetState(wParam);
+            return onSetState(wParam);
         case BM_GETCHECK:
             return 0;  // push buttons have no check
-        case WM_NCDESTROY:
-            button->markDestroyed();
-            instances().release(hwnd);
-            return DefWindowProc(hwnd, msg, wParam, lParam);
         default:
-            return DefWindowProc(hwnd, msg, wParam, lParam);
+            return DefWindowProc(hwnd_, msg, wParam, lParam);
     }
 }
 
 DWORD ButtonControl::style() const { return static_cast<DWORD>(GetWindowLong(hwnd_, GWL_STYLE)); }
 
-bool ButtonControl::isDefault() const { return (style() & typeMask) == BS_DEFPUSHBUTTON; }
-
-bool ButtonControl::alive() const { return !destroyed_ && IsWindow(hwnd_); }
+bool ButtonControl::isDefault() const { return (style() & BS_TYPEMASK) == BS_DEFPUSHBUTTON; }
 
 bool ButtonControl::inside(LPARAM lParam) const {
     RECT client;
@@ -102,33 +72,17 @@ bool ButtonControl::changePress(Change change) {
 }
 
 // The command goes last: the parent may end the dialog or destroy the button.
-void ButtonControl::click() {
-    if (const HWND parent = GetParent(hwnd_)) {
-        SendMessage(parent, WM_COMMAND, static_cast<WPARAM>(GetDlgCtrlID(hwnd_)),
-                    MAKELPARAM(hwnd_.value, BN_CLICKED));
-    }
-}
-
-LRESULT ButtonControl::onPaint() {
-    WindowPaint paint(hwnd_);
-    if (paint.dc()) {
-        draw(paint.dc());
-    }
-    return 0;
-}
+void ButtonControl::click() { notifyParent(hwnd_, BN_CLICKED); }
 
 void ButtonControl::draw(HDC dc) {
     DcStateGuard guard(dc);
-    RECT client;
-    GetClientRect(hwnd_, &client);
-    SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));
-    SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
     // The parent's brush shows in the rounded-off corners.
-    Look::fillWithParentColours(hwnd_, dc, client, CTLCOLOR_BTN, GetSysColor(COLOR_WINDOW));
+    const RECT client = Look::paintControlBackground(
+        hwnd_, dc, CTLCOLOR_BTN, {GetSysColor(COLOR_BTNTEXT), GetSysColor(COLOR_BTNFACE), GetSysColor(COLOR_WINDOW)});
     const RECT content =
         Look::drawButtonFace(dc, client, {press_.pressed() || highlighted_, isDefault(), bevelWidth});
-    if (font_) {
-        SelectObject(dc, font_);
+    if (font()) {
+        SelectObject(dc, font());
     }
     const RECT caption = Look::drawCaption(dc, GetWindowText(hwnd_), content, IsWindowEnabled(hwnd_));
     if (focused_) {
@@ -231,16 +185,6 @@ LRESULT ButtonControl::onSetText(WPARAM wParam, LPARAM lParam) {
     return result;
 }
 
-LRESULT ButtonControl::onSetFont(WPARAM wParam, LPARAM lParam) {
-    font_ = HFONT::fromParam(wParam);
-    if (LOWORD(lParam)) {
-        redraw();
-    }
-    return 0;
-}
-
-LRESULT ButtonControl::onGetFont() const { return font_.toParam(); }
-
 LRESULT ButtonControl::onEnable(WPARAM enabled) {
     if (!enabled) {
         onCancelMode();
@@ -255,7 +199,7 @@ LRESULT ButtonControl::onGetDlgCode() const {
 
 LRESULT ButtonControl::onSetStyle(WPARAM newStyle, LPARAM lParam) {
     const DWORD s = style();
-    const DWORD changed = (s & ~typeMask) | (newStyle & typeMask);
+    const DWORD changed = (s & ~BS_TYPEMASK) | (newStyle & BS_TYPEMASK);
     if (changed == s) {
         return 0;
     }

@@ -8,34 +8,33 @@
 
 #include "platform/user/PressState.h"
 #include "platform/user/User.h"
+#include "platform/user/WindowObject.h"
 
-class ButtonControl {
+class ButtonControl : public WindowObject<ButtonControl> {
 public:
     static constexpr char className[] = "button";
 
     // BM_GETSTATE bits.
-    static constexpr LRESULT highlightBit = 0x0004;
-    static constexpr LRESULT focusBit = 0x0008;
+    static constexpr LRESULT highlightBit = BST_PUSHED;
+    static constexpr LRESULT focusBit = BST_FOCUS;
 
-    explicit ButtonControl(HWND hwnd);
-
-    static LRESULT windowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
+    ButtonControl(HWND hwnd, const CREATESTRUCT& create);
 
     const PressState& press() const { return press_; }
 
 private:
+    friend WindowObject<ButtonControl>;
+
+    LRESULT handle(UINT msg, WPARAM wParam, LPARAM lParam);
     DWORD style() const;
     bool isDefault() const;
-    bool alive() const;
     bool inside(LPARAM lParam) const;
-    void markDestroyed() { destroyed_ = true; }
     void redraw();
     // Applies a change of the press state and redraws when the look changed.
     template <class Change>
     bool changePress(Change change);
     void click();
 
-    LRESULT onPaint();
     LRESULT onSetFocus();
     LRESULT onKillFocus();
     LRESULT onLButtonDown();
@@ -45,8 +44,6 @@ private:
     LRESULT onKeyDown(WPARAM key);
     LRESULT onKeyUp(WPARAM key);
     LRESULT onSetText(WPARAM wParam, LPARAM lParam);
-    LRESULT onSetFont(WPARAM wParam, LPARAM lParam);
-    LRESULT onGetFont() const;
     LRESULT onEnable(WPARAM enabled);
     LRESULT onGetDlgCode() const;
     LRESULT onSetStyle(WPARAM newStyle, LPARAM lParam);
@@ -55,10 +52,7 @@ private:
 
     void draw(HDC dc);
 
-    HWND hwnd_;
     PressState press_;
-    HFONT font_;  // given by the parent; never owned
     bool focused_ = false;
     bool highlighted_ = false;  // BM_SETSTATE
-    bool destroyed_ = false;
 };

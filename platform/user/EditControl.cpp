@@ -7,15 +7,8 @@
 
 #include "platform/user/Look.h"
 #include "platform/user/SystemControls.h"
-#include "platform/user/WindowInstanceMap.h"
-#include "platform/user/WindowPaint.h"
 
 namespace {
-
-WindowInstanceMap<EditControl>& instances() {
-    static WindowInstanceMap<EditControl> map;
-    return map;
-}
 
 constexpr int caretWidth = 1;
 constexpr int marginX = 1;
@@ -42,105 +35,78 @@ int signedLow(LPARAM v) { return static_cast<short>(LOWORD(v)); }
 
 }  // namespace
 
-EditControl::EditControl(HWND hwnd, const CREATESTRUCT& create) : hwnd_(hwnd) {
+EditControl::EditControl(HWND hwnd, const CREATESTRUCT& create) : WindowObject(hwnd) {
     state_.setText(create.lpszName ? create.lpszName : "");
     state_.setReadOnly((create.style & ES_READONLY) != 0);
 }
 
-LRESULT EditControl::windowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-    if (msg == WM_CREATE) {
-        instances().create(hwnd, hwnd, *reinterpret_cast<const CREATESTRUCT*>(lParam));
-        return 0;
-    }
-    const std::shared_ptr<EditControl> edit = instances().find(hwnd);
-    if (!edit) {
-        return DefWindowProc(hwnd, msg, wParam, lParam);
-    }
+LRESULT EditControl::handle(UINT msg, WPARAM wParam, LPARAM lParam) {
     switch (msg) {
-        case WM_PAINT:
-            return edit->onPaint();
-        case WM_ERASEBKGND:
-            return TRUE;  // the paint fills the whole control
         case WM_SETFOCUS:
-            return edit->onSetFocus();
+            return onSetFocus();
         case WM_KILLFOCUS:
-            return edit->onKillFocus();
+            return onKillFocus();
         case WM_KEYDOWN:
-            return edit->onKeyDown(wParam);
+            return onKeyDown(wParam);
         case WM_CHAR:
-            return edit->onChar(wParam);
+            return onChar(wParam);
         case WM_LBUTTONDOWN:
-            return edit->onLButtonDown(wParam, lParam);
+            return onLButtonDown(wParam, lParam);
         case WM_LBUTTONDBLCLK:
-            return edit->onLButtonDblClk(lParam);
+            return onLButtonDblClk(lParam);
         case WM_MOUSEMOVE:
-            return edit->onMouseMove(lParam);
+            return onMouseMove(lParam);
         case WM_LBUTTONUP:
-            return edit->onLButtonUp();
+            return onLButtonUp();
         case WM_CANCELMODE:
-            return edit->onCancelMode();
+            return onCancelMode();
         case WM_SETTEXT:
-            return edit->onSetText(wParam, lParam);
+            return onSetText(wParam, lParam);
         case WM_GETTEXT:
-            return edit->onGetText(wParam, lParam);
+            return onGetText(wParam, lParam);
         case WM_GETTEXTLENGTH:
-            return edit->state_.length();
-        case WM_SETFONT:
-            return edit->onSetFont(wParam, lParam);
-        case WM_GETFONT:
-            return edit->onGetFont();
+            return state_.length();
         case WM_ENABLE:
-            return edit->onEnable();
+            return onEnable();
         case WM_SIZE:
-            edit->redraw();
+            redraw();
             return 0;
         case WM_GETDLGCODE:
             return DLGC_WANTCHARS | DLGC_HASSETSEL | DLGC_WANTARROWS;
         case WM_CUT:
-            edit->run(Command::Cut);
+            run(Command::Cut);
             return 0;
         case WM_COPY:
-            edit->run(Command::Copy);
+            run(Command::Copy);
             return 0;
         case WM_PASTE:
-            edit->run(Command::Paste);
+            run(Command::Paste);
             return 0;
         case WM_CLEAR:
-            edit->run(Command::Clear);
+            run(Command::Clear);
             return 0;
         case EM_GETSEL:
-            return edit->onGetSel();
+            return onGetSel();
         case EM_SETSEL:
-            return edit->onSetSel(lParam);
+            return onSetSel(lParam);
         case EM_REPLACESEL:
-            return edit->onReplaceSel(lParam);
+            return onReplaceSel(lParam);
         case EM_LIMITTEXT:
-            return edit->onLimitText(wParam);
+            return onLimitText(wParam);
         case EM_GETMODIFY:
-            return edit->state_.modified() ? TRUE : FALSE;
+            return state_.modified() ? TRUE : FALSE;
         case EM_SETMODIFY:
-            return edit->onSetModify(wParam);
+            return onSetModify(wParam);
         case EM_SETREADONLY:
-            return edit->onSetReadOnly(wParam);
-        case WM_NCDESTROY:
-            edit->markDestroyed();
-            instances().release(hwnd);
-            return DefWindowProc(hwnd, msg, wParam, lParam);
+            return onSetReadOnly(wParam);
         default:
-            return DefWindowProc(hwnd, msg, wParam, lParam);
+            return DefWindowProc(hwnd_, msg, wParam, lParam);
     }
 }
 
 DWORD EditControl::style() const { return static_cast<DWORD>(GetWindowLong(hwnd_, GWL_STYLE)); }
 
-bool EditControl::alive() const { return !destroyed_ && IsWindow(hwnd_); }
-
-void EditControl::notify(WORD code) {
-    if (const HWND parent = GetParent(hwnd_)) {
-        SendMessage(parent, WM_COMMAND, static_cast<WPARAM>(GetDlgCtrlID(hwnd_)),
-                    MAKELPARAM(hwnd_.value, code));
-    }
-}
+void EditControl::notify(WORD code) { notifyParent(hwnd_, code); }
 
 void EditControl::redraw() { InvalidateRect(hwnd_, nullptr, FALSE); }
 
@@ -254,8 +220,8 @@ EditControl::Layout EditControl::layout(HDC dc) {
 EditControl::Layout EditControl::measuredLayout() {
     const HDC dc = GetDC(hwnd_);
     const int saved = SaveDC(dc);
-    if (font_) {
-        SelectObject(dc, font_);
+    if (font()) {
+        SelectObject(dc, font());
     }
     Layout l = layout(dc);
     RestoreDC(dc, saved);
@@ -285,14 +251,6 @@ int EditControl::characterAt(const Layout& layout, int x) {
     return static_cast<int>(p.size()) - 2;
 }
 
-LRESULT EditControl::onPaint() {
-    WindowPaint paint(hwnd_);
-    if (paint.dc()) {
-        draw(paint.dc());
-    }
-    return 0;
-}
-
 void EditControl::draw(HDC dc) {
     DcStateGuard guard(dc);
     RECT client;
@@ -307,8 +265,8 @@ void EditControl::draw(HDC dc) {
         Look::drawFlatFrame(dc, client, GetSysColor(COLOR_WINDOWFRAME));
     }
     const COLORREF textColour = GetTextColor(dc);
-    if (font_) {
-        SelectObject(dc, font_);
+    if (font()) {
+        SelectObject(dc, font());
     }
     const Layout l = layout(dc);
     IntersectClipRect(dc, l.content.left, l.content.top, l.content.right, l.content.bottom);
@@ -468,16 +426,6 @@ LRESULT EditControl::onGetText(WPARAM size, LPARAM buffer) const {
     out[count] = '\0';
     return static_cast<LRESULT>(count);
 }
-
-LRESULT EditControl::onSetFont(WPARAM wParam, LPARAM lParam) {
-    font_ = HFONT::fromParam(wParam);
-    if (LOWORD(lParam)) {
-        redraw();
-    }
-    return 0;
-}
-
-LRESULT EditControl::onGetFont() const { return font_.toParam(); }
 
 LRESULT EditControl::onEnable() {
     onCancelMode();

@@ -19,18 +19,20 @@
 
 #include "platform/user/EditState.h"
 #include "platform/user/User.h"
+#include "platform/user/WindowObject.h"
 
-class EditControl {
+class EditControl : public WindowObject<EditControl> {
 public:
     static constexpr char className[] = "edit";
 
     EditControl(HWND hwnd, const CREATESTRUCT& create);
 
-    static LRESULT windowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
-
     const EditState& state() const { return state_; }
 
 private:
+    friend WindowObject<EditControl>;
+
+    LRESULT handle(UINT msg, WPARAM wParam, LPARAM lParam);
     enum class Command { SelectAll, Copy, Cut, Paste, Clear, DeleteForward, Backspace };
 
     // Where the text lies in the client area. positions[i] is the x offset of
@@ -44,8 +46,6 @@ private:
     };
 
     DWORD style() const;
-    bool alive() const;
-    void markDestroyed() { destroyed_ = true; }
     void notify(WORD code);
     void redraw();
     void commitText();
@@ -57,7 +57,6 @@ private:
     static int boundaryAt(const Layout& layout, int x);
     static int characterAt(const Layout& layout, int x);
 
-    LRESULT onPaint();
     LRESULT onSetFocus();
     LRESULT onKillFocus();
     LRESULT onKeyDown(WPARAM key);
@@ -69,8 +68,6 @@ private:
     LRESULT onCancelMode();
     LRESULT onSetText(WPARAM wParam, LPARAM lParam);
     LRESULT onGetText(WPARAM size, LPARAM buffer) const;
-    LRESULT onSetFont(WPARAM wParam, LPARAM lParam);
-    LRESULT onGetFont() const;
     LRESULT onEnable();
     LRESULT onGetSel() const;
     LRESULT onSetSel(LPARAM lParam);
@@ -81,11 +78,8 @@ private:
 
     void draw(HDC dc);
 
-    HWND hwnd_;
     EditState state_;
-    HFONT font_;  // given by the parent; never owned
     bool focused_ = false;
     bool tracking_ = false;  // the mouse drags a selection (capture held)
-    bool destroyed_ = false;
     int scrollX_ = 0;  // pixels of text scrolled out at the left
 };

@@ -1,5 +1,6 @@
 // The frame and caption of top-level windows, as the platform draws them. On the
 // desktop the window manager draws its own; the headless screen shows these.
+#include "platform/user/Look.h"
 #include "platform/user/WindowSystem.h"
 
 namespace user {
@@ -7,8 +8,8 @@ namespace user {
 // The frame grows with the screen's pixels per inch, as the fonts do; a thin
 // border stays one pixel.
 FrameMetrics frameMetrics(DWORD style) {
-    int dpi = WindowSystem::get().pixelsPerInch();
-    auto scaled = [dpi](int px) { return (px * dpi + 48) / 96; };
+    WindowSystem& ws = WindowSystem::get();
+    auto scaled = [&ws](int px) { return ws.scaled(px); };
     FrameMetrics m;
     if ((style & WS_CAPTION) == WS_CAPTION) {
         m.border = scaled(4);
@@ -42,14 +43,11 @@ void paintFrame(Window& w) {
         }
         RECT edge = all;
         InflateRect(edge, -1, -1);
-        FillRect(dc, RECT{edge.left, edge.top, edge.right - 1, edge.top + 1}, white);
-        FillRect(dc, RECT{edge.left, edge.top, edge.left + 1, edge.bottom - 1}, white);
-        FillRect(dc, RECT{edge.right - 1, edge.top, edge.right, edge.bottom}, shadow);
-        FillRect(dc, RECT{edge.left, edge.bottom - 1, edge.right, edge.bottom}, shadow);
+        Look::drawEdge(dc, edge, white, shadow);
         FrameRect(dc, band, black);
     }
     if (m.caption > 0) {
-        bool active = WindowSystem::get().active == w.handle;
+        bool active = WindowSystem::get().activeWindow() == w.handle;
         RECT bar{m.border, m.border, w.pixels.width - m.border, m.border + m.caption - 1};
         HBRUSH barBrush = CreateSolidBrush(GetSysColor(active ? COLOR_ACTIVECAPTION : COLOR_WINDOW));
         FillRect(dc, bar, barBrush);

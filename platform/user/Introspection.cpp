@@ -71,7 +71,7 @@ std::string dumpWindowsJson() {
         out += ",\"class\":";
         appendJsonString(out, GetClassName(top));
         out += ",\"template\":";
-        out += w->templateId >= 0 ? std::to_string(w->templateId) : "null";
+        out += w->isDialog() && w->dialog->templateId >= 0 ? std::to_string(w->dialog->templateId) : "null";
         RECT r;
         GetWindowRect(top, &r);
         out += ",\"rect\":";
@@ -119,22 +119,5 @@ HWND findControl(HWND top, int id) {
 }
 
 void paintPending() { WindowSystem::get().paintAll(); }
-
-void setDialogColours(COLORREF face, COLORREF text) {
-    WindowSystem& ws = WindowSystem::get();
-    ws.dialogColoursSet = true;
-    ws.dialogFace = face;
-    ws.dialogText = text;
-}
-
-HBRUSH defaultCtlColor(HDC dc, WORD kind) {
-    WindowSystem& ws = WindowSystem::get();
-    bool face = ws.dialogColoursSet && (kind == CTLCOLOR_DLG || kind == CTLCOLOR_STATIC || kind == CTLCOLOR_BTN ||
-                                        kind == CTLCOLOR_MSGBOX);
-    COLORREF back = face ? ws.dialogFace : GetSysColor(COLOR_WINDOW);
-    SetBkColor(dc, back);
-    SetTextColor(dc, face ? ws.dialogText : GetSysColor(COLOR_WINDOWTEXT));
-    return ws.faceBrush(back);
-}
 
 }  // namespace user

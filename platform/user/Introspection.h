@@ -23,11 +23,4 @@ HWND findControl(HWND top, int id);
 // Paints everything that waits to be painted and hands the pixels to the backend.
 void paintPending();
 
-// Sets the colours of dialog faces, static texts and buttons for every dialog.
-void setDialogColours(COLORREF face, COLORREF text);
-// A dialog's default answer to WM_CTLCOLOR for a control of `kind`: the dialog
-// colours for faces, static texts, buttons and message boxes once they are set,
-// the window colours otherwise. Sets the colours of `dc`; returns the brush.
-HBRUSH defaultCtlColor(HDC dc, WORD kind);
-
 }  // namespace user

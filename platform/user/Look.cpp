@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/user/WindowSystem.h"
+
 namespace {
 
 // Horizontal and vertical runs of one pixel: the frames are drawn as filled
@@ -18,19 +20,31 @@ void fillColumn(HDC dc, int x, int top, int bottom, COLORREF colour) {
     }
 }
 
-// Rings from the outside in: `lightColour` along the top and left, `darkColour`
-// along the bottom and right. The dark edges own the corner they share.
+// Rings from the outside in, each drawn by Look::drawEdge.
 void drawEdges(HDC dc, const RECT& rect, int width, COLORREF lightColour, COLORREF darkColour) {
+    const HBRUSH light = CreateSolidBrush(lightColour);
+    const HBRUSH dark = CreateSolidBrush(darkColour);
     for (int i = 0; i < width; ++i) {
         const RECT r{rect.left + i, rect.top + i, rect.right - i, rect.bottom - i};
         if (IsRectEmpty(r)) {
             break;
         }
-        fillRow(dc, r.left, r.right - 1, r.top, lightColour);
-        fillColumn(dc, r.left, r.top, r.bottom - 1, lightColour);
-        fillRow(dc, r.left, r.right, r.bottom - 1, darkColour);
-        fillColumn(dc, r.right - 1, r.top, r.bottom, darkColour);
+        Look::drawEdge(dc, r, light, dark);
     }
+    DeleteObject(light);
+    DeleteObject(dark);
+}
+
+// The colours of dialogs as the application framework set them (SetDialogBkColor).
+struct DialogColours {
+    bool set = false;
+    COLORREF face = RGB(255, 255, 255);
+    COLORREF text = RGB(0, 0, 0);
+};
+
+DialogColours& dialogColours() {
+    static DialogColours colours;
+    return colours;
 }
 
 RECT deflated(RECT r, int by) {
@@ -45,6 +59,31 @@ RECT deflated(RECT r, int by) {
 }
 
 }  // namespace
+
+COLORREF GetSysColor(int index) { return Look::systemColour(index); }
+
+namespace user {
+
+void setDialogColours(COLORREF face, COLORREF text) { dialogColours() = DialogColours{true, face, text}; }
+
+HBRUSH defaultCtlColor(HDC dc, WORD kind) {
+    const DialogColours& colours = dialogColours();
+    const bool face = colours.set && (kind == CTLCOLOR_DLG || kind == CTLCOLOR_STATIC || kind == CTLCOLOR_BTN ||
+                                      kind == CTLCOLOR_MSGBOX);
+    const COLORREF back = face ? colours.face : GetSysColor(COLOR_WINDOW);
+    SetBkColor(dc, back);
+    SetTextColor(dc, face ? colours.text : GetSysColor(COLOR_WINDOWTEXT));
+    return WindowSystem::get().solidBrush(back);
+}
+
+}  // namespace user
+
+void Look::drawEdge(HDC dc, const RECT& rect, HBRUSH light, HBRUSH dark) {
+    FillRect(dc, RECT{rect.left, rect.top, rect.right - 1, rect.top + 1}, light);
+    FillRect(dc, RECT{rect.left, rect.top, rect.left + 1, rect.bottom - 1}, light);
+    FillRect(dc, RECT{rect.right - 1, rect.top, rect.right, rect.bottom}, dark);
+    FillRect(dc, RECT{rect.left, rect.bottom - 1, rect.right, rect.bottom}, dark);
+}
 
 HBRUSH Look::askParentColours(HWND control, HDC dc, WORD kind) {
     const HWND parent = GetParent(control);
@@ -61,6 +100,15 @@ void Look::fillWithParentColours(HWND control, HDC dc, const RECT& rect, WORD ki
     } else {
         fillRect(dc, rect, fallback);
     }
+}
+
+RECT Look::paintControlBackground(HWND control, HDC dc, WORD kind, const ControlColours& colours) {
+    RECT client;
+    GetClientRect(control, &client);
+    SetTextColor(dc, colours.text);
+    SetBkColor(dc, colours.back);
+    fillWithParentColours(control, dc, client, kind, colours.fallback);
+    return client;
 }
 
 void Look::fillRect(HDC dc, const RECT& rect, COLORREF colour) {

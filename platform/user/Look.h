@@ -10,6 +10,28 @@
 
 class Look {
 public:
+    // The system colours (GetSysColor): a grey face with white and dark grey edges.
+    static constexpr COLORREF systemColour(int index) {
+        switch (index) {
+            case COLOR_WINDOW:
+            case COLOR_BTNHIGHLIGHT:
+            case COLOR_CAPTIONTEXT:
+            case COLOR_HIGHLIGHTTEXT:
+                return RGB(255, 255, 255);
+            case COLOR_ACTIVECAPTION:
+            case COLOR_HIGHLIGHT:
+                return RGB(0, 0, 128);
+            case COLOR_INACTIVECAPTION:
+            case COLOR_BTNSHADOW:
+            case COLOR_GRAYTEXT:
+                return RGB(128, 128, 128);
+            case COLOR_BTNFACE:
+                return RGB(192, 192, 192);
+            default:
+                return RGB(0, 0, 0);
+        }
+    }
+
     struct ButtonFace {
         bool pressed = false;
         bool isDefault = false;  // a second black line inside the outline
@@ -23,6 +45,21 @@ public:
     // Asks the parent as above and fills `rect` with its brush, or with
     // `fallback` when it has none.
     static void fillWithParentColours(HWND control, HDC dc, const RECT& rect, WORD kind, COLORREF fallback);
+
+    // One ring of a three-dimensional edge along the inside of `rect`: `light` along
+    // the top and left, `dark` along the bottom and right; the dark edges own the
+    // top-right and bottom-left corners. Every frame of the system is drawn with it.
+    static void drawEdge(HDC dc, const RECT& rect, HBRUSH light, HBRUSH dark);
+
+    // The background of a control over its whole client area, which it returns:
+    // `dc` gets the control's own colours, then its parent answers WM_CTLCOLOR for
+    // `kind` and the brush it gives fills the area (`fallback` when it gives none).
+    struct ControlColours {
+        COLORREF text;
+        COLORREF back;
+        COLORREF fallback;
+    };
+    static RECT paintControlBackground(HWND control, HDC dc, WORD kind, const ControlColours& colours);
 
     // Fills a rectangle with a colour through a brush made for this one call.
     static void fillRect(HDC dc, const RECT& rect, COLORREF colour);
@@ -49,3 +86,14 @@ public:
     // The area a focus outline takes around a caption, kept inside `bounds`.
     static RECT focusAround(const RECT& caption, const RECT& bounds);
 };
+
+namespace user {
+
+// Sets the colours of dialog faces, static texts and buttons for every dialog.
+void setDialogColours(COLORREF face, COLORREF text);
+// A dialog's default answer to WM_CTLCOLOR for a control of `kind`: the dialog
+// colours for faces, static texts, buttons and message boxes once they are set,
+// the window colours otherwise. Sets the colours of `dc`; returns the brush.
+HBRUSH defaultCtlColor(HDC dc, WORD kind);
+
+}  // namespace user

@@ -2,6 +2,7 @@
 // an OK (and Cancel) button, run over its owner like any other dialog.
 #include <algorithm>
 
+#include "platform/gdi/Units.h"
 #include "platform/user/WindowSystem.h"
 
 namespace {
@@ -48,13 +49,14 @@ int iconFor(UINT type) {
 }  // namespace
 
 int MessageBox(HWND owner, std::string_view text, std::string_view caption, UINT type) {
-    int dpi = user::WindowSystem::get().pixelsPerInch();
-    auto scale = [dpi](int px) { return (px * dpi + 48) / 96; };
+    user::WindowSystem& ws = user::WindowSystem::get();
+    const int dpi = ws.pixelsPerInch();
+    auto scale = [&ws](int px) { return ws.scaled(px); };
 
     DialogSpec spec;
     spec.caption = caption.empty() ? "Error" : std::string(caption);
     spec.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
-    spec.font = CreateFont(-((8 * dpi + 36) / 72), 0, 0, 0, FW_BOLD, 0, 0, 0, 0, 0, 0, 0, 0, "MS Sans Serif");
+    spec.font = CreateFont(-gdi::pointsToPixels(8, dpi), 0, 0, 0, FW_BOLD, 0, 0, 0, 0, 0, 0, 0, 0, "MS Sans Serif");
     spec.ownsFont = true;
 
     // Measure the text, wrapped to at most five eighths of the screen.
@@ -107,3 +109,5 @@ int MessageBox(HWND owner, std::string_view text, std::string_view caption, UINT
     spec.windowRect = RECT{left, top, left + w, top + h};
     return user::runDialog(spec, owner, messageBoxProc, 0);
 }
+
+void MessageBeep(UINT) {}

@@ -6,15 +6,8 @@
 
 #include "platform/user/Look.h"
 #include "platform/user/SystemControls.h"
-#include "platform/user/WindowInstanceMap.h"
-#include "platform/user/WindowPaint.h"
 
 namespace {
-
-WindowInstanceMap<StaticControl>& instances() {
-    static WindowInstanceMap<StaticControl> map;
-    return map;
-}
 
 constexpr DWORD typeMask = 0x0F;
 
@@ -35,45 +28,26 @@ constexpr std::array<TextStyle, 5> textStyles{{
 }  // namespace
 
 StaticControl::StaticControl(HWND hwnd, const CREATESTRUCT& create)
-    : hwnd_(hwnd), instance_(create.hInstance) {
+    : WindowObject(hwnd), instance_(create.hInstance) {
     if ((create.style & typeMask) == SS_ICON && create.lpszName) {
         loadIconFromText(create.lpszName);
     }
 }
 
-LRESULT StaticControl::windowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-    if (msg == WM_CREATE) {
-        instances().create(hwnd, hwnd, *reinterpret_cast<const CREATESTRUCT*>(lParam));
-        return 0;
-    }
-    const std::shared_ptr<StaticControl> control = instances().find(hwnd);
-    if (!control) {
-        return DefWindowProc(hwnd, msg, wParam, lParam);
-    }
+LRESULT StaticControl::handle(UINT msg, WPARAM wParam, LPARAM lParam) {
     switch (msg) {
-        case WM_PAINT:
-            return control->onPaint();
-        case WM_ERASEBKGND:
-            return TRUE;  // the paint fills the whole control
         case WM_SETTEXT:
-            return control->onSetText(wParam, lParam);
-        case WM_SETFONT:
-            return control->onSetFont(wParam, lParam);
-        case WM_GETFONT:
-            return control->onGetFont();
+            return onSetText(wParam, lParam);
         case STM_SETICON:
-            return control->onSetIcon(wParam);
+            return onSetIcon(wParam);
         case STM_GETICON:
-            return control->onGetIcon();
+            return onGetIcon();
         case WM_ENABLE:
-            return control->onEnable();
+            return onEnable();
         case WM_GETDLGCODE:
             return DLGC_STATIC;
-        case WM_NCDESTROY:
-            instances().release(hwnd);
-            return DefWindowProc(hwnd, msg, wParam, lParam);
         default:
-            return DefWindowProc(hwnd, msg, wParam, lParam);
+            return DefWindowProc(hwnd_, msg, wParam, lParam);
     }
 }
 
@@ -119,21 +93,10 @@ void StaticControl::loadIconFromText(std::string_view text) {
     }
 }
 
-LRESULT StaticControl::onPaint() {
-    WindowPaint paint(hwnd_);
-    if (paint.dc()) {
-        draw(paint.dc());
-    }
-    return 0;
-}
-
 void StaticControl::draw(HDC dc) {
     DcStateGuard guard(dc);
-    RECT client;
-    GetClientRect(hwnd_, &client);
-    SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
-    SetBkColor(dc, GetSysColor(COLOR_WINDOW));
-    Look::fillWithParentColours(hwnd_, dc, client, CTLCOLOR_STATIC, GetSysColor(COLOR_WINDOW));
+    RECT client = Look::paintControlBackground(
+        hwnd_, dc, CTLCOLOR_STATIC, {GetSysColor(COLOR_WINDOWTEXT), GetSysColor(COLOR_WINDOW), GetSysColor(COLOR_WINDOW)});
     if (isIcon()) {
         if (icon_) {
             DrawIcon(dc, client.left, client.top, icon_);
@@ -144,8 +107,8 @@ void StaticControl::draw(HDC dc) {
         SetTextColor(dc, GetSysColor(COLOR_GRAYTEXT));
     }
     SetBkMode(dc, TRANSPARENT);
-    if (font_) {
-        SelectObject(dc, font_);
+    if (font()) {
+        SelectObject(dc, font());
     }
     const std::string text = GetWindowText(hwnd_);
     DrawText(dc, text, &client, textFormat(style()));
@@ -159,16 +122,6 @@ LRESULT StaticControl::onSetText(WPARAM wParam, LPARAM lParam) {
     InvalidateRect(hwnd_, nullptr, TRUE);
     return result;
 }
-
-LRESULT StaticControl::onSetFont(WPARAM wParam, LPARAM lParam) {
-    font_ = HFONT::fromParam(wParam);
-    if (LOWORD(lParam)) {
-        InvalidateRect(hwnd_, nullptr, TRUE);
-    }
-    return 0;
-}
-
-LRESULT StaticControl::onGetFont() const { return font_.toParam(); }
 
 LRESULT StaticControl::onSetIcon(WPARAM wParam) {
     const HICON old = std::exchange(icon_, HICON::fromParam(wParam));

@@ -8,14 +8,13 @@
 #include <string>
 
 #include "platform/user/User.h"
+#include "platform/user/WindowObject.h"
 
-class StaticControl {
+class StaticControl : public WindowObject<StaticControl> {
 public:
     static constexpr char className[] = "static";
 
     StaticControl(HWND hwnd, const CREATESTRUCT& create);
-
-    static LRESULT windowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 
     // The DrawText format of a text style; SS_ICON has none.
     static UINT textFormat(DWORD style);
@@ -23,22 +22,20 @@ public:
     static int iconIdOf(std::string_view text);
 
 private:
+    friend WindowObject<StaticControl>;
+
+    LRESULT handle(UINT msg, WPARAM wParam, LPARAM lParam);
     DWORD style() const;
     bool isIcon() const;
     void loadIconFromText(std::string_view text);
 
-    LRESULT onPaint();
     LRESULT onSetText(WPARAM wParam, LPARAM lParam);
-    LRESULT onSetFont(WPARAM wParam, LPARAM lParam);
-    LRESULT onGetFont() const;
     LRESULT onSetIcon(WPARAM wParam);
     LRESULT onGetIcon() const;
     LRESULT onEnable();
 
     void draw(HDC dc);
 
-    HWND hwnd_;
     HINSTANCE instance_;
-    HFONT font_;  // given by the parent; never owned
     HICON icon_;  // owned by the system (LoadIcon) or by whoever set it
 };

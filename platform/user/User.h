@@ -1,5 +1,6 @@
 // The window system: classes, windows, messages, focus, capture, timers, painting,
-// dialogs, message boxes. Operations keep their platform names and meanings.
+// dialogs and message boxes (declared in Dialog.h, which this header includes).
+// Operations keep their platform names and meanings.
 #pragma once
 
 #include <functional>
@@ -9,6 +10,7 @@
 #include "platform/VirtualKeys.h"
 #include "platform/WinTypes.h"
 #include "platform/gdi/Gdi.h"
+#include "platform/user/Dialog.h"
 
 // ---------------------------------------------------------------------------
 // Messages.
@@ -72,6 +74,9 @@ inline constexpr UINT BM_SETCHECK = WM_USER + 1;
 inline constexpr UINT BM_GETSTATE = WM_USER + 2;
 inline constexpr UINT BM_SETSTATE = WM_USER + 3;
 inline constexpr UINT BM_SETSTYLE = WM_USER + 4;
+// BM_GETSTATE bits of a push button.
+inline constexpr LRESULT BST_PUSHED = 0x0004;
+inline constexpr LRESULT BST_FOCUS = 0x0008;
 inline constexpr WORD BN_CLICKED = 0;
 inline constexpr WORD BN_UNHILITE = 3;
 inline constexpr WORD BN_DOUBLECLICKED = 5;
@@ -156,6 +161,7 @@ inline constexpr DWORD ES_AUTOHSCROLL = 0x0080;
 inline constexpr DWORD ES_NOHIDESEL = 0x0100;
 inline constexpr DWORD ES_READONLY = 0x0800;
 
+inline constexpr DWORD BS_TYPEMASK = 0x0F;  // the button's kind, below
 inline constexpr DWORD BS_PUSHBUTTON = 0x00;
 inline constexpr DWORD BS_DEFPUSHBUTTON = 0x01;
 inline constexpr DWORD BS_CHECKBOX = 0x02;
@@ -251,6 +257,10 @@ LRESULT SendMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 BOOL PostMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 LRESULT DefWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 LRESULT CallWindowProc(WNDPROC proc, HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
+// A control's notification: WM_COMMAND(id, MAKELPARAM(control, code)) to its parent,
+// nothing when it has none. The parent may destroy the control meanwhile, so a
+// control sends it last and checks that its window still exists afterwards.
+void notifyParent(HWND control, WORD code);
 
 HWND GetParent(HWND hwnd);
 BOOL IsChild(HWND parent, HWND hwnd);
@@ -355,32 +365,7 @@ inline constexpr int IDI_QUESTION = 32514;
 inline constexpr int IDI_EXCLAMATION = 32515;
 inline constexpr int IDI_ASTERISK = 32516;
 
-// ---------------------------------------------------------------------------
-// Dialogs.
-using DLGPROC = BOOL (*)(HWND, UINT, WPARAM, LPARAM);
-
-// Runs a modal dialog from template `templateId`: disables the owner, creates the
-// dialog and its controls in template order, sends WM_INITDIALOG(param), shows it
-// and runs a nested loop until EndDialog; returns EndDialog's result (-1 when the
-// template does not exist).
-int DialogBoxParam(HINSTANCE instance, int templateId, HWND owner, DLGPROC proc, LPARAM param);
-BOOL EndDialog(HWND dialog, int result);
-LRESULT DefDlgProc(HWND dialog, UINT msg, WPARAM wParam, LPARAM lParam);
-
-HWND GetDlgItem(HWND dialog, int id);
-int GetDlgCtrlID(HWND hwnd);
-BOOL SetDlgItemText(HWND dialog, int id, std::string_view text);
-int GetDlgItemText(HWND dialog, int id, char* buffer, int size);
-LRESULT SendDlgItemMessage(HWND dialog, int id, UINT msg, WPARAM wParam, LPARAM lParam);
-HWND GetNextDlgTabItem(HWND dialog, HWND control, BOOL previous);
-// Dialog base units of the system font: width in the low word, height in the high word.
-LONG GetDialogBaseUnits();
-BOOL MapDialogRect(HWND dialog, RECT* rect);
-
-// A modal message box over `owner` (may be {}): the text, an icon by type, an OK
-// (and Cancel) button. Returns IDOK or IDCANCEL.
-int MessageBox(HWND owner, std::string_view text, std::string_view caption, UINT type);
-void MessageBeep(UINT type);
+// Dialogs and message boxes: platform/user/Dialog.h, included above.
 
 // ---------------------------------------------------------------------------
 // The standard control classes ("static", "edit", "button") and the message box

@@ -3,7 +3,18 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/Assert.h"
+#include "platform/gdi/Units.h"
+
 namespace user {
+
+int copyText(std::string_view text, char* buffer, int size) {
+    if (!buffer || size <= 0) return 0;
+    int n = std::min<int>(static_cast<int>(text.size()), size - 1);
+    std::memcpy(buffer, text.data(), static_cast<size_t>(n));
+    buffer[n] = '\0';
+    return n;
+}
 
 WindowSystem& WindowSystem::get() {
     static WindowSystem instance;
@@ -65,6 +76,7 @@ Window& WindowSystem::add(std::unique_ptr<Window> w) {
             break;
         }
     }
+    SUMPAD_ASSERT(h != 0);  // more than 65535 windows at once
     if (h >= windows_.size()) windows_.resize(static_cast<size_t>(h) + 1);
     w->handle = HWND{h};
     if (!w->isChild()) topLevels_.push_back(w->handle);
@@ -73,6 +85,7 @@ Window& WindowSystem::add(std::unique_ptr<Window> w) {
 }
 
 void WindowSystem::remove(HWND h) {
+    if (active_ == h) active_ = HWND{};
     std::erase(topLevels_, h);
     if (h.value < windows_.size()) windows_[h.value].reset();
 }
@@ -85,15 +98,47 @@ void WindowSystem::raise(HWND h) {
     if (Window* w = window(h); w && w->surface) backend().raiseSurface(w->surface);
 }
 
-int WindowSystem::pixelsPerInch() { return hasBackend() ? backend().pixelsPerInch() : 96; }
+int WindowSystem::pixelsPerInch() {
+    return hasBackend() ? backend().pixelsPerInch() : gdi::standardPixelsPerInch;
+}
 
-HBRUSH WindowSystem::faceBrush(COLORREF colour) {
-    for (auto& [c, b] : faceBrushes_) {
+int WindowSystem::scaled(int standardPixels) { return gdi::scaleToScreen(standardPixels, pixelsPerInch()); }
+
+HBRUSH WindowSystem::solidBrush(COLORREF colour) {
+    for (auto& [c, b] : solidBrushes_) {
         if (c == colour) return b;
     }
     HBRUSH b = CreateSolidBrush(colour);
-    faceBrushes_.emplace_back(colour, b);
+    solidBrushes_.emplace_back(colour, b);
     return b;
+}
+
+// ---------------------------------------------------------------------------
+// Focus, capture, activation.
+
+void WindowSystem::activate(Window& top) {
+    SUMPAD_ASSERT(!top.isChild());
+    if (active_ == top.handle) return;
+    if (Window* prev = window(active_)) prev->frameDirty = true;
+    active_ = top.handle;
+    top.frameDirty = true;
+    raise(top.handle);
+    SendMessage(top.handle, WM_ACTIVATE, 1, 0);
+}
+
+void WindowSystem::forgetWindow(HWND h) {
+    for (HWND f = focus_; f; f = GetParent(f)) {
+        if (f == h) {
+            focus_ = HWND{};
+            break;
+        }
+    }
+    for (HWND c = capture_; c; c = GetParent(c)) {
+        if (c == h) {
+            ReleaseCapture();
+            break;
+        }
+    }
 }
 
 // ---------------------------------------------------------------------------
@@ -314,11 +359,11 @@ void WindowSystem::pumpOnce(HWND modalDialog) {
 int WindowSystem::runModalLoop(HWND dialog) {
     for (;;) {
         Window* w = window(dialog);
-        if (!w || w->dialogEnded) break;
+        if (!w || !w->isDialog() || w->dialog->ended) break;
         pumpOnce(dialog);
     }
     Window* w = window(dialog);
-    return w ? w->dialogResult : -1;
+    return w && w->isDialog() ? w->dialog->result : -1;
 }
 
 namespace {
@@ -364,15 +409,15 @@ void WindowSystem::handleEvent(const BackendEvent& e, HWND modalDialog) {
         case T::KeyUp:
         case T::Text: {
             keyModifiers = e.modifiers;
-            HWND target = focus;
+            HWND target = focus_;
             Window* top = topLevelOf(window(target));
             if (!top || (top->style & WS_DISABLED)) {
-                target = active && IsWindowEnabled(active) ? active : modalDialog;
+                target = active_ && IsWindowEnabled(active_) ? active_ : modalDialog;
                 top = window(target);
             }
             if (!target || !IsWindow(target)) return;
             bool alt = (e.modifiers & MOD_ALT) != 0;
-            HWND dialog = top && top->dlgProc ? top->handle : HWND{};
+            HWND dialog = top && top->isDialog() ? top->handle : HWND{};
             auto deliver = [&](UINT msg, WPARAM wParam) {
                 if (dialog && isDialogMessage(dialog, msg, wParam, 0)) return;
                 if (IsWindow(target)) SendMessage(target, msg, wParam, 0);
@@ -394,7 +439,7 @@ void WindowSystem::handleEvent(const BackendEvent& e, HWND modalDialog) {
             keyModifiers = e.modifiers;
             if (e.button == 1 && e.type == T::MouseDown) leftButtonDown = true;
             if (e.button == 1 && e.type == T::MouseUp) leftButtonDown = false;
-            HWND target = capture;
+            HWND target = capture_;
             if (!target) {
                 Window* top = nullptr;
                 for (auto it = topLevels_.rbegin(); it != topLevels_.rend(); ++it) {
@@ -410,7 +455,7 @@ void WindowSystem::handleEvent(const BackendEvent& e, HWND modalDialog) {
                     if (e.type == T::MouseDown && modalDialog) raise(modalDialog);
                     return;
                 }
-                if (e.type == T::MouseDown && active != top->handle) SetActiveWindow(top->handle);
+                if (e.type == T::MouseDown && active_ != top->handle) SetActiveWindow(top->handle);
                 POINT origin = clientOriginOnScreen(*top);
                 POINT p{e.point.x - origin.x, e.point.y - origin.y};
                 RECT client = clientRectInWindow(*top);

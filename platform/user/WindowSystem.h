@@ -10,9 +10,14 @@
 
 #include "platform/backend/Backend.h"
 #include "platform/gdi/Gdi.h"
+#include "platform/user/DialogManager.h"
 #include "platform/user/User.h"
 
 namespace user {
+
+// Copies text into a caller's buffer of `size` bytes, cut to fit and ended with a
+// zero; returns the length copied.
+int copyText(std::string_view text, char* buffer, int size);
 
 struct WindowClass {
     std::string name;
@@ -45,17 +50,12 @@ struct Window {
     Pixmap pixels;
     RECT presentDirty{};  // pixmap coordinates
 
-    // Dialogs only.
-    DLGPROC dlgProc = nullptr;
-    bool dialogEnded = false;
-    int dialogResult = 0;
-    HFONT dialogFont;
-    bool ownsDialogFont = false;
-    int defaultId = IDOK;
-    int templateId = -1;  // -1: not made from a template
-    HWND lastFocus;       // the control that had the focus when the dialog was left
+    // Dialogs only: what the dialog manager keeps of a dialog.
+    std::unique_ptr<DialogState> dialog;
 
     bool isChild() const { return (style & WS_CHILD) != 0; }
+    // Whether this is a dialog: made by the dialog manager, so it has its state.
+    bool isDialog() const { return dialog != nullptr; }
 };
 
 class WindowSystem {
@@ -95,21 +95,43 @@ public:
     bool killTimer(HWND h, UINT id);
     void killTimersOf(HWND h);
 
-    // Focus, capture, activation.
-    HWND focus;
-    HWND capture;
-    HWND active;
+    // Focus, capture, activation: the variables as they stand, which may name a
+    // window already gone (GetFocus and the others check).
+    HWND focusWindow() const { return focus_; }
+    // Only sets the variable; SetFocus does the messages around it.
+    void setFocusWindow(HWND h) { focus_ = h; }
+    HWND captureWindow() const { return capture_; }
+    void setCaptureWindow(HWND h) { capture_ = h; }
+    HWND activeWindow() const { return active_; }
+    // The one way a top-level window becomes the active one: both frames are
+    // redrawn, it comes to the top and gets WM_ACTIVATE. Nothing when it is active.
+    void activate(Window& top);
+    // A window going away takes the focus and the capture out of its tree (the
+    // activation goes with it when it leaves the tables).
+    void forgetWindow(HWND h);
+
+    // How a focus change reaches the dialog manager: three steps of SetFocus, and
+    // an activation that finds the focus elsewhere.
+    // | step      | when                                               | window    |
+    // | Leaving   | before WM_KILLFOCUS goes to the old window          | the old   |
+    // | Arriving  | before WM_SETFOCUS, if the focus is still the new   | the new   |
+    // | Arrived   | after WM_SETFOCUS, if the focus is still the new    | the new   |
+    // | Activated | SetActiveWindow, the focus outside the window       | the top   |
+    // The hook answers true when it placed the focus (Activated) itself.
+    enum class FocusStep { Leaving, Arriving, Arrived, Activated };
+    using FocusHook = bool (*)(FocusStep step, HWND window);
+    void setFocusHook(FocusHook hook) { focusHook_ = hook; }
+    bool focusChanging(FocusStep step, HWND window) { return focusHook_ && focusHook_(step, window); }
+
     unsigned keyModifiers = 0;
     bool leftButtonDown = false;
 
-    // Dialog colours set by the application framework (SetDialogBkColor).
-    bool dialogColoursSet = false;
-    COLORREF dialogFace = RGB(255, 255, 255);
-    COLORREF dialogText = RGB(0, 0, 0);
-    HBRUSH dialogBrush;
-    HBRUSH faceBrush(COLORREF colour);
+    // One solid brush per colour, kept for the life of the program.
+    HBRUSH solidBrush(COLORREF colour);
 
     int pixelsPerInch();
+    // A length of the standard 96-pixel-per-inch screen on this screen.
+    int scaled(int standardPixels);
 
 private:
     WindowSystem() = default;
@@ -138,8 +160,16 @@ private:
     };
     std::vector<Timer> timers_;
     UINT nextTimerId_ = 1;
-    std::vector<std::pair<COLORREF, HBRUSH>> faceBrushes_;
+    std::vector<std::pair<COLORREF, HBRUSH>> solidBrushes_;
+
+    HWND focus_;
+    HWND capture_;
+    HWND active_;
+    FocusHook focusHook_ = nullptr;
 };
+
+// The window system, for the files of platform/user.
+inline WindowSystem& ws() { return WindowSystem::get(); }
 
 // Non-client metrics of a top-level window of `style`: the frame's thickness and
 // the caption's height, in pixels.
@@ -149,41 +179,5 @@ struct FrameMetrics {
 };
 FrameMetrics frameMetrics(DWORD style);
 void paintFrame(Window& w);
-
-// The dialog keyboard handling of one key or character event for a dialog; true
-// when the dialog used it.
-bool isDialogMessage(HWND dialog, UINT msg, WPARAM wParam, LPARAM lParam);
-// Gives the focus to a control the way the dialog manager does: an edit control
-// gets its whole text selected; the default push button follows the focus.
-void setDialogFocus(HWND control);
-HWND dialogOf(HWND control);
-// The default push button follows the focus: a focused push button is the
-// default; otherwise the dialog's default id is.
-void updateDefaultButton(HWND dialog, HWND focus);
-// The class of dialogs and message boxes, "#32770", with DefDlgProc.
-void registerDialogClass();
-
-// A dialog ready to be created, in pixels: made from a template in dialog units or
-// laid out by the message box.
-struct DialogItemSpec {
-    std::string className;
-    int id;
-    std::string text;
-    RECT rect;  // client coordinates of the dialog
-    DWORD style;
-};
-struct DialogSpec {
-    int templateId = -1;
-    std::string caption;
-    DWORD style = 0;
-    RECT windowRect;  // screen
-    HFONT font;       // {}: the system font
-    bool ownsFont = false;
-    std::vector<DialogItemSpec> items;
-};
-// Creates the dialog and runs it modally over `owner`; returns EndDialog's result.
-int runDialog(const DialogSpec& spec, HWND owner, DLGPROC proc, LPARAM param);
-// The dialog base units of a font: average width of the letters and height.
-SIZE dialogBaseUnits(HFONT font);
 
 }  // namespace user

@@ -5,7 +5,7 @@
 #include "controls/BevelFrame.h"
 #include "controls/CheckBox.h"
 #include "controls/ControlClasses.h"
-#include "controls/HighlightText.h"
+#include "controls/MarkupText.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ struct ClassCase {
 
 const ClassCase classCases[] = {
     {"Bevel", 0, &BevelFrame::windowProc, &registerBevelClass, &unregisterBevelClass},
-    {"LWwsText", 4, &HighlightText::windowProc, &registerHighlightTextClass, &unregisterHighlightTextClass},
+    {"LWwsText", 4, &MarkupText::windowProc, &registerMarkupTextClass, &unregisterMarkupTextClass},
     {"LWwsCheck", 12, &CheckBox::windowProc, &registerCheckBoxClass, &unregisterCheckBoxClass},
 };
 
@@ -54,7 +54,7 @@ TEST(ControlClasses, RegisterOnceReleaseOnce) {
 
 TEST(ControlClasses, ExtraBytesHoldTheFontOfTheLastSetFont) {
     TestParent parent(50, 50);
-    for (const char* name : {HighlightText::className, CheckBox::className}) {
+    for (const char* name : {MarkupText::className, CheckBox::className}) {
         SCOPED_TRACE(name);
         const HWND control = parent.addChild(name, "", 0, RECT{0, 0, 10, 10}, 1);
         SendMessage(control, WM_SETFONT, 0x1234, MAKELPARAM(TRUE, 0));

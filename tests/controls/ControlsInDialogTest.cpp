@@ -8,7 +8,7 @@
 #include "TestParent.h"
 #include "controls/CheckBox.h"
 #include "controls/ControlDrawing.h"
-#include "controls/HighlightText.h"
+#include "controls/MarkupText.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "PixelCanvas.h"
 #include "TestParent.h"
 #include "controls/ControlDrawing.h"
-#include "controls/HighlightText.h"
+#include "controls/MarkupText.h"
 
 namespace {
 
@@ -47,7 +47,7 @@ class MarkupTextTest : public ::testing::Test {
 protected:
     HWND makeLabel(const std::string& text) {
         const HWND label =
-            parent_.addChild(HighlightText::className, text.c_str(), 0, RECT{0, 0, 200, 20}, 10);
+            parent_.addChild(MarkupText::className, text.c_str(), 0, RECT{0, 0, 200, 20}, 10);
         SendMessage(label, WM_SETFONT, font_.get().toParam(), MAKELPARAM(FALSE, 0));
         return label;
     }
@@ -129,7 +129,7 @@ TEST_F(MarkupTextTest, RedPassageIsRedAndNothingElse) {
 
 TEST_F(MarkupTextTest, WithoutAFontTheContextsFontIsUsed) {
     const HWND label =
-        parent_.addChild(HighlightText::className, "Net <@Income@>", 0, RECT{0, 0, 200, 20}, 10);
+        parent_.addChild(MarkupText::className, "Net <@Income@>", 0, RECT{0, 0, 200, 20}, 10);
     EXPECT_EQ(GetWindowLong(label, controlFontOffset), 0);
     expectDrawnAs(label, RECT{0, 0, 400, 20}, HFONT{}, {{"Net ", parentColour}, {"Income", red}});
 }
@@ -165,7 +165,7 @@ TEST_F(MarkupTextTest, DrawsAtMost255Characters) {
 TEST_F(MarkupTextTest, PaintAsksTheParentForStaticColoursAndFillsTheLabel) {
     const RECT area{10, 10, 250, 30};
     const HWND label =
-        parent_.addChild(HighlightText::className, "Net <@Income@> total", WS_VISIBLE, area, 10);
+        parent_.addChild(MarkupText::className, "Net <@Income@> total", WS_VISIBLE, area, 10);
     SendMessage(label, WM_SETFONT, font_.get().toParam(), MAKELPARAM(TRUE, 0));
     EXPECT_EQ(static_cast<WORD>(GetWindowLong(label, controlFontOffset)), font_.get().value);
 

@@ -15,7 +15,7 @@ HeadlessBackend& headlessScreen() {
     static HeadlessBackend* screen = [] {
         HeadlessBackend* raw = &DialogScript::screen();
         registerBevelClass(GetAppInstance());
-        registerHighlightTextClass(GetAppInstance());
+        registerMarkupTextClass(GetAppInstance());
         registerCheckBoxClass(GetAppInstance());
         return raw;
     }();

@@ -11,6 +11,7 @@
 
 #include "platform/user/User.h"
 #include "res/SumpadResources.h"
+#include "res/WorksheetControls.h"
 
 namespace {
 
@@ -41,6 +42,9 @@ constexpr StringCase requiredStrings[] = {
     {11, "UNDERFLOW"},
     {12, "Value is too big."},
     {13, "Value is too small."},
+    {14, "Cannot calculate growth rate when income is negative."},
+    {15, "Cannot calculate growth rate when owner's equity is negative."},
+    {16, "Annual sales cannot be negative."},
     {57344, "Sumpad Windows Application"},
     {61702, "Could not start print job."},
     {61713, "Please enter a number."},
@@ -50,6 +54,36 @@ TEST_F(ResTest, StringsAreExactlyAsRequired) {
     for (const StringCase& c : requiredStrings) {
         EXPECT_EQ(resources::findString(c.id), c.text) << "string " << c.id;
     }
+}
+
+// The buttons that every worksheet template copies: class, id, text, place, size and
+// whether it is a tab stop.
+TEST_F(ResTest, CommonWorksheetButtons) {
+    const struct {
+        const DialogItem& item;
+        int id;
+        std::string_view text;
+        int y;
+        bool tabStop;
+    } buttons[] = {
+        {res::worksheetOkButton, 1, "OK;4000;2;0", 261, false},
+        {res::worksheetPrintButton, 1024, "&Print;4001;2;0", 25, true},
+        {res::worksheetDoneButton, 1012, "&Done;4000;2;0", 5, true},
+    };
+    for (const auto& b : buttons) {
+        SCOPED_TRACE(b.id);
+        EXPECT_EQ(b.item.className, "LWCtl3dBtn");
+        EXPECT_EQ(b.item.id, b.id);
+        EXPECT_EQ(b.item.text, b.text);
+        EXPECT_EQ(b.item.x, 227);
+        EXPECT_EQ(b.item.y, b.y);
+        EXPECT_EQ(b.item.cx, 48);
+        EXPECT_EQ(b.item.cy, 15);
+        EXPECT_EQ((b.item.style & WS_TABSTOP) != 0, b.tabStop);
+        EXPECT_NE(b.item.style & WS_VISIBLE, 0u);
+    }
+    // Below the 192 units of the face: the hidden OK button is never seen.
+    EXPECT_GT(res::worksheetOkButton.y, res::worksheetHeight);
 }
 
 template <class Range, class Id>

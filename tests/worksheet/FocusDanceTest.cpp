@@ -95,6 +95,29 @@ TEST_F(FocusDance, EnterMovesToTheNextInputAndWrapsFromTheLastToTheFirst) {
     run.run(sheet);
 }
 
+TEST_F(FocusDance, HelpAndPrintGiveTheFocusBackToTheLastField) {
+    run.then([&] { run.key(VK_TAB); });
+    run.then([&] {
+        ASSERT_EQ(run.focusId(), kRate);
+        run.type("12");
+        run.click(kHelpButton);
+    });
+    run.then([&] {
+        EXPECT_EQ(sheet.helpTopics, std::vector<UINT>{kHelpTopic});
+        EXPECT_EQ(run.focusId(), kRate);
+        EXPECT_EQ(run.text(kRate), "12%");  // left on the way, so recalculated
+        sheet.recalculations.clear();
+        run.key('P', MOD_ALT);
+    });
+    run.then([&] {
+        EXPECT_EQ(run.focusId(), kRate);
+        EXPECT_EQ(sheet.lastFieldId, kRate);
+        EXPECT_EQ(sheet.buttonVisited, 0);
+        run.key(VK_ESCAPE);
+    });
+    run.run(sheet);
+}
+
 TEST(FocusDanceWithoutInputs, EnterMovesTheFocusTwelveTimes) {
     SheetRun run;
     TestSheet sheet(kResultsOnlyTemplate);

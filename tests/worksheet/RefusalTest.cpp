@@ -82,6 +82,25 @@ INSTANTIATE_TEST_SUITE_P(
                           [](SheetRun& r) { r.key(VK_TAB, MOD_SHIFT); }}),
     [](const testing::TestParamInfo<Leave>& info) { return std::string(info.param.name); });
 
+// A click on Done takes the focus from the field first: the refusal's box takes the
+// mouse from the button, which is then not pressed, and the worksheet stays open.
+TEST(RefusalOfAClickOnDone, KeepsTheWorksheetOpen) {
+    SheetRun run;
+    TestSheet sheet;
+    run.then([&] {
+        run.type("abc");
+        run.click(WorksheetDialog::doneId);
+    });
+    run.then([&] {
+        EXPECT_EQ(run.boxes, std::vector<std::string>{kNotANumber});
+        EXPECT_EQ(run.focusId(), kAmount);
+        EXPECT_EQ(run.selection(kAmount), std::make_pair(0, 3));
+        EXPECT_EQ(GetCapture(), HWND{});
+        run.key(VK_ESCAPE);
+    });
+    EXPECT_EQ(run.run(sheet), IDCANCEL);
+}
+
 TEST(RefusalOfRange, AboveAndBelowTheLimitsShowTheirMessages) {
     const struct {
         const char* typed;

@@ -90,9 +90,7 @@ BOOL TestSheet::OnInitDialog() {
 BOOL TestSheet::recalculate(int controlId) {
     recalculations.push_back(controlId);
     const BOOL accepted = WorksheetDialog::recalculate(controlId);
-    char text[64];
-    amount.multiply(rate).format(text, sizeof text, 0);
-    SetDlgItemText(kResult, text);
+    showFigure(kResult, amount.multiply(rate));
     return accepted;
 }
 

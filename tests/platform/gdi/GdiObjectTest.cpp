@@ -1,5 +1,5 @@
 // The handle table: stock objects, selections that keep an object alive, leaks.
-#include "tests/gdi/PixmapFixture.h"
+#include "tests/platform/gdi/PixmapFixture.h"
 
 namespace {
 

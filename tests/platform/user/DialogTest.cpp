@@ -30,6 +30,7 @@ struct DialogRun {
     std::vector<std::string> commands;  // "id:code" of every WM_COMMAND
     std::function<void(HWND, int)> onCommand;
     int timerTicks = 0;
+    int activations = 0;  // WM_ACTIVATE
     HWND dialog;
 };
 DialogRun* currentRun = nullptr;
@@ -43,6 +44,7 @@ BOOL testDialogProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
         ++currentRun->timerTicks;
         return TRUE;
     }
+    if (msg == WM_ACTIVATE) ++currentRun->activations;
     if (msg == WM_COMMAND) {
         currentRun->commands.push_back(std::to_string(static_cast<short>(wParam)) + ":" +
                                        std::to_string(HIWORD(lParam)));
@@ -153,6 +155,8 @@ TEST_F(DialogTest, AMessageBoxRunsOverItsDisabledOwnerAndGivesTheFocusBack) {
         EXPECT_EQ(tops[0], run.dialog);
         EXPECT_FALSE(IsWindowEnabled(run.dialog));
         EXPECT_EQ(GetWindowText(tops[1]), "Title");
+        EXPECT_EQ(GetActiveWindow(), tops[1]);
+        EXPECT_EQ(run.activations, 1);  // when the dialog's run began
         EXPECT_TRUE(IsChild(tops[1], GetFocus()));
         std::string dump = user::dumpWindowsJson();
         EXPECT_NE(dump.find("\"text\":\"Please enter a number.\""), std::string::npos) << dump;
@@ -162,6 +166,8 @@ TEST_F(DialogTest, AMessageBoxRunsOverItsDisabledOwnerAndGivesTheFocusBack) {
         EXPECT_EQ(user::visibleTopLevelWindows().size(), 1u);
         EXPECT_TRUE(IsWindowEnabled(run.dialog));
         EXPECT_EQ(focusId(), 104);
+        EXPECT_EQ(GetActiveWindow(), run.dialog);
+        EXPECT_EQ(run.activations, 2);  // and again when the box gave it back
         screen.key(VK_ESCAPE);
     });
     EXPECT_EQ(runDialog(), IDCANCEL);
@@ -180,6 +186,35 @@ TEST_F(DialogTest, ATimerFiresOncePerPeriodOfTheVirtualClock) {
     });
     screen.then([&] {
         EXPECT_EQ(run.timerTicks, 5);
+        screen.key(VK_ESCAPE);
+    });
+    runDialog();
+}
+
+// One conversion serves the template and MapDialogRect, and it rounds the same way
+// on both sides of zero.
+TEST_F(DialogTest, DialogUnitsAreConvertedOneWay) {
+    screen.then([&] {
+        RECT placed;
+        GetWindowRect(GetDlgItem(run.dialog, 101), &placed);
+        POINT origin{0, 0};
+        ClientToScreen(run.dialog, &origin);
+        OffsetRect(placed, -origin.x, -origin.y);
+        RECT corner{10, 10, 0, 0};
+        RECT size{0, 0, 60, 12};
+        ASSERT_TRUE(MapDialogRect(run.dialog, &corner));
+        ASSERT_TRUE(MapDialogRect(run.dialog, &size));
+        EXPECT_EQ(placed.left, corner.left);
+        EXPECT_EQ(placed.top, corner.top);
+        EXPECT_EQ(placed.width(), size.right);
+        EXPECT_EQ(placed.height(), size.bottom);
+
+        for (int units = 1; units <= 8; ++units) {
+            RECT r{-units, -units, units, units};
+            ASSERT_TRUE(MapDialogRect(run.dialog, &r));
+            EXPECT_EQ(r.left, -r.right) << units;
+            EXPECT_EQ(r.top, -r.bottom) << units;
+        }
         screen.key(VK_ESCAPE);
     });
     runDialog();

@@ -1,7 +1,7 @@
 // Shapes, clipping, saved state and icons, checked pixel by pixel on an in-memory pixmap.
 #include <vector>
 
-#include "tests/gdi/PixmapFixture.h"
+#include "tests/platform/gdi/PixmapFixture.h"
 
 namespace {
 

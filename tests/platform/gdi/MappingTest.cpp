@@ -1,6 +1,6 @@
 // MM_ANISOTROPIC: logical to device as (x - window origin) * viewport extent / window
 // extent + viewport origin, for points, shapes, clipping and fonts.
-#include "tests/gdi/PixmapFixture.h"
+#include "tests/platform/gdi/PixmapFixture.h"
 
 namespace {
 

@@ -61,4 +61,31 @@ TEST_F(FocusTest, DisablingTheFocusedWindowTakesTheFocusAway) {
     EXPECT_FALSE(GetFocus());
 }
 
+// Activation has one path: by SetFocus or SetActiveWindow the window gets one
+// WM_ACTIVATE, and the focus is handed over once.
+TEST_F(FocusTest, ActivationSendsOneActivateWhicheverWayItComes) {
+    const HWND other =
+        CreateWindow("Recorder", "other", WS_POPUP | WS_VISIBLE, 0, 0, 50, 50, HWND{}, HMENU{}, HINSTANCE{}, nullptr);
+    const HWND inner = CreateWindow("Recorder", "d", WS_CHILD | WS_VISIBLE, 0, 0, 10, 10, other, HMENU{1},
+                                    HINSTANCE{}, nullptr);
+    SetFocus(child[0]);
+    std::vector<std::string> activated;
+    messageLog().onMessage = [&](HWND h, UINT msg, WPARAM) {
+        if (msg == WM_ACTIVATE) activated.push_back(nameOf(h));
+    };
+    messageLog().lines.clear();
+
+    SetFocus(inner);
+    EXPECT_EQ(GetActiveWindow(), other);
+    EXPECT_EQ(activated, (std::vector<std::string>{"other"}));
+    EXPECT_EQ(messageLog().lines, (std::vector<std::string>{"a:kill(d) focus=d", "d:set(a)"}));
+
+    SetActiveWindow(top);
+    SetActiveWindow(top);
+    EXPECT_EQ(activated, (std::vector<std::string>{"other", "top"}));
+    // A window that is no dialog takes the focus itself.
+    EXPECT_EQ(GetFocus(), top);
+    DestroyWindow(other);
+}
+
 }  // namespace

@@ -1,7 +1,7 @@
 // Fonts, metrics and drawn text on a pixmap context.
 #include <string>
 
-#include "tests/gdi/PixmapFixture.h"
+#include "tests/platform/gdi/PixmapFixture.h"
 
 namespace {
 
