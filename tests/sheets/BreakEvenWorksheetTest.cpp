@@ -271,6 +271,20 @@ TEST(BreakEvenWorksheetTest, ShowsTheUnitsAndTheStatementAtThatVolume) {
     }
 }
 
+// Enter goes on to the next input, from the last back to the first, past the
+// results, the "?" buttons and Done and Print; Tab takes the same way.
+TEST(BreakEvenWorksheetTest, EnterAndTabGoThroughTheInputsInOrder) {
+    ScriptRun run;
+    ScriptResult r = run.run({"breakeven"},
+                             "dump\nkey Enter\ndump\nkey Enter\ndump\nkey Enter\ndump\nkey Enter\n"
+                             "dump\nkey Tab\ndump\nkey Tab\ndump\nkey Tab\ndump\nkey Tab\ndump\n"
+                             "key Tab\ndump\nkey Escape\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::vector<int> focus;
+    for (const Dump& d : parseDumps(r.out)) focus.push_back(d.top().focusId());
+    EXPECT_EQ(focus, (std::vector<int>{1074, 1075, 1076, 1077, 1074, 1075, 1076, 1077, 1024, 1012}));
+}
+
 // Amounts of every size as typed texts, among them margins that come out a hair
 // below or above 0 in double arithmetic, margins of exactly 0, negative amounts,
 // amounts of more than nine digits, which the fields show rounded, and results
