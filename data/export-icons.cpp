@@ -15,45 +15,10 @@
 
 namespace {
 
-// Menus and panels use 16; 32 is the picture itself; 64 and 128 enlarge it by
-// whole pixels, so its edges stay sharp.
-constexpr int kSizes[] = {16, 32, 64, 128};
-
 struct Picture {
     int size = 0;
     std::vector<std::uint32_t> argb;  // straight alpha, row by row
 };
-
-// Whole-pixel enlargement, or an average of each square of pixels (weighted by
-// their alpha, so transparent pixels lend no colour) for a reduction.
-Picture scaled(const Picture& from, int size) {
-    Picture to{size, std::vector<std::uint32_t>(static_cast<size_t>(size) * size)};
-    for (int y = 0; y < size; ++y) {
-        for (int x = 0; x < size; ++x) {
-            if (size >= from.size) {
-                to.argb[y * size + x] = from.argb[(y * from.size / size) * from.size + x * from.size / size];
-                continue;
-            }
-            const int step = from.size / size;
-            std::uint64_t a = 0, r = 0, g = 0, b = 0;
-            for (int dy = 0; dy < step; ++dy) {
-                for (int dx = 0; dx < step; ++dx) {
-                    const std::uint32_t p = from.argb[(y * step + dy) * from.size + x * step + dx];
-                    const std::uint32_t alpha = p >> 24;
-                    a += alpha;
-                    r += ((p >> 16) & 0xFF) * alpha;
-                    g += ((p >> 8) & 0xFF) * alpha;
-                    b += (p & 0xFF) * alpha;
-                }
-            }
-            const std::uint64_t n = static_cast<std::uint64_t>(step) * step;
-            to.argb[y * size + x] =
-                a == 0 ? 0u
-                       : static_cast<std::uint32_t>((a / n) << 24 | (r / a) << 16 | (g / a) << 8 | (b / a));
-        }
-    }
-    return to;
-}
 
 void putBig(std::string& out, std::uint32_t v) {
     for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<char>((v >> shift) & 0xFF));
@@ -111,17 +76,16 @@ int main(int argc, char** argv) {
     }
     resources::install(sumpadResources());
     const resources::IconResource* icon = resources::findIcon(IDI_SUMPAD);
-    auto pixels = icon ? resources::iconPixels(*icon) : std::nullopt;
-    if (!pixels || icon->width != icon->height) {
-        std::fputs("sumpad-export-icons: the application icon is missing or not square\n", stderr);
-        return 1;
-    }
-    const Picture picture{icon->width, *pixels};
-    for (int size : kSizes) {
+    for (int size : resources::desktopIconSizes) {
+        auto pixels = icon ? resources::iconPixelsAt(*icon, size) : std::nullopt;
+        if (!pixels) {
+            std::fputs("sumpad-export-icons: the application icon is missing or not square\n", stderr);
+            return 1;
+        }
         const std::string name = std::to_string(size) + "x" + std::to_string(size);
         const std::filesystem::path folder = std::filesystem::path(argv[1]) / name / "apps";
         std::filesystem::create_directories(folder);
-        if (!writePng(folder / "sumpad.png", scaled(picture, size))) {
+        if (!writePng(folder / "sumpad.png", Picture{size, std::move(*pixels)})) {
             std::fprintf(stderr, "sumpad-export-icons: cannot write %s\n", (folder / "sumpad.png").c_str());
             return 1;
         }

@@ -30,6 +30,30 @@ bool parseInt(const std::string& text, int& value) {
     return true;
 }
 
+// A line of the script as an error message shows it: cut to 80 characters (never
+// inside a UTF-8 sequence) and with its control characters escaped, so that the
+// message stays one readable line whatever the script held.
+std::string shown(const std::string& text) {
+    constexpr size_t kLongest = 80;
+    std::string out;
+    size_t characters = 0;
+    size_t i = 0;
+    for (; i < text.size() && characters < kLongest; ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if ((c & 0xC0) != 0x80) ++characters;  // a continuation byte is part of the character before
+        if (c < 0x20 || c == 0x7F) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\x%02X", c);
+            out += escaped;
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    while (i < text.size() && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) out += text[i++];
+    if (i < text.size()) out += "...";
+    return "'" + out + "'";
+}
+
 struct KeyName {
     const char* name;
     int virtualKey;
@@ -37,10 +61,10 @@ struct KeyName {
 };
 
 constexpr KeyName kKeys[] = {
-    {"Tab", VK_TAB, nullptr},        {"Enter", VK_RETURN, nullptr},    {"Escape", VK_ESCAPE, nullptr},
-    {"Space", VK_SPACE, " "},        {"Backspace", VK_BACK, nullptr},  {"Delete", VK_DELETE, nullptr},
-    {"Home", VK_HOME, nullptr},      {"End", VK_END, nullptr},         {"Left", VK_LEFT, nullptr},
-    {"Right", VK_RIGHT, nullptr},    {"Up", VK_UP, nullptr},           {"Down", VK_DOWN, nullptr},
+    {"Tab", VK_TAB, nullptr},     {"Enter", VK_RETURN, nullptr},   {"Escape", VK_ESCAPE, nullptr},
+    {"Space", VK_SPACE, " "},     {"Backspace", VK_BACK, nullptr}, {"Delete", VK_DELETE, nullptr},
+    {"Home", VK_HOME, nullptr},   {"End", VK_END, nullptr},        {"Left", VK_LEFT, nullptr},
+    {"Right", VK_RIGHT, nullptr}, {"Up", VK_UP, nullptr},          {"Down", VK_DOWN, nullptr},
 };
 
 }  // namespace
@@ -77,7 +101,7 @@ int ScriptRunner::finish() {
         ++lineNumber_;
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (isBlankOrComment(line)) continue;
-        fail("'" + line + "' comes after the application ended");
+        fail(shown(line) + " comes after the application ended");
     }
     out_.flush();
     return 0;
@@ -101,7 +125,7 @@ bool ScriptRunner::execute(const std::string& line) {
         if (rest.find(',') == std::string::npos && parseInt(rest, id)) {
             std::vector<HWND> tops = user::visibleTopLevelWindows();
             HWND control = tops.empty() ? HWND{} : user::findControl(tops.back(), id);
-            if (!control) fail("the active window has no control " + rest);
+            if (!control) fail("the active window has no control " + shown(rest));
             RECT r;
             GetWindowRect(control, &r);
             queueClick(POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2});
@@ -112,7 +136,10 @@ bool ScriptRunner::execute(const std::string& line) {
     }
     if (word == "down" || word == "move" || word == "up") {
         using T = BackendEvent::Type;
-        queueMouse(word == "down" ? T::MouseDown : word == "move" ? T::MouseMove : T::MouseUp, parsePoint(rest));
+        queueMouse(word == "down"   ? T::MouseDown
+                   : word == "move" ? T::MouseMove
+                                    : T::MouseUp,
+                   parsePoint(rest));
         return true;
     }
     if (word == "wait") {
@@ -124,32 +151,35 @@ bool ScriptRunner::execute(const std::string& line) {
     if (word == "dump" && rest.empty()) {
         out_ << user::dumpWindowsJson() << '\n';
         out_.flush();
+        if (!out_) fail("cannot write the dump to standard output");
         return false;
     }
     if (word == "shot") {
         if (rest.empty()) fail("shot needs a file name");
         user::paintPending();
-        if (!screen_.composeScreen().writePng(rest)) fail("cannot write " + rest);
+        if (!screen_.composeScreen().writePng(rest)) fail("cannot write " + shown(rest));
         return false;
     }
-    fail("unknown command '" + line + "'");
+    fail("unknown command " + shown(line));
 }
 
 void ScriptRunner::queueKey(const std::string& spec) {
+    struct Modifier {
+        std::string_view prefix;
+        unsigned bit;
+    };
+    static constexpr Modifier kModifiers[] = {{"Shift+", MOD_SHIFT}, {"Ctrl+", MOD_CTRL}, {"Alt+", MOD_ALT}};
     unsigned modifiers = 0;
     std::string name = spec;
-    for (;;) {
-        if (name.rfind("Shift+", 0) == 0) {
-            modifiers |= MOD_SHIFT;
-            name.erase(0, 6);
-        } else if (name.rfind("Ctrl+", 0) == 0) {
-            modifiers |= MOD_CTRL;
-            name.erase(0, 5);
-        } else if (name.rfind("Alt+", 0) == 0) {
-            modifiers |= MOD_ALT;
-            name.erase(0, 4);
-        } else {
-            break;
+    for (bool more = true; more;) {
+        more = false;
+        for (const Modifier& m : kModifiers) {
+            if (!name.starts_with(m.prefix)) continue;
+            // Each modifier once: "Ctrl+Ctrl+Enter" is a mistake, not Ctrl+Enter.
+            if (modifiers & m.bit) fail("unknown key " + shown(spec));
+            modifiers |= m.bit;
+            name.erase(0, m.prefix.size());
+            more = true;
         }
     }
     int vk = 0;
@@ -160,17 +190,17 @@ void ScriptRunner::queueKey(const std::string& spec) {
             text = k.text ? k.text : "";
         }
     }
-    if (!vk && name.size() == 1 && ((name[0] >= 'A' && name[0] <= 'Z') || (name[0] >= '0' && name[0] <= '9'))) {
+    if (!vk && name.size() == 1 &&
+        ((name[0] >= 'A' && name[0] <= 'Z') || (name[0] >= '0' && name[0] <= '9'))) {
         vk = name[0];
         char c = name[0];
         if (c >= 'A' && c <= 'Z' && !(modifiers & MOD_SHIFT)) c = static_cast<char>(c - 'A' + 'a');
         if (!(c >= '0' && c <= '9' && (modifiers & MOD_SHIFT))) text = std::string(1, c);
     }
-    if (!vk && name.size() >= 2 && name[0] == 'F') {
-        int n;
-        if (parseInt(name.substr(1), n) && n >= 1 && n <= 12) vk = VK_F1 + n - 1;
+    for (int n = 1; n <= 12 && !vk; ++n) {
+        if (name == "F" + std::to_string(n)) vk = VK_F1 + n - 1;
     }
-    if (!vk) fail("unknown key '" + spec + "'");
+    if (!vk) fail("unknown key " + shown(spec));
     BackendEvent down;
     down.type = BackendEvent::Type::KeyDown;
     down.virtualKey = vk;
@@ -214,8 +244,9 @@ void ScriptRunner::queueClick(POINT at) {
 POINT ScriptRunner::parsePoint(const std::string& text) {
     size_t comma = text.find(',');
     POINT p;
-    if (comma == std::string::npos || !parseInt(text.substr(0, comma), p.x) || !parseInt(text.substr(comma + 1), p.y)) {
-        fail("'" + text + "' is not a point X,Y");
+    if (comma == std::string::npos || !parseInt(text.substr(0, comma), p.x) ||
+        !parseInt(text.substr(comma + 1), p.y)) {
+        fail(shown(text) + " is not a point X,Y");
     }
     return p;
 }

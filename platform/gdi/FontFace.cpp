@@ -8,7 +8,7 @@
 #include FT_ADVANCES_H
 #include FT_TRUETYPE_TABLES_H
 
-#include "platform/gdi/Windows1252.h"
+#include "platform/text/Windows1252.h"
 
 namespace gdi {
 namespace {
@@ -89,7 +89,7 @@ void FontFace::readMetrics() {
     if (strikeoutThickness_ <= 0) strikeoutThickness_ = underlineThickness_;
 
     for (int byte = 0x20; byte < 256; ++byte) {
-        char32_t code = unicodeFromWindows1252(static_cast<unsigned char>(byte));
+        char32_t code = text::unicodeFromWindows1252(static_cast<unsigned char>(byte));
         unsigned glyph = FT_Get_Char_Index(face_, code);
         if (glyph == 0 && byte == 0xA0) glyph = FT_Get_Char_Index(face_, ' ');
         FT_Fixed advance = 0;

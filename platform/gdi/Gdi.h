@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/WinTypes.h"
+#include "platform/text/Windows1252.h"  // the conversions at the edges of the system
 
 // ---------------------------------------------------------------------------
 // Pixels that a device context draws into: 32-bit 0x00RRGGBB per pixel (the alpha
@@ -220,9 +221,3 @@ HICON CreateIconForScreen(int width, int height, const std::uint32_t* argb, int 
 BOOL DestroyIcon(HICON icon);
 BOOL DrawIcon(HDC dc, int x, int y, HICON icon);
 SIZE GetIconSize(HICON icon);
-
-// ---------------------------------------------------------------------------
-// Text conversion at the edges of the system.
-std::string utf8FromWindows1252(std::string_view text);
-// Characters outside Windows-1252 are left out.
-std::string windows1252FromUtf8(std::string_view text);

@@ -8,6 +8,8 @@ namespace {
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
+constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+
 std::string_view trimBlanks(std::string_view text) {
     while (!text.empty() && isBlank(text.front())) {
         text.remove_prefix(1);
@@ -29,9 +31,11 @@ bool sameName(std::string_view a, std::string_view b) {
 
 IniFile::IniFile(std::string text) : text_(std::move(text)) { parse(); }
 
+std::size_t IniFile::textBegin() const { return text_.starts_with(byteOrderMark) ? byteOrderMark.size() : 0; }
+
 void IniFile::parse() {
     lines_.clear();
-    std::size_t pos = 0;
+    std::size_t pos = textBegin();
     while (pos < text_.size()) {
         std::size_t newline = text_.find('\n', pos);
         std::size_t end = newline == std::string::npos ? text_.size() : newline;
@@ -81,8 +85,16 @@ IniFile::Line IniFile::parseLine(std::size_t begin, std::size_t end, std::size_t
     line.kind = Kind::Key;
     line.nameBegin = start;
     line.nameEnd = trimmedEnd(start, equals);
+    line.rawValueBegin = equals + 1;
     line.valueBegin = trimmedBegin(equals + 1, end);
     line.valueEnd = trimmedEnd(line.valueBegin, end);
+    // A value in a pair of quotes is read without them.
+    if (line.valueEnd - line.valueBegin >= 2 &&
+        (text_[line.valueBegin] == '"' || text_[line.valueBegin] == '\'') &&
+        text_[line.valueEnd - 1] == text_[line.valueBegin]) {
+        ++line.valueBegin;
+        --line.valueEnd;
+    }
     return line;
 }
 
@@ -143,9 +155,9 @@ void IniFile::set(std::string_view section, std::string_view key, std::string_vi
     std::string keyLine = std::string(key) + "=" + std::string(newValue);
 
     if (span && span->firstKey < lines_.size()) {
-        // Only the value changes; the key's spelling and the blanks around the value stay.
+        // The whole old value goes, with its blanks and quotes; the key's spelling stays.
         const Line& line = lines_[span->firstKey];
-        text_.replace(line.valueBegin, line.valueEnd - line.valueBegin, newValue);
+        text_.replace(line.rawValueBegin, line.end - line.rawValueBegin, newValue);
     } else if (span) {
         // After the section's last key, so blank lines and comments before the next
         // section stay where they are.
@@ -157,7 +169,7 @@ void IniFile::set(std::string_view section, std::string_view key, std::string_vi
             text_.insert(after.end, eol + keyLine);
         }
     } else if (lines_.empty()) {
-        text_ = "[" + std::string(section) + "]" + eol + keyLine + eol;
+        text_ = text_.substr(0, textBegin()) + "[" + std::string(section) + "]" + eol + keyLine + eol;
     } else {
         const Line& last = lines_.back();
         bool endsWithLineEnd = last.next > last.end;

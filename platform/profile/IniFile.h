@@ -15,13 +15,14 @@ public:
     explicit IniFile(std::string text = {});
 
     // The value of `key` in the first section named `section` (both without regard
-    // to case and to blanks around them), blanks around it removed; the first of
-    // duplicate keys wins.
+    // to case and to blanks around them), blanks around it removed, and then the
+    // quotes of a value enclosed in a pair of double or single quotes; the first of
+    // duplicate keys wins. A byte-order mark that starts the file is no part of it.
     std::optional<std::string> find(std::string_view section, std::string_view key) const;
 
-    // Gives `key` of `section` the value: replaces the value of the first such key in
-    // place, or adds the key after the last key of the section, or adds the section
-    // at the end of the file. `section`, `key` and `value` must hold no line break.
+    // Gives `key` of `section` the value: replaces everything after the equals sign
+    // of the first such key (blanks and quotes too), or adds the key after the last key of the section, or
+    // adds the section at the end of the file. `section`, `key` and `value` must hold no line break.
     void set(std::string_view section, std::string_view key, std::string_view value);
 
     const std::string& text() const { return text_; }
@@ -31,7 +32,8 @@ private:
 
     // Offsets into text_. A line is [begin, end) without its line end; the next
     // line starts at `next`. For a section the name, for a key the key and the value
-    // are trimmed of blanks.
+    // are trimmed of blanks, and the value of its quotes; a key's whole value, as it
+    // stands after the equals sign, starts at `rawValueBegin` and ends with the line.
     struct Line {
         std::size_t begin = 0;
         std::size_t end = 0;
@@ -41,6 +43,7 @@ private:
         std::size_t nameEnd = 0;
         std::size_t valueBegin = 0;
         std::size_t valueEnd = 0;
+        std::size_t rawValueBegin = 0;
     };
 
     // Where a section lies: its header line and the lines up to the next header.
@@ -51,6 +54,8 @@ private:
     };
 
     void parse();
+    // Where the first line starts: after the byte-order mark, if the file has one.
+    std::size_t textBegin() const;
     Line parseLine(std::size_t begin, std::size_t end, std::size_t next) const;
     std::string_view name(const Line& line) const;
     std::string_view value(const Line& line) const;

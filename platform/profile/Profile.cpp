@@ -13,6 +13,7 @@
 #include <system_error>
 
 #include "platform/profile/IniFile.h"
+#include "platform/profile/ProfileText.h"
 
 namespace fs = std::filesystem;
 
@@ -108,7 +109,9 @@ bool writeAll(int fd, std::string_view text) {
 bool replaceFile(const fs::path& path, std::string_view text) {
     fs::path dir = path.parent_path().empty() ? fs::path(".") : path.parent_path();
     struct stat old {};
-    bool hadFile = ::stat(path.c_str(), &old) == 0;
+    // The file keeps its permissions; a new one is the user's alone, as it holds the
+    // user's figures.
+    const mode_t mode = ::stat(path.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0600;
 
     static unsigned counter = 0;
     fs::path temp;
@@ -116,7 +119,8 @@ bool replaceFile(const fs::path& path, std::string_view text) {
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
         temp = dir / ("." + path.filename().string() + "." + std::to_string(::getpid()) + "." +
                       std::to_string(++counter) + ".tmp");
-        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        // Never wider than the final permissions, not even while the text is written.
+        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
         if (fd < 0 && errno != EEXIST) {
             return false;
         }
@@ -125,8 +129,9 @@ bool replaceFile(const fs::path& path, std::string_view text) {
         return false;
     }
     ScopedDescriptor file(fd);
-    bool ok = writeAll(file.get(), text) && (!hadFile || ::fchmod(file.get(), old.st_mode & 07777) == 0) &&
-              ::fsync(file.get()) == 0;
+    // The umask may have narrowed the file further; it gets exactly the final
+    // permissions before any byte is written.
+    bool ok = ::fchmod(file.get(), mode) == 0 && writeAll(file.get(), text) && ::fsync(file.get()) == 0;
     ok = file.close() && ok;
     if (!ok || ::rename(temp.c_str(), path.c_str()) != 0) {
         ::unlink(temp.c_str());
@@ -138,6 +143,24 @@ bool replaceFile(const fs::path& path, std::string_view text) {
         ::fsync(folder.get());
     }
     return true;
+}
+
+// The file that `path` names after its symbolic links, however many, also when the
+// last one points to a file that does not exist yet; nothing for a loop of links.
+std::optional<fs::path> followLinks(fs::path path) {
+    for (int hop = 0; hop < 40; ++hop) {
+        std::error_code error;
+        fs::file_status status = fs::symlink_status(path, error);
+        if (status.type() != fs::file_type::symlink) {
+            return path;
+        }
+        fs::path target = fs::read_symlink(path, error);
+        if (error) {
+            return std::nullopt;
+        }
+        path = target.is_absolute() ? target : path.parent_path() / target;
+    }
+    return std::nullopt;
 }
 
 // An optional sign, then the leading digits; the result is clamped to int.
@@ -175,7 +198,11 @@ std::optional<std::string> findString(const fs::path& file, std::string_view sec
     if (!text) {
         return std::nullopt;
     }
-    return IniFile(std::move(*text)).find(section, key);
+    std::optional<std::string> value = IniFile(std::move(*text)).find(section, key);
+    if (!value) {
+        return std::nullopt;
+    }
+    return systemTextFromFile(*value);
 }
 
 std::string getString(const fs::path& file, std::string_view section, std::string_view key,
@@ -198,24 +225,22 @@ bool writeString(const fs::path& file, std::string_view section, std::string_vie
             return false;
         }
     }
-    // Write through a symbolic link rather than replacing the link with a file.
-    if (fs::is_symlink(fs::symlink_status(path, error))) {
-        fs::path target = fs::weakly_canonical(path, error);
-        if (error) {
-            return false;
-        }
-        path = target;
+    // Write through symbolic links rather than replacing a link with a file.
+    std::optional<fs::path> target = followLinks(path);
+    if (!target) {
+        return false;
     }
-    std::optional<std::string> text = readFile(path);
+    std::optional<std::string> text = readFile(*target);
     if (!text) {
         return false;
     }
     IniFile ini(std::move(*text));
-    if (ini.find(section, key) == value) {
+    value = firstLine(value);
+    if (std::optional<std::string> old = ini.find(section, key); old && systemTextFromFile(*old) == value) {
         return true;  // the file holds that value already
     }
-    ini.set(firstLine(section), firstLine(key), firstLine(value));
-    return replaceFile(path, ini.text());
+    ini.set(firstLine(section), firstLine(key), fileTextFromSystem(value));
+    return replaceFile(*target, ini.text());
 }
 
 }  // namespace profile

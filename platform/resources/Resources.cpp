@@ -101,4 +101,39 @@ std::optional<std::vector<std::uint32_t>> iconPixels(const IconResource& icon) {
     return pixels;
 }
 
+std::optional<std::vector<std::uint32_t>> iconPixelsAt(const IconResource& icon, int size) {
+    std::optional<std::vector<std::uint32_t>> from = iconPixels(icon);
+    const int side = icon.width;
+    if (!from || icon.height != side || size <= 0 || (size < side && side % size != 0)) {
+        return std::nullopt;
+    }
+    std::vector<std::uint32_t> to(static_cast<std::size_t>(size) * static_cast<std::size_t>(size));
+    const auto at = [](int x, int y, int width) { return static_cast<std::size_t>(y) * width + x; };
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            if (size >= side) {
+                to[at(x, y, size)] = (*from)[at(x * side / size, y * side / size, side)];
+                continue;
+            }
+            const int step = side / size;
+            std::uint64_t a = 0, r = 0, g = 0, b = 0;
+            for (int dy = 0; dy < step; ++dy) {
+                for (int dx = 0; dx < step; ++dx) {
+                    const std::uint32_t p = (*from)[at(x * step + dx, y * step + dy, side)];
+                    const std::uint32_t alpha = p >> 24;
+                    a += alpha;
+                    r += ((p >> 16) & 0xFF) * alpha;
+                    g += ((p >> 8) & 0xFF) * alpha;
+                    b += (p & 0xFF) * alpha;
+                }
+            }
+            const std::uint64_t n = static_cast<std::uint64_t>(step) * step;
+            to[at(x, y, size)] =
+                a == 0 ? 0u
+                       : static_cast<std::uint32_t>((a / n) << 24 | (r / a) << 16 | (g / a) << 8 | (b / a));
+        }
+    }
+    return to;
+}
+
 }  // namespace resources

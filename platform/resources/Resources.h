@@ -34,7 +34,7 @@ struct DialogTemplate {
     std::string_view caption;
     std::uint32_t style;
     int x, y, cx, cy;
-    int pointSize;           // of the dialog font (with DS_SETFONT)
+    int pointSize;  // of the dialog font (with DS_SETFONT)
     std::string_view faceName;
     std::span<const DialogItem> items;
 };
@@ -66,5 +66,15 @@ const IconResource* findIcon(int id);
 
 // An icon's pixels as 0xAARRGGBB, straight alpha, row by row.
 std::optional<std::vector<std::uint32_t>> iconPixels(const IconResource& icon);
+
+// The sizes at which a desktop shows a program's icon most: menus and panels use 16;
+// 32 is the picture itself; 64 and 128 enlarge it by whole pixels.
+inline constexpr int desktopIconSizes[] = {16, 32, 64, 128};
+
+// A square icon's pixels at `size` by `size`: enlarged by whole pixels, so that its
+// edges stay sharp, or reduced by a whole factor, each square of pixels averaged
+// (weighted by alpha, so that transparent pixels lend no colour). Nothing for an icon
+// that is not square or a size that is neither.
+std::optional<std::vector<std::uint32_t>> iconPixelsAt(const IconResource& icon, int size);
 
 }  // namespace resources

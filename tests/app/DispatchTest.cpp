@@ -1,7 +1,14 @@
-// Which words of the command line name a dialog.
+// Which words of the command line name a dialog, and which dialog each runs.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "app/WorksheetDispatch.h"
+#include "platform/backend/headless/HeadlessBackend.h"
+#include "platform/user/Introspection.h"
+#include "platform/user/User.h"
 
 namespace {
 
@@ -25,10 +32,31 @@ TEST(DispatchTest, WholeTextLettersWithoutRegardToCase) {
     }
 }
 
-TEST(DispatchTest, TheTableHoldsTheAboutBox) {
-    bool about = false;
-    for (const WorksheetWord& w : worksheetWords()) about = about || w.word == "about";
-    EXPECT_TRUE(about);
+// The dialog each text runs: the caption of the window shown, closed with Escape.
+TEST(DispatchTest, EachTextRunsItsDialog) {
+    const struct {
+        const char* text;
+        const char* caption;
+    } cases[] = {
+        {"about", "About LWSUMPAD"},     {"ABOUT", "About LWSUMPAD"},     {"abou", "Unknown Worksheet"},
+        {"about ", "Unknown Worksheet"}, {"nosuch", "Unknown Worksheet"},
+    };
+    registerSystemClasses();
+    for (const auto& c : cases) {
+        auto owned = std::make_unique<HeadlessBackend>();
+        std::vector<std::string> captions;
+        owned->setIdleHandler([&captions](HeadlessBackend& backend) {
+            const std::vector<HWND> windows = user::visibleTopLevelWindows();
+            captions.push_back(windows.empty() ? "(none)" : GetWindowText(windows.back()));
+            BackendEvent key;
+            key.type = BackendEvent::Type::KeyDown;
+            key.virtualKey = VK_ESCAPE;
+            backend.queueEvent(key);
+        });
+        setBackend(std::move(owned));
+        runWorksheet(c.text);
+        EXPECT_EQ(captions, std::vector<std::string>{c.caption}) << c.text;
+    }
 }
 
 }  // namespace

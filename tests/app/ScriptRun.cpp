@@ -29,7 +29,8 @@ ScriptRun::~ScriptRun() {
     std::filesystem::remove_all(windir_, ignored);
 }
 
-ScriptResult ScriptRun::run(const std::vector<std::string>& words, const std::string& script) const {
+ScriptResult ScriptRun::run(const std::vector<std::string>& words, const std::string& script,
+                            Output output) const {
     std::filesystem::path in = windir_ / ".script", out = windir_ / ".out", err = windir_ / ".err";
     std::ofstream(in, std::ios::binary) << script;
     std::vector<std::string> args{SUMPAD_SCRIPT, "--windir", windir_.string()};
@@ -41,7 +42,17 @@ ScriptResult ScriptRun::run(const std::vector<std::string>& words, const std::st
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 0, in.c_str(), O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    switch (output) {
+        case Output::File:
+            posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            break;
+        case Output::Full:
+            posix_spawn_file_actions_addopen(&actions, 1, "/dev/full", O_WRONLY, 0);
+            break;
+        case Output::Closed:
+            posix_spawn_file_actions_addclose(&actions, 1);
+            break;
+    }
     posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     pid_t pid;
     ScriptResult result;
@@ -53,7 +64,8 @@ ScriptResult ScriptRun::run(const std::vector<std::string>& words, const std::st
     posix_spawn_file_actions_destroy(&actions);
     result.out = slurp(out);
     result.err = slurp(err);
-    for (const auto& p : {in, out, err}) std::filesystem::remove(p);
+    std::error_code ignored;
+    for (const auto& p : {in, out, err}) std::filesystem::remove(p, ignored);
     return result;
 }
 

@@ -17,8 +17,13 @@ public:
     ScriptRun();  // a new, empty Windows directory
     ~ScriptRun();
 
+    // Where the runner's standard output goes: a file that the result holds, a
+    // device that is always full, or nowhere (closed).
+    enum class Output { File, Full, Closed };
+
     const std::filesystem::path& windir() const { return windir_; }
-    ScriptResult run(const std::vector<std::string>& words, const std::string& script) const;
+    ScriptResult run(const std::vector<std::string>& words, const std::string& script,
+                     Output output = Output::File) const;
     // The text of a file of the Windows directory ("" when it does not exist).
     std::string file(const std::string& name) const;
     void writeFile(const std::string& name, const std::string& text) const;

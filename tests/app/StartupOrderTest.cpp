@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -48,23 +49,52 @@ protected:
         return profile::findString(profileFile, "Defaults", "LastCommand");
     }
 
-    // Runs the program with `words`, closing each dialog with Escape as soon as it
-    // waits for input; returns what was seen.
-    std::vector<Sighting> run(std::vector<std::string> words) {
+    enum class Closing { Escape, Enter, ClickOnOk };
+
+    static void queueKey(HeadlessBackend& backend, int virtualKey) {
+        BackendEvent key;
+        key.type = BackendEvent::Type::KeyDown;
+        key.virtualKey = virtualKey;
+        backend.queueEvent(key);
+        key.type = BackendEvent::Type::KeyUp;
+        backend.queueEvent(key);
+    }
+
+    static void queueClick(HeadlessBackend& backend, HWND control) {
+        RECT r;
+        GetWindowRect(control, &r);
+        BackendEvent e;
+        e.point = POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+        e.surface = backend.surfaceAt(e.point);
+        e.button = 1;
+        for (BackendEvent::Type type : {BackendEvent::Type::MouseDown, BackendEvent::Type::MouseUp}) {
+            e.type = type;
+            backend.queueEvent(e);
+        }
+    }
+
+    // Runs the program with `words`, closing each dialog as `closing` says as soon as
+    // it waits for input; returns what was seen.
+    std::vector<Sighting> run(std::vector<std::string> words, Closing closing) {
         auto owned = std::make_unique<HeadlessBackend>();
         HeadlessBackend& screen = *owned;
         setBackend(std::move(owned));
         std::vector<Sighting> seen;
-        screen.setIdleHandler([&seen](HeadlessBackend& backend) {
+        screen.setIdleHandler([&seen, closing](HeadlessBackend& backend) {
             const std::vector<HWND> windows = user::visibleTopLevelWindows();
             ASSERT_FALSE(windows.empty());
             seen.push_back({GetWindowText(windows.back()), lastCommand()});
-            BackendEvent key;
-            key.type = BackendEvent::Type::KeyDown;
-            key.virtualKey = VK_ESCAPE;
-            backend.queueEvent(key);
-            key.type = BackendEvent::Type::KeyUp;
-            backend.queueEvent(key);
+            switch (closing) {
+                case Closing::Escape:
+                    queueKey(backend, VK_ESCAPE);
+                    break;
+                case Closing::Enter:
+                    queueKey(backend, VK_RETURN);
+                    break;
+                case Closing::ClickOnOk:
+                    queueClick(backend, GetDlgItem(windows.back(), IDOK));
+                    break;
+            }
         });
         std::string program = "sumpad";
         std::vector<char*> argv{program.data()};
@@ -74,29 +104,53 @@ protected:
         return seen;
     }
 
+    std::string fileText() const {
+        std::ifstream in(windir_ / profileFile, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+
     std::filesystem::path windir_;
 };
 
-TEST_F(StartupOrderTest, TheCommandLineIsRecordedOnlyAfterTheDialogHasClosed) {
+// While the dialog is shown the profile holds what it held before; once it closes,
+// by any of its ways, a non-empty command line is recorded exactly, as UTF-8.
+TEST_F(StartupOrderTest, TheCommandLineIsRecordedExactlyOnlyAfterTheDialogHasClosed) {
+    using C = Closing;
     struct Case {
         std::vector<std::string> words;
         std::optional<std::string> before;
+        Closing closing;
         std::string caption;
-        std::optional<std::string> after;
+        std::optional<std::string> after;  // in the file, UTF-8
     };
     const Case cases[] = {
-        {{"about"}, std::nullopt, "About LWSUMPAD", "about"},
-        {{"About"}, "growth", "About LWSUMPAD", "About"},
-        {{"nosuch"}, "growth", "Unknown Worksheet", "nosuch"},
-        {{}, "growth", "About LWSUMPAD", "growth"},
-        {{}, std::nullopt, "About LWSUMPAD", std::nullopt},
+        {{"about"}, std::nullopt, C::Escape, "About LWSUMPAD", "about"},
+        {{"about"}, std::nullopt, C::Enter, "About LWSUMPAD", "about"},
+        {{"About"}, "growth", C::Escape, "About LWSUMPAD", "About"},
+        {{"ABOUT"}, std::nullopt, C::ClickOnOk, "About LWSUMPAD", "ABOUT"},
+        {{"nosuch"}, "growth", C::Escape, "Unknown Worksheet", "nosuch"},
+        {{"growth "}, std::nullopt, C::Escape, "Unknown Worksheet", "growth "},
+        {{"grow"}, std::nullopt, C::ClickOnOk, "Unknown Worksheet", "grow"},
+        {{" "}, std::nullopt, C::Enter, "Unknown Worksheet", " "},
+        {{"nosuch", "word"}, std::nullopt, C::Escape, "Unknown Worksheet", "nosuch word"},
+        // The command line becomes Windows-1252, the system's own text, where it can;
+        // the file stores it as UTF-8 either way.
+        {{"caf\xC3\xA9 \xE2\x82\xAC"},
+         std::nullopt,
+         C::Escape,
+         "Unknown Worksheet",
+         "caf\xC3\xA9 \xE2\x82\xAC"},
+        {{"\xE6\x97\xA5"}, std::nullopt, C::Escape, "Unknown Worksheet", "\xE6\x97\xA5"},
+        // An empty command line records nothing and keeps what was there.
+        {{}, "growth", C::Escape, "About LWSUMPAD", "growth"},
+        {{}, std::nullopt, C::Enter, "About LWSUMPAD", std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.words.empty() ? "(empty)" : c.words.front());
         std::filesystem::remove(windir_ / profileFile);
         if (c.before) profile::writeString(profileFile, "Defaults", "LastCommand", *c.before);
-        EXPECT_EQ(run(c.words), (std::vector<Sighting>{{c.caption, c.before}}));
-        EXPECT_EQ(lastCommand(), c.after);
+        EXPECT_EQ(run(c.words, c.closing), (std::vector<Sighting>{{c.caption, c.before}}));
+        EXPECT_EQ(fileText(), c.after ? "[Defaults]\nLastCommand=" + *c.after + "\n" : "");
     }
 }
 

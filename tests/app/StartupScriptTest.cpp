@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 
+#include "ScriptDump.h"
 #include "ScriptRun.h"
 
 namespace {
@@ -19,8 +21,9 @@ TEST(StartupScriptTest, NoWordsShowsTheAboutBoxAndRecordsNothing) {
     for (const char* text : {"Ledgerwell Worksheet Application", "Version 0.0"}) {
         EXPECT_TRUE(has(r.out, std::string("\"text\":\"") + text + "\"")) << text;
     }
-    EXPECT_TRUE(has(r.out, "{\"id\":1,\"class\":\"button\",\"text\":\"OK\",\"visible\":true,\"enabled\":true,"
-                           "\"focus\":true"))
+    EXPECT_TRUE(has(r.out,
+                    "{\"id\":1,\"class\":\"button\",\"text\":\"OK\",\"visible\":true,\"enabled\":true,"
+                    "\"focus\":true"))
         << r.out;
     EXPECT_FALSE(has(run.file("SUMPAD.INI"), "LastCommand"));
 }
@@ -33,38 +36,11 @@ TEST(StartupScriptTest, AnEmptyCommandLineKeepsAnEarlierLastCommand) {
     EXPECT_EQ(run.file("SUMPAD.INI"), before);
 }
 
-TEST(StartupScriptTest, TheCommandLineIsRecordedExactlyAfterTheDialogCloses) {
-    struct Case {
-        std::vector<std::string> words;
-        std::string close;
-        std::string caption;
-        std::string recorded;
-    };
-    const Case cases[] = {
-        {{"about"}, "key Enter", "About LWSUMPAD", "about"},
-        {{"ABOUT"}, "click 1", "About LWSUMPAD", "ABOUT"},
-        {{"growth "}, "key Escape", "Unknown Worksheet", "growth "},
-        {{"grow"}, "click 1", "Unknown Worksheet", "grow"},
-        {{" "}, "key Enter", "Unknown Worksheet", " "},
-        {{"nosuch", "word"}, "key Escape", "Unknown Worksheet", "nosuch word"},
-        // The command line becomes Windows-1252, the system's own text, where it can.
-        {{"caf\xC3\xA9"}, "key Escape", "Unknown Worksheet", "caf\xE9"},
-        {{"\xE6\x97\xA5"}, "key Escape", "Unknown Worksheet", "\xE6\x97\xA5"},
-    };
-    for (const Case& c : cases) {
-        ScriptRun run;
-        // The key is not there while the box is shown.
-        ScriptResult r = run.run(c.words, "dump\n" + c.close + "\n");
-        EXPECT_EQ(r.status, 0) << c.recorded << ": " << r.err;
-        EXPECT_TRUE(has(r.out, "\"caption\":\"" + c.caption + "\"")) << c.recorded << ": " << r.out;
-        EXPECT_EQ(run.file("SUMPAD.INI"), "[Defaults]\nLastCommand=" + c.recorded + "\n") << c.recorded;
-    }
-}
-
 TEST(StartupScriptTest, TheUnknownWorksheetBoxShowsItsText) {
     ScriptRun run;
     ScriptResult r = run.run({"nosuch"}, "dump\nkey Enter\n");
-    EXPECT_TRUE(has(r.out, "\"text\":\"There seems to be a configuration problem.  Please try re-installing.\""))
+    EXPECT_TRUE(
+        has(r.out, "\"text\":\"There seems to be a configuration problem.  Please try re-installing.\""))
         << r.out;
     EXPECT_TRUE(has(r.out, "\"template\":103"));
 }
@@ -82,22 +58,111 @@ TEST(StartupScriptTest, ExitStatuses) {
         std::vector<std::string> words;
         std::string script;
         int status;
-        std::string errorPart;
+        std::string error;  // the whole of standard error
     };
+    const std::string longLine = "frobnicate " + std::string(100, 'x');
     const Case cases[] = {
         {{}, "# a comment\n\nkey Enter\n\n# done\n", 0, ""},
-        {{}, "frobnicate\n", 2, "unknown command"},
-        {{}, "click 77\n", 2, "no control 77"},
-        {{}, "key Hyper\n", 2, "unknown key"},
-        {{}, "key Enter\ndump\n", 2, "after the application ended"},
-        {{"about"}, "dump\n", 3, "still open"},
+        {{}, "frobnicate\n", 2, "sumpad-script: line 1: unknown command 'frobnicate'\n"},
+        {{}, "click 77\n", 2, "sumpad-script: line 1: the active window has no control '77'\n"},
+        {{}, "key Hyper\n", 2, "sumpad-script: line 1: unknown key 'Hyper'\n"},
+        // Key names are read strictly.
+        {{}, "key F01\n", 2, "sumpad-script: line 1: unknown key 'F01'\n"},
+        {{}, "key F+1\n", 2, "sumpad-script: line 1: unknown key 'F+1'\n"},
+        {{}, "key F13\n", 2, "sumpad-script: line 1: unknown key 'F13'\n"},
+        {{}, "key Ctrl+Ctrl+Enter\n", 2, "sumpad-script: line 1: unknown key 'Ctrl+Ctrl+Enter'\n"},
+        {{}, "key Shift+\n", 2, "sumpad-script: line 1: unknown key 'Shift+'\n"},
+        {{}, "key a\n", 2, "sumpad-script: line 1: unknown key 'a'\n"},
+        {{}, "\nkey Enter\ndump\n", 2, "sumpad-script: line 3: 'dump' comes after the application ended\n"},
+        {{"about"}, "dump\n", 3, "sumpad-script: the script ended while a window is still open\n"},
+        // An echoed line is cut, and its control characters are escaped.
+        {{},
+         longLine + "\n",
+         2,
+         "sumpad-script: line 1: unknown command '" + longLine.substr(0, 80) + "...'\n"},
+        {{}, "bad\x1B[2J\tline\n", 2, "sumpad-script: line 1: unknown command 'bad\\x1B[2J\\x09line'\n"},
+        {{},
+         "\u20AC" + std::string(85, 'x') + "\n",
+         2,
+         "sumpad-script: line 1: unknown command '\u20AC" + std::string(79, 'x') + "...'\n"},
     };
     for (const Case& c : cases) {
         ScriptRun run;
         ScriptResult r = run.run(c.words, c.script);
         EXPECT_EQ(r.status, c.status) << c.script;
-        EXPECT_TRUE(has(r.err, c.errorPart)) << c.script << ": " << r.err;
+        EXPECT_EQ(r.err, c.error) << c.script;
     }
+}
+
+TEST(StartupScriptTest, ADumpThatCannotBeWrittenFails) {
+    for (ScriptRun::Output output : {ScriptRun::Output::Full, ScriptRun::Output::Closed}) {
+        ScriptRun run;
+        ScriptResult r = run.run({}, "dump\nkey Enter\n", output);
+        EXPECT_EQ(r.status, 2) << static_cast<int>(output);
+        EXPECT_EQ(r.err, "sumpad-script: line 1: cannot write the dump to standard output\n");
+        EXPECT_EQ(run.file("SUMPAD.INI"), "");
+    }
+}
+
+TEST(StartupScriptTest, EachBadOptionEndsWithStatusTwoAndRunsNothing) {
+    const std::vector<std::string> cases[] = {
+        {"--windir"},     {"--windir", ""}, {"--dpi"},        {"--dpi", ""},
+        {"--dpi", "47"},  {"--dpi", "961"}, {"--dpi", "abc"}, {"--dpi", "96x"},
+        {"--dpi", " 96"}, {"--dpi", "+96"}, {"--dpi", "-96"},
+    };
+    for (const std::vector<std::string>& words : cases) {
+        ScriptRun run;
+        ScriptResult r = run.run(words, "key Enter\n");
+        const std::string shown = words[0] + (words.size() > 1 ? " '" + words[1] + "'" : "");
+        EXPECT_EQ(r.status, 2) << shown;
+        EXPECT_TRUE(has(r.err, "usage: sumpad-script")) << shown << ": " << r.err;
+        EXPECT_EQ(r.out, "") << shown;
+    }
+}
+
+TEST(StartupScriptTest, HelpAndVersionRunNothing) {
+    struct Case {
+        std::string option;
+        std::string outputStart;
+    };
+    const Case cases[] = {
+        {"--help", "usage: sumpad-script [--windir DIR] [--dpi N] [--] [WORD ...]\n"},
+        {"-h", "usage: sumpad-script [--windir DIR] [--dpi N] [--] [WORD ...]\n"},
+        {"--version", "sumpad-script 0.0\n"},
+    };
+    for (const Case& c : cases) {
+        ScriptRun run;
+        ScriptResult r = run.run({c.option}, "key Enter\n");
+        EXPECT_EQ(r.status, 0) << c.option;
+        EXPECT_TRUE(r.out.starts_with(c.outputStart)) << r.out;
+        EXPECT_EQ(r.err, "");
+        EXPECT_FALSE(std::filesystem::exists(run.windir() / "SUMPAD.INI"));
+    }
+}
+
+TEST(StartupScriptTest, DoubleDashEndsTheOptions) {
+    ScriptRun run;
+    ScriptResult r = run.run({"--", "--help"}, "dump\nkey Enter\n");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(has(r.out, "\"caption\":\"Unknown Worksheet\"")) << r.out;
+    EXPECT_EQ(run.file("SUMPAD.INI"), "[Defaults]\nLastCommand=--help\n");
+}
+
+TEST(StartupScriptTest, ButtonPressedAndReleasedByTheMouseCommands) {
+    ScriptRun run;
+    const Dump dump = parseDump(run.run({}, "dump\n").out);
+    const DumpedControl* ok = dump.top().control(1);
+    ASSERT_TRUE(ok);
+    const std::string centre = std::to_string((ok->rect[0] + ok->rect[2]) / 2) + "," +
+                               std::to_string((ok->rect[1] + ok->rect[3]) / 2);
+    const std::string outside = std::to_string(ok->rect[0] - 20) + "," + std::to_string(ok->rect[3] + 20);
+    // Released where it was pressed, the button acts; moved off first, it does not.
+    EXPECT_EQ(run.run({"about"}, "down " + centre + "\nmove " + centre + "\nup " + centre + "\n").status, 0);
+    EXPECT_EQ(run.file("SUMPAD.INI"), "[Defaults]\nLastCommand=about\n");
+    ScriptRun other;
+    EXPECT_EQ(other.run({"about"}, "down " + centre + "\nmove " + outside + "\nup " + outside + "\n").status,
+              3);
+    EXPECT_EQ(other.file("SUMPAD.INI"), "");
 }
 
 TEST(StartupScriptTest, AScriptThatEndsEarlyStoresNothing) {

@@ -64,18 +64,24 @@ TEST_F(CheckBoxTest, PressAndReleaseInsideTogglesOnceAndNotifiesOnce) {
     EXPECT_EQ(parent_.commands, clicks(2));
 }
 
+struct Move {
+    POINT to;  // client coordinates of the 100 x 16 control
+    bool pressed;
+};
+
 struct MouseCase {
     const char* name;
-    std::vector<POINT> moves;  // while the button is down, client coordinates
+    std::vector<Move> moves;  // while the button is down
     LRESULT checkAfterRelease;
 };
 
 const MouseCase mouseCases[] = {
-    {"moved within the control", {{30, 8}, {99, 15}}, 1},
-    {"moved out to the left and released there", {{-1, 5}}, 0},
-    {"moved out below", {{5, 16}}, 0},
-    {"moved out and back in", {{5, 40}, {5, 5}}, 1},
-    {"moved out, in and out again", {{150, 5}, {5, 5}, {5, -3}}, 0},
+    {"moved within the control", {{{30, 8}, true}, {{99, 15}, true}, {{0, 0}, true}}, 1},
+    {"moved out to the left and released there", {{{-1, 5}, false}}, 0},
+    {"moved out below", {{{5, 16}, false}}, 0},
+    {"moved out to the right", {{{100, 5}, false}}, 0},
+    {"moved out and back in", {{{5, 40}, false}, {{5, 5}, true}}, 1},
+    {"moved out, in and out again", {{{150, 5}, false}, {{5, 5}, true}, {{5, -3}, false}}, 0},
 };
 
 TEST_F(CheckBoxTest, PressedOnlyWhileThePointerIsInside) {
@@ -84,12 +90,11 @@ TEST_F(CheckBoxTest, PressedOnlyWhileThePointerIsInside) {
         send(BM_SETCHECK, 0);
         parent_.commands.clear();
         send(WM_LBUTTONDOWN, MK_LBUTTON, at(5, 5));
-        for (POINT p : c.moves) {
-            send(WM_MOUSEMOVE, MK_LBUTTON, at(p.x, p.y));
-            const bool inside = p.x >= 0 && p.x < 100 && p.y >= 0 && p.y < 16;
-            EXPECT_EQ(state(), inside ? CheckBox::pressedBit : 0) << p.x << "," << p.y;
+        for (const Move& m : c.moves) {
+            send(WM_MOUSEMOVE, MK_LBUTTON, at(m.to.x, m.to.y));
+            EXPECT_EQ(state(), m.pressed ? CheckBox::pressedBit : 0) << m.to.x << "," << m.to.y;
         }
-        const POINT last = c.moves.back();
+        const POINT last = c.moves.back().to;
         send(WM_LBUTTONUP, 0, at(last.x, last.y));
         EXPECT_EQ(GetCapture(), HWND{});
         EXPECT_EQ(state(), 0);
@@ -137,6 +142,41 @@ TEST_F(CheckBoxTest, FocusSetsAndClearsOnlyTheFocusedBit) {
     EXPECT_EQ(check(), 1);
     SetFocus(other_);
     EXPECT_EQ(state(), 0x0010);
+}
+
+// A parent that reads the box's value inside each notification, as a dialog's
+// handler does: the box has stored its new value before it tells.
+TEST_F(CheckBoxTest, ParentReadsTheNewValueInsideTheNotification) {
+    struct Reader {
+        static LRESULT proc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+            if (msg == WM_COMMAND && HIWORD(lParam) == BN_CLICKED) {
+                seen().push_back(SendMessage(HWND::fromParam(LOWORD(lParam)), BM_GETCHECK, 0, 0));
+            }
+            return DefWindowProc(hwnd, msg, wParam, lParam);
+        }
+        static std::vector<LRESULT>& seen() {
+            static std::vector<LRESULT> values;
+            return values;
+        }
+    };
+    WNDCLASS record;
+    record.lpfnWndProc = &Reader::proc;
+    record.hInstance = GetAppInstance();
+    record.lpszClassName = "ReadingParent";
+    ASSERT_NE(RegisterClass(&record), 0);
+    const HWND parent =
+        CreateWindow("ReadingParent", "", WS_POPUP, 0, 0, 50, 50, HWND{}, HMENU{}, GetAppInstance(), nullptr);
+    const HWND box = CreateWindow(CheckBox::className, "x", WS_CHILD | WS_VISIBLE, 0, 0, 40, 16, parent,
+                                  HMENU{1}, GetAppInstance(), nullptr);
+    SendMessage(box, WM_LBUTTONDOWN, MK_LBUTTON, at(2, 2));
+    SendMessage(box, WM_LBUTTONUP, 0, at(2, 2));  // checks
+    SendMessage(box, WM_KEYDOWN, VK_SPACE, 0);    // unchecks
+    SendMessage(box, BM_SETCHECK, 7, 0);
+    SendMessage(box, WM_KEYDOWN, VK_SPACE, 0);  // unchecks
+    SendMessage(box, WM_KEYDOWN, VK_SPACE, 0);  // checks
+    EXPECT_EQ(Reader::seen(), (std::vector<LRESULT>{1, 0, 7, 0, 1}));
+    DestroyWindow(parent);
+    UnregisterClass("ReadingParent", GetAppInstance());
 }
 
 TEST_F(CheckBoxTest, ParentMayDestroyTheControlWhileNotified) {

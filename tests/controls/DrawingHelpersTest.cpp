@@ -36,7 +36,7 @@ constexpr EdgePixel edgePixels[] = {
     {"below the rectangle (bottom edge excluded)", 9, 9, paper},
 };
 
-TEST(DrawFrameEdges, DrawsAOnePixelOutlineInsideTheRectangle) {
+TEST(DrawFrameEdges, DrawsAOnePixelOutlineInsideTheRectangleAndNothingElse) {
     PixelCanvas canvas(12, 12, paper);
     TestBrush topLeft(topLeftColour);
     TestBrush bottomRight(bottomRightColour);
@@ -44,13 +44,6 @@ TEST(DrawFrameEdges, DrawsAOnePixelOutlineInsideTheRectangle) {
     for (const EdgePixel& p : edgePixels) {
         EXPECT_EQ(colourName(canvas.at(p.x, p.y)), colourName(p.expected)) << p.where;
     }
-}
-
-TEST(DrawFrameEdges, OutlineCoversOnlyTheBorderPixels) {
-    PixelCanvas canvas(12, 12, paper);
-    TestBrush topLeft(topLeftColour);
-    TestBrush bottomRight(bottomRightColour);
-    drawFrameEdges(canvas.dc(), RECT{2, 3, 10, 9}, topLeft.get(), bottomRight.get());
     // An 8 x 6 rectangle has 2 * 8 + 2 * 4 border pixels: the top edge but its last
     // pixel and the left edge but its last pixel (11) are top-left, the rest (13) not.
     EXPECT_EQ(countColour(canvas.pixmap(), RECT{0, 0, 12, 12}, topLeftColour), 11);

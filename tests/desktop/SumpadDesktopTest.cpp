@@ -248,7 +248,7 @@ INSTANTIATE_TEST_SUITE_P(PixelsPerInch, SumpadAboutTest, testing::Values(96, 192
 // The Unknown Worksheet box, at the place of its template (0,0), ended in each
 // of the ways a user has; each records the command line.
 
-enum class Closing { ClickOnOk, EscapeKey, CloseBox };
+enum class Closing { ClickOnOk, EscapeKey, CloseBox, DestroyedFromOutside };
 struct ClosingCase {
     const char* name;
     Closing closing;
@@ -287,6 +287,9 @@ TEST_P(SumpadUnknownWorksheetTest, EndsTheRunAndRecordsTheCommand) {
         case Closing::CloseBox:
             probe_->sendDeleteWindow(window);
             break;
+        case Closing::DestroyedFromOutside:
+            xdotool({"windowclose", std::to_string(window)});
+            break;
     }
     EXPECT_EQ(sumpad.wait(10s), 0) << sumpad.standardError();
     EXPECT_NE(readText(windowsDirectory() / "SUMPAD.INI").find("LastCommand=nosuch"), std::string::npos);
@@ -296,6 +299,8 @@ const ClosingCase kClosings[] = {
     {"ClickOnOk", Closing::ClickOnOk},
     {"EscapeKey", Closing::EscapeKey},
     {"CloseBox", Closing::CloseBox},
+    // As a tool or a desktop that kills the window does it: ends like the close box.
+    {"DestroyedFromOutside", Closing::DestroyedFromOutside},
 };
 INSTANTIATE_TEST_SUITE_P(Closings, SumpadUnknownWorksheetTest, testing::ValuesIn(kClosings),
                          [](const testing::TestParamInfo<ClosingCase>& info) { return info.param.name; });
@@ -316,21 +321,108 @@ TEST_F(SumpadDesktopTest, IdleProgramUsesNoCpu) {
     EXPECT_EQ(sumpad.wait(10s), 0);
 }
 
-TEST_F(SumpadDesktopTest, WithoutDisplayItSaysSoAndTouchesNoFile) {
+TEST_F(SumpadDesktopTest, WithoutDisplayItSaysSoInOneLineAndTouchesNoFile) {
+    struct Case {
+        std::vector<std::pair<std::string, std::string>> environment;
+        std::string line;
+    };
+    // A display number that no server has.
+    std::string none = ":4091";
+    ASSERT_FALSE(fs::exists("/tmp/.X11-unix/X4091"));
+    const Case cases[] = {
+        {{}, "sumpad: cannot open display: DISPLAY is not set\n"},
+        {{{"DISPLAY", none}}, "sumpad: cannot open display: no X display answers at DISPLAY=" + none + "\n"},
+        {{{"WAYLAND_DISPLAY", "sumpad-none"}, {"XDG_RUNTIME_DIR", home_.string()}},
+         "sumpad: cannot open display: no Wayland display answers at WAYLAND_DISPLAY=sumpad-none\n"},
+        {{{"WAYLAND_DISPLAY", "sumpad-none"}},
+         "sumpad: cannot open display: WAYLAND_DISPLAY=sumpad-none needs XDG_RUNTIME_DIR, which is not "
+         "set\n"},
+    };
     fs::create_directories(windowsDirectory());
     const std::string before = "[Defaults]\nLastCommand=growth\nNetIncome=1,00\n";
     std::ofstream(windowsDirectory() / "SUMPAD.INI", std::ios::binary) << before;
     const auto written = fs::last_write_time(windowsDirectory() / "SUMPAD.INI");
-
-    ChildProcess::Options o = options();
-    o.unset = {"DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "SDL_VIDEODRIVER"};
-    ChildProcess sumpad({SUMPAD, "nosuch"}, o);
-    EXPECT_EQ(sumpad.wait(10s), 1);
-    EXPECT_NE(sumpad.standardError().find("sumpad: cannot open display"), std::string::npos)
-        << sumpad.standardError();
+    for (const Case& c : cases) {
+        ChildProcess::Options o = options();
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "SDL_VIDEODRIVER"}) {
+            const bool set =
+                std::ranges::any_of(c.environment, [&](const auto& e) { return e.first == name; });
+            if (!set) o.unset.emplace_back(name);
+        }
+        o.environment.insert(o.environment.end(), c.environment.begin(), c.environment.end());
+        ChildProcess sumpad({SUMPAD, "nosuch"}, o);
+        EXPECT_EQ(sumpad.wait(10s), 1) << c.line;
+        EXPECT_EQ(sumpad.standardError(), c.line);
+        EXPECT_EQ(sumpad.standardOutput(), "");
+    }
     EXPECT_EQ(readText(windowsDirectory() / "SUMPAD.INI"), before);
     EXPECT_EQ(fs::last_write_time(windowsDirectory() / "SUMPAD.INI"), written);
     EXPECT_EQ(std::distance(fs::directory_iterator(windowsDirectory()), fs::directory_iterator()), 1);
+}
+
+TEST_F(SumpadDesktopTest, HelpAndVersionNeedNoDisplayAndTouchNoFile) {
+    struct Case {
+        std::string option;
+        std::string outputStart;
+    };
+    const Case cases[] = {
+        {"--help", "usage: sumpad [WORD ...]\n"},
+        {"-h", "usage: sumpad [WORD ...]\n"},
+        {"--version", "sumpad 0.0\n"},
+    };
+    for (const Case& c : cases) {
+        ChildProcess::Options o = options();
+        o.unset = {"DISPLAY", "WAYLAND_DISPLAY"};
+        ChildProcess sumpad({SUMPAD, c.option}, o);
+        EXPECT_EQ(sumpad.wait(10s), 0) << c.option;
+        EXPECT_TRUE(sumpad.standardOutput().starts_with(c.outputStart)) << sumpad.standardOutput();
+        EXPECT_EQ(sumpad.standardError(), "") << c.option;
+    }
+    EXPECT_FALSE(fs::exists(home_ / "config"));
+}
+
+TEST_F(SumpadDesktopTest, DoubleDashEndsTheOptions) {
+    ChildProcess sumpad({SUMPAD, "--", "--help"}, options());
+    const XDisplayProbe::WindowId window = paintedWindow("Unknown Worksheet", 10s);
+    ASSERT_NE(window, 0u) << sumpad.standardError();
+    probe_->sendDeleteWindow(window);
+    EXPECT_EQ(sumpad.wait(10s), 0);
+    EXPECT_EQ(readText(windowsDirectory() / "SUMPAD.INI"), "[Defaults]\nLastCommand=--help\n");
+}
+
+TEST_F(SumpadDesktopTest, WindowShowsTheIconAndOffersNoOtherSize) {
+    ChildProcess sumpad({SUMPAD}, options());
+    const XDisplayProbe::WindowId window = paintedWindow("About LWSUMPAD", 10s);
+    ASSERT_NE(window, 0u) << sumpad.standardError();
+
+    // _NET_WM_ICON: width, height and the pixels of each picture, at each installed size.
+    const std::vector<long> icon = probe_->cardinals(window, "_NET_WM_ICON");
+    std::vector<long> sizes;
+    for (size_t at = 0; at + 2 <= icon.size();) {
+        const long width = icon[at];
+        const long height = icon[at + 1];
+        ASSERT_EQ(width, height);
+        ASSERT_LE(at + 2 + width * height, icon.size());
+        const auto begin = icon.begin() + static_cast<long>(at) + 2;
+        const long opaque =
+            std::count_if(begin, begin + width * height, [](long p) { return ((p >> 24) & 0xFF) == 0xFF; });
+        EXPECT_GT(opaque, width * height / 4) << width;
+        EXPECT_LT(opaque, width * height) << "the icon has a transparent background";
+        sizes.push_back(width);
+        at += 2 + static_cast<size_t>(width * height);
+    }
+    EXPECT_EQ(sizes, (std::vector<long>{16, 32, 64, 128}));
+
+    // A dialog has one size: the desktop can neither enlarge nor maximise it.
+    const auto hints = probe_->sizeHints(window);
+    const auto g = probe_->geometry(window);
+    ASSERT_TRUE(hints && g);
+    EXPECT_EQ(hints->minWidth, g->width);
+    EXPECT_EQ(hints->maxWidth, g->width);
+    EXPECT_EQ(hints->minHeight, g->height);
+    EXPECT_EQ(hints->maxHeight, g->height);
+    probe_->sendDeleteWindow(window);
+    EXPECT_EQ(sumpad.wait(10s), 0);
 }
 
 }  // namespace

@@ -165,9 +165,15 @@ TEST_F(FigureArithmetic, InPlaceOperationsFollowTheirRule) {
         {"MI ok", &Figure::multiplyBy, kOk, 1, 3, kOk, 0, 0.5, kOk, 1, 1.5},
         {"MI bad argument stops it", &Figure::multiplyBy, kOk, 1, 3, kNaN, 1, 2, kNaN, 1, 3},
         {"MI bad self goes on", &Figure::multiplyBy, kEmpty, 1, 3, kOk, 1, 2, kEmpty, 2, 6},
+        // Both bad: the argument's code replaces the Figure's, and nothing else changes.
+        {"MI both bad", &Figure::multiplyBy, kEmpty, 1, 3, kNaN, 2, 2, kNaN, 1, 3},
+        {"MI both bad, divide by zero", &Figure::multiplyBy, kNaN, 0, 3, kDiv, 1, 0, kDiv, 0, 3},
         {"AI ok", &Figure::accumulate, kOk, 1, 3, kOk, 0, 2, kOk, 1, 5},
         {"AI bad argument still adds", &Figure::accumulate, kOk, 1, 3, kNaN, 0, 2, kNaN, 1, 5},
         {"AI bad self stays", &Figure::accumulate, kEmpty, 0, 3, kOk, 1, 2, kEmpty, 0, 5},
+        // Both bad: the argument's code replaces the Figure's, and the value still adds.
+        {"AI both bad", &Figure::accumulate, kEmpty, 0, 3, kNaN, 1, 2, kNaN, 0, 5},
+        {"AI both bad, divide by zero", &Figure::accumulate, kDiv, 1, 3, kEmpty, 0, -1, kEmpty, 1, 2},
     };
     for (const InPlaceCase& c : cases) {
         SCOPED_TRACE(c.rule);

@@ -127,6 +127,41 @@ protected:
     std::string boxDump;
 };
 
+// A dialog whose exchange names a control that its template lacks: the exchange
+// stops there, in both directions, without a message box, and the dialog runs on.
+class MissingControlDialog : public FigureDialog {
+public:
+    void DoDataExchange(CDataExchange* exchange) override {
+        exchangeFigure(exchange, kRate, rate);
+        exchangeFigure(exchange, 299, other);
+        exchangeFigure(exchange, kAmount, amount);
+    }
+    Figure other{5.0};
+};
+
+TEST_F(FigureExchange, AMissingControlStopsTheExchangeThere) {
+    MissingControlDialog missing;
+    then([&] {
+        // Showing: the rate before the missing control is shown, the amount after it not.
+        EXPECT_EQ(GetWindowText(missing.GetDlgItem(kRate)), "");
+        EXPECT_EQ(GetWindowText(missing.GetDlgItem(kAmount)), "");
+        missing.rate.assignText("15");
+        EXPECT_FALSE(missing.UpdateData(FALSE));
+        EXPECT_EQ(GetWindowText(missing.GetDlgItem(kRate)), "15%");
+        EXPECT_EQ(GetWindowText(missing.GetDlgItem(kAmount)), "");
+        // Taking over: the same.
+        SetWindowText(missing.GetDlgItem(kRate), "20");
+        SetWindowText(missing.GetDlgItem(kAmount), "7");
+        EXPECT_FALSE(missing.UpdateData(TRUE));
+        EXPECT_EQ(missing.rate.value, 0.2);
+        EXPECT_EQ(missing.other.value, 5.0);
+        EXPECT_EQ(missing.amount.value, 1234.5);
+        EXPECT_EQ(user::visibleTopLevelWindows().size(), 1u);  // no message box
+        missing.EndDialog(IDCANCEL);
+    });
+    EXPECT_EQ(missing.DoModal(), IDCANCEL);
+}
+
 TEST_F(FigureExchange, ShowsEachFigureAndEmptiesABadOne) {
     then([&] {
         EXPECT_EQ(GetWindowText(item(kRate)), "");  // the rate is still Empty

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "FigureTestSupport.h"
 #include "figures/Figure.h"
@@ -95,25 +96,45 @@ TEST_F(FigureInput, SixtyTwoCharactersAreKept) {
     EXPECT_EQ(number, 7);
 }
 
-TEST(FigureInputAbroad, CommaDecimalAndFullStopThousands) {
-    const figures_test::IntlSettings settings("sDecimal=,\nsThousand=.\nsCurrency=kr");
-    const ParseCase cases[] = {
-        {"1.234,5", 1234.5}, {"k1.234,50", 1234.5}, {",5", 0.5},      {"5,", 5},     {"1.5", 15},
-        {",", kRefused},     {"5,,", kRefused},     {"$5", kRefused}, {"1,5.", 1.5}, {"12,3,4", kRefused},
+// Input under other [Intl] settings: each group of texts under the settings of its row.
+TEST(FigureInputAbroad, TheSettingsDecideWhatIsSkippedAndRead) {
+    const struct {
+        const char* settings;
+        std::vector<ParseCase> cases;
+    } groups[] = {
+        {"sDecimal=,\nsThousand=.\nsCurrency=kr",
+         {{"1.234,5", 1234.5},
+          {"k1.234,50", 1234.5},
+          {",5", 0.5},
+          {"5,", 5},
+          {"1.5", 15},
+          {",", kRefused},
+          {"5,,", kRefused},
+          {"$5", kRefused},
+          {"1,5.", 1.5},
+          {"12,3,4", kRefused}}},
+        // Empty settings skip nothing.
+        {"sCurrency=\nsThousand=\nsDecimal=",
+         {{"1234.5", 1234.5}, {"$5", kRefused}, {"1,234", kRefused}, {"5.", 5}}},
+        // Only the first character of a symbol is skipped.
+        {"sCurrency=DM", {{"D5", 5}, {"5 DDD", 5}, {"DM 5", kRefused}}},
+        // A symbol in UTF-8 is skipped as the one character it is.
+        {"sCurrency=\u20AC\nsThousand=\u00A0",
+         {{"\x80"
+           "5",
+           5},
+          {"1\xA0"
+           "234 \x80",
+           1234},
+          {"\xE2"
+           "5",
+           kRefused}}},
     };
-    for (const ParseCase& c : cases) expectParses(c);
-}
-
-TEST(FigureInputAbroad, EmptySettingsSkipNothing) {
-    const figures_test::IntlSettings settings("sCurrency=\nsThousand=\nsDecimal=");
-    const ParseCase cases[] = {{"1234.5", 1234.5}, {"$5", kRefused}, {"1,234", kRefused}, {"5.", 5}};
-    for (const ParseCase& c : cases) expectParses(c);
-}
-
-TEST(FigureInputAbroad, OnlyTheFirstCharacterOfASymbolIsSkipped) {
-    const figures_test::IntlSettings settings("sCurrency=DM");
-    const ParseCase cases[] = {{"D5", 5}, {"5 DDD", 5}, {"DM 5", kRefused}};
-    for (const ParseCase& c : cases) expectParses(c);
+    for (const auto& group : groups) {
+        SCOPED_TRACE(group.settings);
+        const figures_test::IntlSettings settings(group.settings);
+        for (const ParseCase& c : group.cases) expectParses(c);
+    }
 }
 
 TEST_F(FigureInput, AssignTextSetsValuePowerAndStatus) {

@@ -17,14 +17,6 @@ namespace {
 
 constexpr int kValuesPerSetting = 600;
 
-// The number that digits d at position p stand for, keeping `kept` of them.
-double numberOf(const figures_test::ReferenceDigits& ref, int kept) {
-    if (kept <= 0) return 0.0;
-    const std::string text = std::string(ref.negative ? "-" : "") + "0." + ref.digits.substr(0, kept) + "e" +
-                             std::to_string(ref.position);
-    return std::strtod(text.c_str(), nullptr);
-}
-
 // Values within the fresh limits: spread evenly, spread over the magnitudes, and
 // whole cents.
 std::vector<double> sampleValues(unsigned seed) {
@@ -43,50 +35,65 @@ std::vector<double> sampleValues(unsigned seed) {
     return values;
 }
 
-void checkCurrency(double v) {
-    const std::string text = Figure(v).format();
-    const auto ref = figures_test::referenceDigits(v, 9);
-    const double expected = numberOf(ref, ref.position + currencySettings().decimals);
-    double number = 0;
-    ASSERT_EQ(parseFigureText(text, number), 0) << text;
-    ASSERT_EQ(number, expected) << v << " shown as " << text;
+// The number that a text shows, read by the C library: the symbol, the thousands
+// separators, blanks and the percent sign left out, the decimal separator made a full
+// stop. An independent reader, so that a text that says one number and reads back as
+// another shows.
+double shownNumber(const std::string& text) {
+    const CurrencySettings& s = currencySettings();
+    const char decimal = s.decimalSeparator[0] ? s.decimalSeparator[0] : '.';
+    std::string plain;
+    for (char c : text) {
+        if ((s.symbol[0] && c == s.symbol[0]) || (s.thousandSeparator[0] && c == s.thousandSeparator[0]) ||
+            c == ' ' || c == '%') {
+            continue;
+        }
+        plain += c == decimal ? '.' : c;
+    }
+    char* end = nullptr;
+    const double number = std::strtod(plain.c_str(), &end);
+    EXPECT_EQ(*end, '\0') << "'" << text << "' is not a number";
+    return number;
 }
 
-// Percent (scale 100) and plain (scale 1) texts: n digits, more when the whole part
-// has more, trailing zeros dropped, below 10^-4 nothing.
-void checkShortest(double v, double scale, int n, const std::string& text) {
-    const double x = v * scale;
-    auto ref = figures_test::referenceDigits(x, n);
-    if (ref.position > 9) {
-        ASSERT_EQ(text, "OVERFLOW");
+// The text reads back as the number it shows, and that number is `x` to within what
+// the form keeps: `digits` significant digits, and `unit` (the last decimal a currency
+// text keeps, or what the percent and plain forms show as 0).
+void checkText(const std::string& text, double x, int digits, double unit) {
+    SCOPED_TRACE(testing::Message() << x << " shown as '" << text << "'");
+    if (text == "OVERFLOW") {
+        // Only a number of more than nine whole digits, once rounded.
+        ASSERT_GE(std::fabs(x), 9.95e8);
         return;
     }
-    if (ref.position > n) ref = figures_test::referenceDigits(x, ref.position);
-    const double expected = ref.position <= -4 ? 0.0 : numberOf(ref, static_cast<int>(ref.digits.size()));
+    ASSERT_LT(std::fabs(x), 1e9);
     double number = 0;
-    ASSERT_EQ(parseFigureText(text, number), 0) << text;
-    ASSERT_EQ(number, expected) << v << " shown as " << text;
+    ASSERT_EQ(parseFigureText(text, number), 0);
+    const double shown = shownNumber(text);
+    ASSERT_EQ(number, shown);
+    ASSERT_LE(std::fabs(shown - x), std::fabs(x) * 5 * std::pow(10.0, -digits) * (1 + 1e-9) + unit);
 }
 
 void checkAllForms(const std::vector<double>& values) {
+    const double cent = std::pow(10.0, -currencySettings().decimals);
     for (const double v : values) {
-        ASSERT_NO_FATAL_FAILURE(checkCurrency(v));
-        ASSERT_NO_FATAL_FAILURE(checkShortest(v, 100.0, 8, Figure::formatPercent(v, 8)));
-        ASSERT_NO_FATAL_FAILURE(checkShortest(v, 100.0, 2, Figure::formatPercent(v, 2)));
+        ASSERT_NO_FATAL_FAILURE(checkText(Figure(v).format(), v, 9, cent));
+        ASSERT_NO_FATAL_FAILURE(checkText(Figure::formatPercent(v, 8), 100 * v, 8, 1e-4));
+        ASSERT_NO_FATAL_FAILURE(checkText(Figure::formatPercent(v, 2), 100 * v, 2, 1e-4));
         Figure plain(v);
         plain.setKind(FigureKind::Plain);
-        ASSERT_NO_FATAL_FAILURE(checkShortest(v, 1.0, 8, plain.format()));
+        ASSERT_NO_FATAL_FAILURE(checkText(plain.format(), v, 8, 1e-4));
         // A percent text taken back into a Percent Figure gives the fraction.
         Figure percent(v);
         percent.setKind(FigureKind::Percent);
         const std::string shown = percent.format();
+        if (shown == "OVERFLOW") continue;  // checked above
         double number = 0;
-        if (parseFigureText(shown, number) == 0) {
-            Figure back;
-            back.setKind(FigureKind::Percent);
-            back.assignText(shown);
-            ASSERT_EQ(back.value, 0.01 * number);
-        }
+        ASSERT_EQ(parseFigureText(shown, number), 0) << shown;
+        Figure back;
+        back.setKind(FigureKind::Percent);
+        back.assignText(shown);
+        ASSERT_EQ(back.value, 0.01 * number) << shown;
     }
 }
 

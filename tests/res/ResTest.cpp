@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "figures/Figure.h"
+#include "figures/FigureInput.h"
 #include "platform/user/User.h"
 #include "res/SumpadResources.h"
 #include "res/WorksheetControls.h"
@@ -31,7 +33,8 @@ struct StringCase {
     std::string_view text;
 };
 
-// The texts that the rest of the system shows or parses, byte for byte.
+// The texts that the rest of the system shows or parses, byte for byte; the figures
+// load theirs by the names they give the ids, which must be these.
 constexpr StringCase requiredStrings[] = {
     {4, "OVERFLOW"},
     {5, "Arial.11"},
@@ -48,6 +51,11 @@ constexpr StringCase requiredStrings[] = {
     {57344, "Sumpad Windows Application"},
     {61702, "Could not start print job."},
     {61713, "Please enter a number."},
+    {kOverflowText, "OVERFLOW"},
+    {kUnderflowText, "UNDERFLOW"},
+    {kValueTooBigMessage, "Value is too big."},
+    {kValueTooSmallMessage, "Value is too small."},
+    {kNotANumberMessage, "Please enter a number."},
 };
 
 TEST_F(ResTest, StringsAreExactlyAsRequired) {

@@ -4,12 +4,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 
+#include "platform/VirtualKeys.h"
 #include "platform/backend/sdl/DesktopDpi.h"
 #include "platform/backend/sdl/XErrors.h"
 #include "platform/gdi/Gdi.h"
-#include "platform/VirtualKeys.h"
 
 namespace {
 
@@ -21,8 +22,6 @@ struct Hint {
 constexpr Hint kHints[] = {
     // Paint into the window surface: no OpenGL, so no Mesa and LLVM to load.
     {SDL_HINT_FRAMEBUFFER_ACCELERATION, "0"},
-    // Real desktops only (DISPLAY or a Wayland socket); SDL_VIDEODRIVER still wins.
-    {SDL_HINT_VIDEODRIVER, "x11,wayland"},
     // The close box of the last window is a close request like any other.
     {SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0"},
     // Ctrl+C and SIGTERM keep their ordinary meaning for the process.
@@ -93,6 +92,40 @@ bool typesText(Uint16 mod) {
     return !(mod & KMOD_LALT) && (!(mod & KMOD_CTRL) || altGr);
 }
 
+const char* environment(const char* name) {
+    const char* value = std::getenv(name);
+    return value && *value ? value : nullptr;
+}
+
+// Starts SDL's video on the desktop the environment names: X where DISPLAY is set,
+// else Wayland where WAYLAND_DISPLAY is; never a driver without a desktop. On
+// failure, `reason` names the display that was tried.
+bool startVideo(std::string& reason) {
+    if (environment("SDL_VIDEODRIVER")) {
+        if (SDL_Init(SDL_INIT_VIDEO) == 0) return true;
+        reason = SDL_GetError();
+        return false;
+    }
+    const char* x11 = environment("DISPLAY");
+    const char* wayland = environment("WAYLAND_DISPLAY");
+    if (x11) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+        if (SDL_Init(SDL_INIT_VIDEO) == 0) return true;
+        reason = std::string("no X display answers at DISPLAY=") + x11;
+    }
+    // The Wayland library, given a socket name without XDG_RUNTIME_DIR, says so
+    // itself on standard error; the program's own line says it instead.
+    if (wayland && (wayland[0] == '/' || environment("XDG_RUNTIME_DIR"))) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "wayland");
+        if (SDL_Init(SDL_INIT_VIDEO) == 0) return true;
+        if (!x11) reason = std::string("no Wayland display answers at WAYLAND_DISPLAY=") + wayland;
+    } else if (wayland && !x11) {
+        reason = std::string("WAYLAND_DISPLAY=") + wayland + " needs XDG_RUNTIME_DIR, which is not set";
+    }
+    if (!x11 && !wayland) reason = "DISPLAY is not set";
+    return false;
+}
+
 RECT intersection(const RECT& a, const RECT& b) {
     RECT r;
     IntersectRect(r, a, b);
@@ -108,11 +141,13 @@ std::unique_ptr<SdlBackend> SdlBackend::create(std::string* error) {
     // Before SDL starts: it keeps the handler it finds and puts it back when it
     // ends, which is when the last late errors arrive.
     passOverXErrors();
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-        if (error) *error = SDL_GetError();
+    std::string reason;
+    if (!startVideo(reason)) {
+        if (error) *error = reason;
         return nullptr;
     }
     SDL_StartTextInput();
+    watchX11Events();
     std::unique_ptr<SdlBackend> backend(new SdlBackend());
     backend->keyModifiers_ = SDL_GetModState();
     return backend;
@@ -168,6 +203,8 @@ SurfaceId SdlBackend::createSurface(const SurfaceSpec& spec) {
     surface.window.reset(SDL_CreateWindow(spec.titleUtf8.c_str(), shown.left, shown.top,
                                           std::max(shown.width(), 1), std::max(shown.height(), 1), flags));
     if (!surface.window) return 0;
+    surface.x11Window = x11WindowOf(surface.window.get());
+    if (spec.kind == SurfaceKind::Dialog) setX11Icon(surface.window.get(), icon_);
     if (Surface* owner = find(spec.owner); owner && spec.kind == SurfaceKind::Dialog) {
         SDL_SetWindowModalFor(surface.window.get(), owner->window.get());
     }
@@ -190,7 +227,7 @@ void SdlBackend::destroySurface(SurfaceId id) {
 
 void SdlBackend::moveSurface(SurfaceId id, const RECT& windowRect, const RECT& clientRect) {
     Surface* surface = find(id);
-    if (!surface) return;
+    if (!surface || surface->gone) return;
     const RECT before = surface->shown();
     surface->windowRect = windowRect;
     surface->clientRect = clientRect;
@@ -209,7 +246,9 @@ void SdlBackend::moveSurface(SurfaceId id, const RECT& windowRect, const RECT& c
 }
 
 void SdlBackend::setSurfaceTitle(SurfaceId id, const std::string& titleUtf8) {
-    if (Surface* surface = find(id)) SDL_SetWindowTitle(surface->window.get(), titleUtf8.c_str());
+    if (Surface* surface = find(id); surface && !surface->gone) {
+        SDL_SetWindowTitle(surface->window.get(), titleUtf8.c_str());
+    }
 }
 
 void SdlBackend::showSurface(SurfaceId id, bool visible) {
@@ -230,6 +269,7 @@ void SdlBackend::showSurface(SurfaceId id, bool visible) {
 }
 
 void SdlBackend::map(Surface& surface) {
+    if (surface.gone) return;
     SDL_ShowWindow(surface.window.get());
     surface.mapped = true;
     // A window manager puts its frame where a new window asked to be, which
@@ -263,6 +303,7 @@ bool SdlBackend::framedByDesktop(Surface& surface) {
 }
 
 void SdlBackend::activate(Surface& surface) {
+    if (surface.gone) return;
     SDL_RaiseWindow(surface.window.get());
     // Raising asks the desktop for the focus; without a window manager nobody
     // answers, so the window takes the keyboard itself.
@@ -374,6 +415,8 @@ bool SdlBackend::translate(const SDL_Event& in, BackendEvent& out) {
         case SDL_QUIT:
             out.type = BackendEvent::Type::Quit;
             return true;
+        case SDL_SYSWMEVENT:
+            return translateDestroyed(x11WindowDestroyedBy(in), out);
         default:
             return false;
     }
@@ -429,6 +472,25 @@ bool SdlBackend::translateWindowEvent(const SDL_Event& in, BackendEvent& out) {
         default:
             return false;
     }
+}
+
+bool SdlBackend::translateDestroyed(unsigned long x11Window, BackendEvent& out) {
+    if (x11Window == 0) return false;
+    for (auto& [id, surface] : surfaces_) {
+        if (surface.x11Window != x11Window || surface.gone) continue;
+        surface.gone = true;
+        surface.mapped = false;
+        if (capture_ == id) setMouseCapture(0);
+        if (!surface.enabled) {
+            // The owner of a running modal dialog: that dialog ends first.
+            if (Surface* child = find(modalChildOf(id))) activate(*child);
+            return false;
+        }
+        out.type = BackendEvent::Type::Close;
+        out.surface = id;
+        return true;
+    }
+    return false;
 }
 
 bool SdlBackend::translateMouseEvent(const SDL_Event& in, BackendEvent& out) {

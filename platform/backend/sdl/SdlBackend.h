@@ -10,15 +10,21 @@
 #include <vector>
 
 #include "platform/backend/Backend.h"
+#include "platform/backend/sdl/X11Window.h"
 
 struct SDL_Window;
 union SDL_Event;
 
 class SdlBackend final : public Backend {
 public:
-    // Opens the display. Returns nullptr, with the reason in `error`, when there
-    // is none to open.
+    // Opens the display: the X display that DISPLAY names, else the Wayland one that
+    // WAYLAND_DISPLAY names (SDL_VIDEODRIVER, when set, chooses instead). Returns
+    // nullptr, with the reason in `error` (which names the display tried), when
+    // there is none to open.
     static std::unique_ptr<SdlBackend> create(std::string* error = nullptr);
+    // The program's icon at the sizes a desktop shows; every window made from now
+    // on shows it.
+    void setIcon(std::vector<DesktopIconImage> images) { icon_ = std::move(images); }
     ~SdlBackend() override;
     SdlBackend(const SdlBackend&) = delete;
     SdlBackend& operator=(const SdlBackend&) = delete;
@@ -67,6 +73,8 @@ private:
         std::vector<std::uint32_t> shownPixels;  // what the window shows, row by row
         bool stale = true;                       // the window's pixels must all be painted again
         bool placing = false;                    // shown, and the desktop has not yet reported its place
+        unsigned long x11Window = 0;             // 0: not on X
+        bool gone = false;                       // destroyed by someone else: nothing to show or ask
 
         // The part of the window rectangle that the desktop window shows.
         RECT shown() const { return kind == SurfaceKind::Dialog ? clientRect : windowRect; }
@@ -90,6 +98,9 @@ private:
     bool translateWindowEvent(const SDL_Event& in, BackendEvent& out);
     bool translateMouseEvent(const SDL_Event& in, BackendEvent& out);
     bool translateKeyEvent(const SDL_Event& in, BackendEvent& out);
+    // A window destroyed from outside (by a tool, or a desktop that kills it) is
+    // closed as with its close box, so that the program ends and saves as usual.
+    bool translateDestroyed(unsigned long x11Window, BackendEvent& out);
 
     std::map<SurfaceId, Surface> surfaces_;
     SurfaceId nextId_ = 1;
@@ -98,4 +109,5 @@ private:
     // text or mouse event that follows it happened.
     unsigned keyModifiers_ = 0;
     int pixelsPerInch_ = 0;  // 0: not yet asked
+    std::vector<DesktopIconImage> icon_;
 };

@@ -207,20 +207,42 @@ bool XDisplayProbe::waitUntilManaging(std::chrono::milliseconds timeout) {
 }
 
 std::optional<std::vector<long>> XDisplayProbe::frameExtents(WindowId window) {
-    Atom extents = XInternAtom(x_->display, "_NET_FRAME_EXTENTS", False);
+    std::vector<long> extents = cardinals(window, "_NET_FRAME_EXTENTS");
+    if (extents.size() != 4) return std::nullopt;
+    return extents;
+}
+
+std::vector<long> XDisplayProbe::cardinals(WindowId window, const std::string& property) {
+    Atom name = XInternAtom(x_->display, property.c_str(), False);
     Atom type = 0;
     int format = 0;
     unsigned long count = 0;
     unsigned long after = 0;
     unsigned char* data = nullptr;
-    std::optional<std::vector<long>> result;
-    if (XGetWindowProperty(x_->display, window, extents, 0, 4, False, XA_CARDINAL, &type, &format, &count,
+    std::vector<long> result;
+    if (XGetWindowProperty(x_->display, window, name, 0, 1 << 20, False, XA_CARDINAL, &type, &format, &count,
                            &after, &data) == Success &&
-        count == 4) {
+        format == 32) {
         const long* values = reinterpret_cast<const long*>(data);
-        result = std::vector<long>(values, values + 4);
+        result.assign(values, values + count);
     }
     if (data) XFree(data);
+    return result;
+}
+
+std::optional<XDisplayProbe::SizeHints> XDisplayProbe::sizeHints(WindowId window) {
+    XSizeHints hints{};
+    long supplied = 0;
+    if (!XGetWMNormalHints(x_->display, window, &hints, &supplied)) return std::nullopt;
+    SizeHints result;
+    if (hints.flags & PMinSize) {
+        result.minWidth = hints.min_width;
+        result.minHeight = hints.min_height;
+    }
+    if (hints.flags & PMaxSize) {
+        result.maxWidth = hints.max_width;
+        result.maxHeight = hints.max_height;
+    }
     return result;
 }
 

@@ -55,6 +55,16 @@ public:
     // The frame that the window manager draws around the window: left, right,
     // top and bottom widths; nothing when it has not framed it.
     std::optional<std::vector<long>> frameExtents(WindowId window);
+    // A property of 32-bit numbers (CARDINAL), such as _NET_WM_ICON; empty when missing.
+    std::vector<long> cardinals(WindowId window, const std::string& property);
+    // The smallest and largest sizes the window asks for (WM_NORMAL_HINTS); 0 for none.
+    struct SizeHints {
+        int minWidth = 0;
+        int minHeight = 0;
+        int maxWidth = 0;
+        int maxHeight = 0;
+    };
+    std::optional<SizeHints> sizeHints(WindowId window);
     // The window that this one stays above (WM_TRANSIENT_FOR), 0 for none.
     WindowId transientFor(WindowId window);
     // True when `upper` (with its frame) lies above `lower` in the stacking order.

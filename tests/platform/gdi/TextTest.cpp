@@ -126,6 +126,8 @@ TEST_F(TextTest, TextOutDrawsInsideItsExtentOnTheBackgroundColour) {
 
 TEST_F(TextTest, SameTextGivesTheSamePixels) {
     TextOut(dc, 1, 1, "Repeatable 123");
+    // Something was drawn, or two empty pictures would be equal too.
+    ASSERT_GT(inkBounds().right - inkBounds().left, width("Repeatable") / 2);
     const std::vector<std::uint32_t> first = pixmap.pixels;
     pixmap.resize(64, 48);
     TextOut(dc, 1, 1, "Repeatable 123");

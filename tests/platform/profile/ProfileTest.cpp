@@ -1,10 +1,16 @@
+#include <dlfcn.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <climits>
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -13,6 +19,55 @@
 
 namespace fs = std::filesystem;
 using namespace std::string_literals;
+
+// Faults of the calls that replace a file, planted by interposing the calls of the C
+// library: the program's own calls come here first, and pass on to the real ones.
+namespace {
+
+enum class Fault { None, Write, Fsync, Rename };
+Fault plantedFault = Fault::None;
+// The permissions of the file that the first write into a file goes to (-1: none yet).
+int modeAtFirstWrite = -1;
+
+template <typename Call>
+Call realCall(const char* name) {
+    return reinterpret_cast<Call>(dlsym(RTLD_NEXT, name));
+}
+
+}  // namespace
+
+extern "C" ssize_t write(int fd, const void* data, size_t size) {
+    static auto real = realCall<ssize_t (*)(int, const void*, size_t)>("write");
+    if (fd > STDERR_FILENO) {
+        struct stat st {};
+        if (modeAtFirstWrite < 0 && fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+            modeAtFirstWrite = static_cast<int>(st.st_mode & 07777);
+        }
+        if (plantedFault == Fault::Write) {
+            errno = ENOSPC;
+            return -1;
+        }
+    }
+    return real(fd, data, size);
+}
+
+extern "C" int fsync(int fd) {
+    static auto real = realCall<int (*)(int)>("fsync");
+    if (plantedFault == Fault::Fsync) {
+        errno = EIO;
+        return -1;
+    }
+    return real(fd);
+}
+
+extern "C" int rename(const char* from, const char* to) noexcept {
+    static auto real = realCall<int (*)(const char*, const char*)>("rename");
+    if (plantedFault == Fault::Rename) {
+        errno = EIO;
+        return -1;
+    }
+    return real(from, to);
+}
 
 namespace {
 
@@ -28,6 +83,7 @@ protected:
         profile::setWindowsDirectory(windir_);
     }
     void TearDown() override {
+        plantedFault = Fault::None;
         profile::setWindowsDirectory({});
         std::error_code error;
         fs::permissions(windir_, fs::perms::owner_all, fs::perm_options::add, error);
@@ -98,6 +154,24 @@ const ReadCase readCases[] = {
     {"TextAfterSectionHeader", "[A] ; note\nk=1\n", "A", "k", "1"},
     {"SectionHeaderWithoutBracket", "[A\nk=1\n", "A", "k", "1"},
     {"EmptyFile", "", "A", "k", std::nullopt},
+    // The files are UTF-8: a value reads as the Windows-1252 text it spells.
+    {"Utf8EuroSign", "[Intl]\nsCurrency=\u20AC\n", "Intl", "sCurrency", "\x80"},
+    {"Utf8PoundSign", "[Intl]\nsCurrency=\u00A3\n", "Intl", "sCurrency", "\xA3"},
+    {"Utf8Text", "[A]\nk=caf\u00E9 \u20AC\n", "A", "k", "caf\xE9 \x80"},
+    // Characters outside Windows-1252 keep the value as it is, as the command line does.
+    {"Utf8OutsideWindows1252", "[A]\nk=\u65E5\u672C\u8A9E\n", "A", "k", "\u65E5\u672C\u8A9E"},
+    {"Utf8PartlyOutside", "[A]\nk=\u20AC\u65E5\n", "A", "k", "\u20AC\u65E5"},
+    // Bytes that are not UTF-8 are an older file's Windows-1252, read byte for byte.
+    {"Windows1252Bytes", "[A]\nk=caf\xE9 \x80\n", "A", "k", "caf\xE9 \x80"},
+    {"ByteOrderMarkBeforeFirstSection", "\xEF\xBB\xBF[Defaults]\nk=v\n", "Defaults", "k", "v"},
+    {"ByteOrderMarkIsNoPartOfAKey", "\xEF\xBB\xBFk=v\n[A]\n", "A", "k", std::nullopt},
+    {"DoubleQuotes", "[Intl]\nsCurrency=\"\u00A3\"\n", "Intl", "sCurrency", "\xA3"},
+    {"SingleQuotesKeepInnerBlanks", "[A]\nk = ' a b ' \n", "A", "k", " a b "},
+    {"EmptyQuotes", "[A]\nk=\"\"\n", "A", "k", ""},
+    {"QuotesThatDoNotMatch", "[A]\nk=\"a'\n", "A", "k", "\"a'"},
+    {"LoneQuote", "[A]\nk=\"\n", "A", "k", "\""},
+    {"QuotesInsideTheValue", "[A]\nk=a \"b\" c\n", "A", "k", "a \"b\" c"},
+    {"OnlyTheOuterPairGoes", "[A]\nk=\"'a'\"\n", "A", "k", "'a'"},
 };
 
 void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.name; }
@@ -189,7 +263,22 @@ const WriteCase writeCases[] = {
     {"CreatesFile", std::nullopt, "Defaults", "LastCommand", "all", "[Defaults]\nLastCommand=all\n"},
     {"EmptyFile", "", "S", "k", "v", "[S]\nk=v\n"},
     {"ReplacesInPlaceKeepingOtherBytes", "; note\n\n[S]\r\nK = old\r\nj=1\r\n\r\n[T]\r\nk=2", "s", "k", "new",
-     "; note\n\n[S]\r\nK = new\r\nj=1\r\n\r\n[T]\r\nk=2"},
+     "; note\n\n[S]\r\nK =new\r\nj=1\r\n\r\n[T]\r\nk=2"},
+    // The whole old value goes, with its blanks and quotes.
+    {"ReplacesTheWholeOldValue", "[S]\nLastCommand=   about  \n", "S", "LastCommand", "about about",
+     "[S]\nLastCommand=about about\n"},
+    {"ReplacesAQuotedValue", "[S]\nk= \"old\" \r\n", "S", "k", "new", "[S]\nk=new\r\n"},
+    {"SameQuotedValueLeavesFileAlone", "[S]\nk=\"v\"\n", "S", "k", "v", "[S]\nk=\"v\"\n"},
+    {"ByteOrderMarkKept", "\xEF\xBB\xBF[Defaults]\nLastCommand=a\n", "Defaults", "LastCommand", "b",
+     "\xEF\xBB\xBF[Defaults]\nLastCommand=b\n"},
+    {"ByteOrderMarkFirstSectionGetsTheKey", "\xEF\xBB\xBF[Defaults]\nk=1\n", "Defaults", "j", "2",
+     "\xEF\xBB\xBF[Defaults]\nk=1\nj=2\n"},
+    {"ByteOrderMarkAlone", "\xEF\xBB\xBF", "S", "k", "v", "\xEF\xBB\xBF[S]\nk=v\n"},
+    // The program's Windows-1252 values are written as UTF-8.
+    {"WritesUtf8", "[S]\nk=1\n", "S", "k", "caf\xE9 \x80", "[S]\nk=caf\u00E9 \u20AC\n"},
+    {"WritesTextOutsideWindows1252AsItIs", "", "S", "k", "\u65E5\u672C\u8A9E", "[S]\nk=\u65E5\u672C\u8A9E\n"},
+    {"UndefinedBytesAsTheirControlCharacters", "", "S", "k", "\x81\x9D", "[S]\nk=\xC2\x81\xC2\x9D\n"},
+    {"SameUtf8ValueLeavesFileAlone", "[S]\nk = \u20AC \n", "S", "k", "\x80", "[S]\nk = \u20AC \n"},
     {"ReplacesOnlyTheFirstDuplicate", "[S]\nk=1\nk=2\n[s]\nk=3\n", "S", "K", "9",
      "[S]\nk=9\nk=2\n[s]\nk=3\n"},
     {"BlanksAroundNamesFindTheKey", "[S]\nk=1\n", " S ", " k\t", "2", "[S]\nk=2\n"},
@@ -207,7 +296,7 @@ const WriteCase writeCases[] = {
     {"NewSectionInCrLfFile", "[S]\r\na=1\r\n", "T", "k", "v", "[S]\r\na=1\r\n\r\n[T]\r\nk=v\r\n"},
     {"KeepsHighAndNulBytesOfOtherLines", "[S]\nk=1\nx=\x80\0\xFF\n"s, "S", "k", "2",
      "[S]\nk=2\nx=\x80\0\xFF\n"s},
-    {"WritesHighAndNulBytes", "[S]\nk=1\n", "S", "k", "\xE9\0\xFF"s, "[S]\nk=\xE9\0\xFF\n"s},
+    {"WritesHighAndNulBytes", "[S]\nk=1\n", "S", "k", "\xE9\0\xFF"s, "[S]\nk=\u00E9\0\u00FF\n"s},
     // A line break in a value, key or section name ends it: nothing can start a new
     // line, so no other key or section can be written through it.
     {"ValueStopsAtLineFeed", "[S]\nk=1\n", "S", "k", "evil\n[Boot]\nshell=x", "[S]\nk=evil\n"},
@@ -243,10 +332,31 @@ TEST_F(ProfileTest, WrittenValueReadsBack) {
     EXPECT_EQ(contents(), "[Defaults]\nNetIncome=$1,234.50\nRate=12%\n\n[Other]\nNetIncome=x\n");
 }
 
+// Whatever the program writes, it reads back: every byte but the line breaks, and
+// Windows-1252 texts whose bytes happen to spell UTF-8.
+TEST_F(ProfileTest, EveryTextReadsBackAsWritten) {
+    std::vector<std::string> texts = {"\xC3\xA9", "\xE2\x82\xAC", "\xE6\x97\xA5", "\xEF\xBB\xBF", "a\xC2"};
+    std::string all;
+    for (int byte = 1; byte < 256; ++byte) {
+        if (byte == '\r' || byte == '\n') {
+            continue;
+        }
+        all += static_cast<char>(byte);
+        if (byte != ' ' && byte != '\t') {
+            texts.emplace_back(1, static_cast<char>(byte));
+        }
+    }
+    texts.push_back(all);
+    for (const std::string& text : texts) {
+        ASSERT_TRUE(profile::writeString("SUMPAD.INI", "S", "k", text));
+        EXPECT_EQ(profile::findString("SUMPAD.INI", "S", "k"), text) << testing::PrintToString(text);
+    }
+}
+
 TEST_F(ProfileTest, WinIniAndPrivateFileAreApart) {
     ASSERT_TRUE(WriteProfileString("Intl", "sCurrency", "\x80"));
     ASSERT_TRUE(WritePrivateProfileString("Intl", "sCurrency", "$", "SUMPAD.INI"));
-    EXPECT_EQ(contents("WIN.INI"), "[Intl]\nsCurrency=\x80\n");
+    EXPECT_EQ(contents("WIN.INI"), "[Intl]\nsCurrency=\u20AC\n");
     EXPECT_EQ(GetProfileString("Intl", "sCurrency", ""), "\x80");
     EXPECT_EQ(GetPrivateProfileString("Intl", "sCurrency", "", "SUMPAD.INI"), "$");
 }
@@ -305,13 +415,104 @@ TEST_F(ProfileTest, ReplaceKeepsPermissionsAndSymbolicLinks) {
     EXPECT_EQ(folderEntries(), (std::vector<std::string>{"link.ini", "real.ini"}));
 }
 
-TEST_F(ProfileTest, UnwritableFolderFailsAndKeepsTheFile) {
-    if (geteuid() == 0) {
-        GTEST_SKIP() << "permissions do not bind the superuser";
-    }
+TEST_F(ProfileTest, LinkToAFileNotYetThereCreatesItAndStays) {
+    fs::create_directories(windir_);
+    // A chain of links, relative and absolute, to a file that does not exist yet.
+    fs::create_symlink("middle.ini", file());
+    fs::create_symlink(file("real.ini"), file("middle.ini"));
+    ASSERT_TRUE(profile::writeString("SUMPAD.INI", "Defaults", "LastCommand", "about"));
+    EXPECT_TRUE(fs::is_symlink(file()));
+    EXPECT_TRUE(fs::is_symlink(file("middle.ini")));
+    EXPECT_EQ(contents("real.ini"), "[Defaults]\nLastCommand=about\n");
+    EXPECT_EQ(fs::status(file("real.ini")).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(folderEntries(), (std::vector<std::string>{"SUMPAD.INI", "middle.ini", "real.ini"}));
+}
+
+TEST_F(ProfileTest, LoopOfLinksFails) {
+    fs::create_directories(windir_);
+    fs::create_symlink("B.INI", file("A.INI"));
+    fs::create_symlink("A.INI", file("B.INI"));
+    EXPECT_FALSE(profile::writeString("A.INI", "S", "k", "v"));
+    EXPECT_EQ(folderEntries(), (std::vector<std::string>{"A.INI", "B.INI"}));
+}
+
+// The user's figures are never readable by others, not even while they are written.
+TEST_F(ProfileTest, NewFileIsTheUsersAloneFromTheFirstByte) {
+    mode_t oldMask = umask(0);
+    modeAtFirstWrite = -1;
+    bool written = profile::writeString("SUMPAD.INI", "S", "k", "v");
+    umask(oldMask);
+    ASSERT_TRUE(written);
+    EXPECT_EQ(modeAtFirstWrite, 0600);
+    EXPECT_EQ(fs::status(file()).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
+}
+
+TEST_F(ProfileTest, ReplacementHasTheOldPermissionsFromTheFirstByte) {
     put("[S]\nk=1\n");
-    fs::permissions(windir_, fs::perms::owner_read | fs::perms::owner_exec);
-    EXPECT_FALSE(profile::writeString("SUMPAD.INI", "S", "k", "2"));
+    fs::permissions(file(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    modeAtFirstWrite = -1;
+    ASSERT_TRUE(profile::writeString("SUMPAD.INI", "S", "k", "2"));
+    EXPECT_EQ(modeAtFirstWrite, 0640);
+    EXPECT_EQ(fs::status(file()).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
+
+TEST_F(ProfileTest, FailedReplaceKeepsTheFileAndRemovesTheTemporary) {
+    for (Fault fault : {Fault::Write, Fault::Fsync, Fault::Rename}) {
+        put("[S]\nk=1\n");
+        plantedFault = fault;
+        EXPECT_FALSE(profile::writeString("SUMPAD.INI", "S", "k", "2")) << static_cast<int>(fault);
+        plantedFault = Fault::None;
+        EXPECT_EQ(contents(), "[S]\nk=1\n") << static_cast<int>(fault);
+        EXPECT_EQ(folderEntries(), std::vector<std::string>{"SUMPAD.INI"}) << static_cast<int>(fault);
+    }
+}
+
+TEST_F(ProfileTest, FileTooLargeForTheLimitKeepsTheFile) {
+    // A real short write: the process may not make files larger than 64 bytes.
+    put("[S]\nk=1\n");
+    rlimit old{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+    rlimit small = old;
+    small.rlim_cur = 64;
+    auto oldHandler = signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    bool written = profile::writeString("SUMPAD.INI", "S", "k", std::string(200, 'x'));
+    setrlimit(RLIMIT_FSIZE, &old);
+    signal(SIGXFSZ, oldHandler);
+    EXPECT_FALSE(written);
+    EXPECT_EQ(contents(), "[S]\nk=1\n");
+    EXPECT_EQ(folderEntries(), std::vector<std::string>{"SUMPAD.INI"});
+}
+
+// Runs `body` as a user whom the folder's permissions bind: this user, or, for the
+// superuser, whom permissions do not bind, a child process as nobody. Returns its result.
+bool asOrdinaryUser(const std::function<bool()>& body) {
+    if (geteuid() != 0) {
+        return body();
+    }
+    pid_t child = fork();
+    if (child == 0) {
+        constexpr uid_t nobody = 65534;
+        _exit(setgid(nobody) == 0 && setuid(nobody) == 0 ? (body() ? 0 : 1) : 2);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) != 2) << "could not become nobody";
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+TEST_F(ProfileTest, UnwritableFolderFailsAndKeepsTheFile) {
+    put("[S]\nk=1\n");
+    // Everyone may read the file and pass through the folders, nobody may write there.
+    fs::permissions(root_, fs::perms::owner_all | fs::perms::others_exec | fs::perms::group_exec);
+    fs::permissions(root_ / "config", fs::perms::owner_all | fs::perms::others_exec | fs::perms::group_exec);
+    fs::permissions(file(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    fs::permissions(windir_, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
+                                 fs::perms::others_exec | fs::perms::group_read | fs::perms::group_exec);
+    EXPECT_FALSE(asOrdinaryUser([] { return profile::writeString("SUMPAD.INI", "S", "k", "2"); }));
     fs::permissions(windir_, fs::perms::owner_all);
     EXPECT_EQ(contents(), "[S]\nk=1\n");
     EXPECT_EQ(folderEntries(), std::vector<std::string>{"SUMPAD.INI"});
@@ -378,7 +579,10 @@ TEST_F(ProfileTest, StdSettingsPresentAreWrittenBackAsRead) {
     ASSERT_TRUE(profile::writeString("SUMPAD.INI", "Recent File List", "File1", "B.TXT"));
     ASSERT_TRUE(profile::writeString("SUMPAD.INI", "Settings", "PreviewPages", "1"));
     EXPECT_TRUE(settings.save());
-    EXPECT_EQ(contents(), text);
+    // The value written back replaces the whole changed one, blanks and all.
+    EXPECT_EQ(contents(),
+              "[recent file list]\r\nFile1 =C:\\A.TXT\r\nfile3=\xE9t\xE9\r\n\r\n"
+              "[Settings]\r\nPreviewPages=2\r\n[Defaults]\r\nLastCommand=all");
 }
 
 }  // namespace

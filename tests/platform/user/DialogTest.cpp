@@ -68,37 +68,43 @@ protected:
     DialogRun run;
 };
 
-TEST_F(DialogTest, TabVisitsOnlyVisibleEnabledTabStopsAndWraps) {
+// The tab stops in order are 101, 104, 105, OK and Cancel: 102 is disabled, 103
+// hidden and the static text no tab stop. Each row is one key and the focus after it.
+TEST_F(DialogTest, TabAndShiftTabVisitOnlyVisibleEnabledTabStopsAndWrap) {
+    struct Step {
+        unsigned modifiers;
+        int focusAfter;
+    };
+    const Step steps[] = {
+        {0, 104},
+        {0, 105},
+        {0, IDOK},
+        {0, IDCANCEL},
+        {0, 101},  // around, wrapping
+        {MOD_SHIFT, IDCANCEL},
+        {MOD_SHIFT, IDOK},
+        {MOD_SHIFT, 105},
+        {MOD_SHIFT, 104},
+        {MOD_SHIFT, 101},
+        {0, 104},
+        {MOD_SHIFT, 101},
+        {MOD_SHIFT, IDCANCEL},  // back and forth
+    };
     std::vector<int> seen;
-    auto record = [&] { seen.push_back(focusId()); };
+    for (const Step& step : steps) {
+        screen.then([&] {
+            seen.push_back(focusId());
+            screen.key(VK_TAB, step.modifiers);
+        });
+    }
     screen.then([&] {
-        record();
-        for (int i = 0; i < 5; ++i) screen.key(VK_TAB);
-    });
-    screen.then([&] {
-        record();  // after five tabs
-        screen.key(VK_TAB, MOD_SHIFT);
-    });
-    screen.then([&] {
-        record();
+        seen.push_back(focusId());
         screen.key(VK_ESCAPE);
     });
     EXPECT_EQ(runDialog(), IDCANCEL);
-    // 101 -> 104 -> 105 -> OK -> Cancel -> 101; Shift+Tab goes back to Cancel.
-    EXPECT_EQ(seen, (std::vector<int>{101, 101, IDCANCEL}));
-}
-
-TEST_F(DialogTest, EachTabStepInOrder) {
-    std::vector<int> seen;
-    for (int i = 0; i < 6; ++i) {
-        screen.then([&] {
-            seen.push_back(focusId());
-            screen.key(VK_TAB);
-        });
-    }
-    screen.then([&] { screen.key(VK_ESCAPE); });
-    runDialog();
-    EXPECT_EQ(seen, (std::vector<int>{101, 104, 105, IDOK, IDCANCEL, 101}));
+    std::vector<int> expected{101};
+    for (const Step& step : steps) expected.push_back(step.focusAfter);
+    EXPECT_EQ(seen, expected);
 }
 
 TEST_F(DialogTest, TheFirstFocusSelectsTheWholeTextOfAnEdit) {
@@ -127,6 +133,104 @@ TEST_F(DialogTest, EnterOnAFocusedPushButtonPressesThatButton) {
     EXPECT_EQ(runDialog(), IDCANCEL);
 }
 
+// Enter on a disabled default button and Escape with a disabled Cancel button send
+// nothing; the dialog goes on until the other key ends it.
+TEST_F(DialogTest, ADisabledDefaultOrCancelButtonTakesNoKey) {
+    struct Case {
+        int disabled;
+        int refusedKey;
+        int endingKey;
+        int result;
+        std::vector<std::string> commands;
+    };
+    const Case cases[] = {
+        {IDOK, VK_RETURN, VK_ESCAPE, IDCANCEL, {"101:256", "2:0"}},
+        {IDCANCEL, VK_ESCAPE, VK_RETURN, IDOK, {"101:256", "1:0"}},
+    };
+    for (const Case& c : cases) {
+        DialogRun fresh;
+        currentRun = &fresh;
+        screen.then([&] {
+            EnableWindow(GetDlgItem(fresh.dialog, c.disabled), FALSE);
+            screen.key(c.refusedKey);
+        });
+        screen.then([&] {
+            EXPECT_EQ(user::visibleTopLevelWindows().size(), 1u);
+            screen.key(c.endingKey);
+        });
+        EXPECT_EQ(runDialog(), c.result);
+        EXPECT_EQ(fresh.commands, c.commands) << c.disabled;
+    }
+    currentRun = &run;
+}
+
+// A mnemonic letter presses its button as a plain character while the focus is on a
+// control that takes no characters, and with Alt; the character that follows Alt's
+// key-down is spent, so the button is pressed once.
+TEST_F(DialogTest, MnemonicsThroughCharactersAndSystemCharacters) {
+    struct Case {
+        const char* name;
+        int focus;
+        std::function<void(HeadlessScreen&)> input;
+        std::vector<std::string> commands;  // after the focus change, before Escape
+        std::string text104;
+    };
+    auto altText = [](HeadlessScreen& s) {
+        BackendEvent typed;
+        typed.type = BackendEvent::Type::Text;
+        typed.textUtf8 = "p";
+        typed.modifiers = MOD_ALT;
+        s.backend().queueEvent(typed);
+    };
+    const Case cases[] = {
+        {"character on a button", IDOK, [](HeadlessScreen& s) { s.text("p"); }, {"105:0"}, "second"},
+        {"capital letter on a button", IDOK, [](HeadlessScreen& s) { s.text("P"); }, {"105:0"}, "second"},
+        // EN_UPDATE, then EN_CHANGE.
+        {"character in an edit is typed",
+         104,
+         [](HeadlessScreen& s) { s.text("p"); },
+         {"104:1024", "104:768"},
+         "p"},
+        {"letter of no mnemonic", IDOK, [](HeadlessScreen& s) { s.text("q"); }, {}, "second"},
+        {"Alt key and its character",
+         104,
+         [&](HeadlessScreen& s) {
+             BackendEvent down;
+             down.type = BackendEvent::Type::KeyDown;
+             down.virtualKey = 'P';
+             down.modifiers = MOD_ALT;
+             s.backend().queueEvent(down);
+             altText(s);
+         },
+         {"105:0"},
+         "second"},
+        {"system character alone", 104, altText, {}, "second"},
+    };
+    for (const Case& c : cases) {
+        DialogRun fresh;
+        currentRun = &fresh;
+        size_t before = 0;
+        screen.then([&] {
+            SendMessage(fresh.dialog, WM_NEXTDLGCTL, GetDlgItem(fresh.dialog, c.focus).toParam(), TRUE);
+            before = fresh.commands.size();
+            c.input(screen);
+        });
+        std::string text104;
+        screen.then([&] {
+            text104 = GetWindowText(GetDlgItem(fresh.dialog, 104));
+            screen.key(VK_ESCAPE);
+        });
+        runDialog();
+        ASSERT_GE(fresh.commands.size(), before + 1) << c.name;
+        // What the input sent: everything between the focus change and the closing Escape.
+        std::vector<std::string> sent(fresh.commands.begin() + static_cast<long>(before),
+                                      fresh.commands.end() - 1);
+        EXPECT_EQ(sent, c.commands) << c.name;
+        EXPECT_EQ(text104, c.text104) << c.name;
+    }
+    currentRun = &run;
+}
+
 TEST_F(DialogTest, TheCloseBoxActsAsCancel) {
     screen.then([&] {
         BackendEvent close;
@@ -143,7 +247,8 @@ TEST_F(DialogTest, TheCloseBoxActsAsCancel) {
 TEST_F(DialogTest, AMessageBoxRunsOverItsDisabledOwnerAndGivesTheFocusBack) {
     int boxResult = 0;
     run.onCommand = [&](HWND dialog, int id) {
-        if (id == 105) boxResult = MessageBox(dialog, "Please enter a number.", "Title", MB_OK | MB_ICONEXCLAMATION);
+        if (id == 105)
+            boxResult = MessageBox(dialog, "Please enter a number.", "Title", MB_OK | MB_ICONEXCLAMATION);
     };
     screen.then([&] {
         SendMessage(run.dialog, WM_NEXTDLGCTL, GetDlgItem(run.dialog, 104).toParam(), TRUE);

@@ -35,15 +35,49 @@ TEST(WindowClassTest, AClassWithLiveWindowsCannotBeReleased) {
     EXPECT_TRUE(UnregisterClass("Busy", HINSTANCE{}));
 }
 
+// Six extra bytes: a long at 0 to 2 and a word at 0 to 4 fit; anything that reaches
+// past the end, and a negative index other than the style and id, reads 0 and writes
+// nothing, so the bytes that are there stay as they were.
+TEST(WindowClassTest, ExtraBytesOutsideTheirRangeReadZeroAndWriteNothing) {
+    HeadlessScreen screen;
+    WNDCLASS wc = plainClass("Extra");
+    wc.cbWndExtra = 6;
+    RegisterClass(&wc);
+    HWND w = CreateWindow("Extra", "", WS_POPUP, 0, 0, 10, 10, HWND{}, HMENU{}, HINSTANCE{}, nullptr);
+    EXPECT_EQ(SetWindowLong(w, 0, 0x11223344), 0);
+    EXPECT_EQ(SetWindowWord(w, 4, 0x5566), 0);
+    EXPECT_EQ(GetWindowLong(w, 2), 0x55661122);  // bytes 2 to 5, little-endian
+    EXPECT_EQ(GetWindowWord(w, 3), 0x6611);
+
+    for (int index : {3, 4, 5, 6, 100, -1, -2, -3, -4, -8, -100}) {
+        EXPECT_EQ(GetWindowLong(w, index), 0) << index;
+        EXPECT_EQ(SetWindowLong(w, index, -1), 0) << index;
+    }
+    for (int index : {5, 6, 100, -1, -2, -100}) {
+        EXPECT_EQ(GetWindowWord(w, index), 0) << index;
+        EXPECT_EQ(SetWindowWord(w, index, 0xFFFF), 0) << index;
+    }
+    EXPECT_EQ(GetWindowLong(w, 0), 0x11223344);
+    EXPECT_EQ(GetWindowWord(w, 4), 0x5566);
+    // The style and the id are not extra bytes, and stay apart from them.
+    EXPECT_EQ(static_cast<DWORD>(GetWindowLong(w, GWL_STYLE)) & WS_POPUP, WS_POPUP);
+    SetWindowLong(w, GWL_ID, 77);
+    EXPECT_EQ(GetWindowWord(w, GWL_ID), 77);
+    EXPECT_EQ(GetWindowLong(w, 0), 0x11223344);
+    DestroyWindow(w);
+    UnregisterClass("Extra", HINSTANCE{});
+}
+
 TEST(ChildWindowTest, ChildOrderAndPointLookupIncludeHiddenAndDisabled) {
     HeadlessScreen screen;
     WNDCLASS wc = plainClass("Plain");
     RegisterClass(&wc);
     HWND top = CreateWindow("Plain", "top", WS_POPUP | WS_VISIBLE, 100, 50, 200, 100, HWND{}, HMENU{},
                             HINSTANCE{}, nullptr);
-    HWND hidden = CreateWindow("Plain", "hidden", WS_CHILD, 10, 10, 50, 20, top, HMENU{1}, HINSTANCE{}, nullptr);
-    HWND disabled = CreateWindow("Plain", "disabled", WS_CHILD | WS_VISIBLE | WS_DISABLED, 10, 10, 80, 40, top,
-                                 HMENU{2}, HINSTANCE{}, nullptr);
+    HWND hidden =
+        CreateWindow("Plain", "hidden", WS_CHILD, 10, 10, 50, 20, top, HMENU{1}, HINSTANCE{}, nullptr);
+    HWND disabled = CreateWindow("Plain", "disabled", WS_CHILD | WS_VISIBLE | WS_DISABLED, 10, 10, 80, 40,
+                                 top, HMENU{2}, HINSTANCE{}, nullptr);
     HWND outside = CreateWindow("Plain", "outside", WS_CHILD | WS_VISIBLE, 10, 500, 50, 20, top, HMENU{3},
                                 HINSTANCE{}, nullptr);
     std::vector<HWND> order;

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "platform/gdi/Gdi.h"
+#include "platform/text/Windows1252.h"
 
 namespace {
 

@@ -1,14 +1,10 @@
 // Conversion between Windows-1252 and Unicode. Bytes below 0x80 and from 0xA0 up are the
 // code points of the same value; 0x80-0x9F follow the table below.
-#include "platform/gdi/Windows1252.h"
+#include "platform/text/Windows1252.h"
 
 #include <array>
-#include <string>
-#include <string_view>
 
-#include "platform/gdi/Gdi.h"
-
-namespace gdi {
+namespace text {
 namespace {
 
 // 0x80-0x9F. Undefined bytes are the replacement character.
@@ -18,6 +14,8 @@ constexpr std::array<char32_t, 32> kHighControls = {
     0xFFFD, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,  // 90-97
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0xFFFD, 0x017E, 0x0178,  // 98-9F
 };
+
+}  // namespace
 
 void appendUtf8(std::string& out, char32_t c) {
     if (c < 0x80) {
@@ -37,9 +35,7 @@ void appendUtf8(std::string& out, char32_t c) {
     }
 }
 
-// Decodes one UTF-8 sequence at text[pos], advancing pos. Malformed, overlong and
-// surrogate sequences give nothing and skip one byte.
-std::optional<char32_t> decodeUtf8(std::string_view text, size_t& pos) {
+std::optional<char32_t> decodeUtf8(std::string_view text, std::size_t& pos) {
     auto lead = static_cast<unsigned char>(text[pos]);
     ++pos;
     if (lead < 0x80) return lead;
@@ -71,7 +67,9 @@ std::optional<char32_t> decodeUtf8(std::string_view text, size_t& pos) {
     return code;
 }
 
-}  // namespace
+bool isUndefinedInWindows1252(unsigned char byte) {
+    return byte >= 0x80 && byte < 0xA0 && kHighControls[byte - 0x80] == kReplacementCharacter;
+}
 
 char32_t unicodeFromWindows1252(unsigned char byte) {
     if (byte >= 0x80 && byte < 0xA0) return kHighControls[byte - 0x80];
@@ -87,12 +85,12 @@ std::optional<unsigned char> windows1252FromUnicode(char32_t code) {
     return std::nullopt;
 }
 
-}  // namespace gdi
+}  // namespace text
 
 std::string utf8FromWindows1252(std::string_view text) {
     std::string out;
     out.reserve(text.size());
-    for (char c : text) gdi::appendUtf8(out, gdi::unicodeFromWindows1252(static_cast<unsigned char>(c)));
+    for (char c : text) text::appendUtf8(out, text::unicodeFromWindows1252(static_cast<unsigned char>(c)));
     return out;
 }
 
@@ -101,8 +99,8 @@ std::string windows1252FromUtf8(std::string_view text) {
     out.reserve(text.size());
     size_t pos = 0;
     while (pos < text.size()) {
-        if (auto code = gdi::decodeUtf8(text, pos)) {
-            if (auto byte = gdi::windows1252FromUnicode(*code)) out += static_cast<char>(*byte);
+        if (auto code = text::decodeUtf8(text, pos)) {
+            if (auto byte = text::windows1252FromUnicode(*code)) out += static_cast<char>(*byte);
         }
     }
     return out;
