@@ -154,8 +154,8 @@ TEST_F(StartupOrderTest, TheCommandLineIsRecordedExactlyOnlyAfterTheDialogHasClo
     }
 }
 
-// "all": each worksheet is the only window while it runs, and the command line is
-// recorded only after the last has closed.
+// "all": the worksheets in turn, each seen while the profile still holds the old
+// command line, which is replaced only after the last has closed.
 TEST_F(StartupOrderTest, AllRecordsTheCommandLineAfterTheLastWorksheet) {
     profile::writeString(profileFile, "Defaults", "LastCommand", "about");
     const std::vector<Sighting> expected = {
@@ -165,7 +165,7 @@ TEST_F(StartupOrderTest, AllRecordsTheCommandLineAfterTheLastWorksheet) {
         {"Discounting Prices", "about"},
         {"How Fast Can Your Business Grow?", "about"},
     };
-    EXPECT_EQ(run({"all"}), expected);
+    EXPECT_EQ(run({"all"}, Closing::Escape), expected);
     EXPECT_EQ(lastCommand(), "all");
 }
 
