@@ -1,6 +1,7 @@
-// Writes the application's icon (resource 2) as PNG files for the desktop's
-// icon theme: OUTDIR/SIZExSIZE/apps/sumpad.png for each size the desktop asks
-// for most. Runs at build time; the pictures are the resources themselves.
+// Writes the application's icon (resource 2) and the worksheets' icons as PNG files
+// for the desktop's icon theme: OUTDIR/SIZExSIZE/apps/NAME.png for each size the
+// desktop asks for most. Runs at build time; the pictures are the resources
+// themselves.
 #include <zlib.h>
 
 #include <cstdint>
@@ -14,6 +15,17 @@
 #include "res/SumpadResources.h"
 
 namespace {
+
+// The icons of the theme: the application's, and one for each worksheet's action
+// of the menu entry.
+struct ThemeIcon {
+    int id;
+    const char* name;
+};
+constexpr ThemeIcon kIcons[] = {
+    {IDI_SUMPAD, "sumpad"},
+    {IDI_BREAKEVEN, "sumpad-breakeven"},
+};
 
 struct Picture {
     int size = 0;
@@ -75,19 +87,22 @@ int main(int argc, char** argv) {
         return 2;
     }
     resources::install(sumpadResources());
-    const resources::IconResource* icon = resources::findIcon(IDI_SUMPAD);
-    for (int size : resources::desktopIconSizes) {
-        auto pixels = icon ? resources::iconPixelsAt(*icon, size) : std::nullopt;
-        if (!pixels) {
-            std::fputs("sumpad-export-icons: the application icon is missing or not square\n", stderr);
-            return 1;
-        }
-        const std::string name = std::to_string(size) + "x" + std::to_string(size);
-        const std::filesystem::path folder = std::filesystem::path(argv[1]) / name / "apps";
-        std::filesystem::create_directories(folder);
-        if (!writePng(folder / "sumpad.png", Picture{size, std::move(*pixels)})) {
-            std::fprintf(stderr, "sumpad-export-icons: cannot write %s\n", (folder / "sumpad.png").c_str());
-            return 1;
+    for (const ThemeIcon& themeIcon : kIcons) {
+        const resources::IconResource* icon = resources::findIcon(themeIcon.id);
+        for (int size : resources::desktopIconSizes) {
+            auto pixels = icon ? resources::iconPixelsAt(*icon, size) : std::nullopt;
+            if (!pixels) {
+                std::fprintf(stderr, "sumpad-export-icons: icon %d is missing or not square\n", themeIcon.id);
+                return 1;
+            }
+            const std::string name = std::to_string(size) + "x" + std::to_string(size);
+            const std::filesystem::path folder = std::filesystem::path(argv[1]) / name / "apps";
+            std::filesystem::create_directories(folder);
+            const std::filesystem::path file = folder / (std::string(themeIcon.name) + ".png");
+            if (!writePng(file, Picture{size, std::move(*pixels)})) {
+                std::fprintf(stderr, "sumpad-export-icons: cannot write %s\n", file.c_str());
+                return 1;
+            }
         }
     }
     return 0;

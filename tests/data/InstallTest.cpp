@@ -88,26 +88,34 @@ TEST_F(InstallTest, MenuEntryRunsAllWorksheetsAndOffersEachOne) {
     for (const char* word : {"growth", "discounting", "auto", "splitting", "breakeven"}) {
         auto action = desktopGroup(file, std::string("Desktop Action ") + word);
         EXPECT_EQ(action["Exec"], std::string("sumpad ") + word);
+
         EXPECT_FALSE(action["Name"].empty()) << word;
+    }
+    // The worksheets' actions show the worksheets' own icons.
+    for (const char* word : {"breakeven"}) {
+        EXPECT_EQ(desktopGroup(file, std::string("Desktop Action ") + word)["Icon"],
+                  std::string("sumpad-") + word);
     }
 }
 
-TEST_F(InstallTest, IconIsInTheThemeAtEachSizeWithTransparency) {
+TEST_F(InstallTest, IconsAreInTheThemeAtEachSizeWithTransparency) {
     for (int size : {16, 32, 64, 128}) {
-        const std::string name = std::to_string(size) + "x" + std::to_string(size);
-        const std::string png =
-            readText(*prefix_ / "share" / "icons" / "hicolor" / name / "apps" / "sumpad.png");
-        ASSERT_GT(png.size(), 33u) << name;
-        EXPECT_EQ(png.substr(0, 8), "\x89PNG\r\n\x1a\n");
-        auto big = [&png](size_t at) {
-            std::uint32_t v = 0;
-            for (size_t i = 0; i < 4; ++i) v = v << 8 | static_cast<unsigned char>(png[at + i]);
-            return v;
-        };
-        EXPECT_EQ(png.substr(12, 4), "IHDR");
-        EXPECT_EQ(big(16), static_cast<std::uint32_t>(size));
-        EXPECT_EQ(big(20), static_cast<std::uint32_t>(size));
-        EXPECT_EQ(png[25], 6) << "RGBA, so the icon's background stays transparent";
+        for (const char* icon : {"sumpad", "sumpad-breakeven"}) {
+            const std::string name = std::to_string(size) + "x" + std::to_string(size);
+            const std::string png = readText(*prefix_ / "share" / "icons" / "hicolor" / name / "apps" /
+                                             (std::string(icon) + ".png"));
+            ASSERT_GT(png.size(), 33u) << name << " " << icon;
+            EXPECT_EQ(png.substr(0, 8), "\x89PNG\r\n\x1a\n");
+            auto big = [&png](size_t at) {
+                std::uint32_t v = 0;
+                for (size_t i = 0; i < 4; ++i) v = v << 8 | static_cast<unsigned char>(png[at + i]);
+                return v;
+            };
+            EXPECT_EQ(png.substr(12, 4), "IHDR");
+            EXPECT_EQ(big(16), static_cast<std::uint32_t>(size));
+            EXPECT_EQ(big(20), static_cast<std::uint32_t>(size));
+            EXPECT_EQ(png[25], 6) << "RGBA, so the icon's background stays transparent";
+        }
     }
 }
 
