@@ -3,6 +3,8 @@
 #include "app/AboutDialog.h"
 #include "app/UnknownWorksheetDialog.h"
 #include "sheets/BreakEvenWorksheet.h"
+#include "sheets/DiscountingWorksheet.h"
+#include "sheets/GrowthWorksheet.h"
 
 namespace {
 
@@ -26,6 +28,8 @@ void runAll() {
 
 const WorksheetWord kWords[] = {
     {"all", runAll},
+    {"growth", runDialog<GrowthWorksheet>},
+    {"discounting", runDialog<DiscountingWorksheet>},
     {"breakeven", runDialog<BreakEvenWorksheet>},
     {"about", runDialog<AboutDialog>},
 };

@@ -25,6 +25,8 @@ struct ThemeIcon {
 constexpr ThemeIcon kIcons[] = {
     {IDI_SUMPAD, "sumpad"},
     {IDI_BREAKEVEN, "sumpad-breakeven"},
+    {IDI_GROWTH, "sumpad-growth"},
+    {IDI_DISCOUNTING, "sumpad-discounting"},
 };
 
 struct Picture {

@@ -41,6 +41,92 @@ constexpr DialogItem unknownWorksheetItems[] = {
      leftText},
 };
 
+// Growth worksheet.
+constexpr DialogItem growthItems[] = {
+    {"static", -1, "Owner's Equity", 7, 47, 75, 8, leftText},
+    {"static", 1028, "(from balance sheet)", 7, 54, 75, 7, leftText},
+    {"edit", 1000, "", 105, 47, 47, 8, inputField},
+    {"Bevel", 1017, "User1", 102, 44, 52, 14, bevelFrame},
+    {"button", 1021, "?", 158, 46, 9, 9, helpButton},
+    {"static", -1, "Annual Sales", 7, 63, 75, 8, leftText},
+    {"static", 1029, "(from profit && loss report)", 7, 71, 85, 7, leftText},
+    {"edit", 1002, "", 105, 63, 47, 8, inputField | ES_AUTOHSCROLL},
+    {"Bevel", 1018, "User1", 102, 59, 52, 13, bevelFrame},
+    {"button", 1022, "?", 158, 62, 9, 9, helpButton},
+    {"static", -1, "Net Income", 7, 79, 75, 8, leftText},
+    {"static", 1030, "", 7, 86, 75, 7, leftText},
+    {"edit", 1001, "", 105, 79, 47, 8, inputField},
+    {"Bevel", 1019, "User1", 103, 75, 52, 13, bevelFrame},
+    {"button", 1023, "?", 158, 78, 9, 9, helpButton},
+    {"static", 1008,
+     "Here's a quick way to get an idea of how much growth you can handle.  To complete this worksheet, "
+     "create a balance sheet and profit && loss report (for 12 months)",
+     7, 19, 201, 25, leftText},
+    {"static", 1031, "Your sustainable growth rate:", 7, 98, 93, 8, leftText},
+    {"edit", 1003, "", 105, 98, 47, 8, resultField},
+    {"static", 1011,
+     "This tells you that your business can grow by about %s per year using funds generated in the "
+     "business.  To grow at a faster pace, you'll probably need to find an external source for financing.",
+     7, 108, 271, 17, leftText},
+    {"static", 1009, "What level of sales would you have at this growth rate?", 7, 126, 206, 12, leftText},
+    {"static", 1010, "With this growth rate, your sales should be less than or equal to:", 7, 140, 202, 8,
+     leftText},
+    {"edit", 1004, "", 105, 152, 47, 8, readOnlyResultField},
+    {"static", -1, "Sales - Year 3", 7, 178, 64, 8, leftText},
+    {"edit", 1005, "", 105, 165, 47, 8, resultField},
+    {"static", -1, "Sales - Year 2", 7, 165, 62, 8, leftText},
+    {"edit", 1006, "", 105, 178, 47, 8, resultField},
+    {"static", 1007, "How Fast Can Your Business Grow?", 25, 3, 179, 14, leftText},
+    {"static", -1, "Sales - Next Year", 7, 152, 59, 8, leftText},
+    {"static", -1, "#115", 7, 2, 18, 20, iconStatic},
+    {"Bevel", 1020, "User1", 103, 95, 52, 13, bevelFrame},
+    {"Bevel", 1025, "User1", 102, 150, 52, 13, bevelFrame},
+    {"Bevel", 1026, "User1", 102, 162, 52, 13, bevelFrame},
+    {"Bevel", 1027, "User1", 102, 175, 52, 13, bevelFrame},
+    worksheetOkButton,
+    worksheetPrintButton,
+    worksheetDoneButton,
+};
+
+// Discounting worksheet.
+constexpr DialogItem discountingItems[] = {
+    {"static", -1, "Current sales price per unit", 6, 60, 92, 8, leftText},
+    {"edit", 1034, "", 135, 60, 47, 8, inputField},
+    {"Bevel", 1017, "User1", 132, 57, 52, 14, bevelFrame},
+    {"button", 1038, "?", 188, 59, 9, 9, helpButton},
+    {"static", -1, "Current cost (purchase price) per unit", 6, 76, 119, 8, leftText},
+    {"edit", 1035, "", 135, 76, 47, 8, inputField | ES_AUTOHSCROLL},
+    {"Bevel", 1018, "User1", 132, 73, 52, 13, bevelFrame},
+    {"button", 1039, "?", 188, 75, 9, 9, helpButton},
+    {"static", -1, "Discounted sales price per unit", 6, 92, 114, 8, leftText},
+    {"edit", 1036, "", 135, 92, 47, 8, inputField},
+    {"Bevel", 1019, "User1", 133, 88, 52, 13, bevelFrame},
+    {"button", 1040, "?", 188, 91, 9, 9, helpButton},
+    {"static", -1,
+     "The quick calculation below gives you an idea of how much you'll need to boost sales in order to "
+     "break even (maintain profits) if you reduce the price of a product or service you sell.",
+     6, 32, 201, 25, leftText},
+    {"static", 1033, "How much do you need to increase sales to maintain profits?", 6, 18, 218, 10, leftText},
+    {"static", 1010,
+     "The sales increase shown here is intended to give you a sense of how much you'd need to grow to keep "
+     "current profit levels.  Note that increasing sales may require you to increase overhead.  That "
+     "factor is not reflected above.",
+     6, 154, 245, 31, leftText},
+    {"edit", 1037, "", 135, 138, 47, 8, readOnlyResultField},
+    {"static", 1032, "Discounting Prices", 25, 3, 179, 14, leftText},
+    {"static", 1056, "Required sales increase to maintain profit", 6, 138, 126, 8, leftText},
+    {"static", -1, "#113", 7, 2, 18, 20, iconStatic},
+    {"Bevel", 1025, "User1", 133, 136, 52, 13, bevelFrame},
+    {"static", -1, "Cost per unit if sales price is reduced", 6, 110, 125, 8, leftText},
+    {"edit", 1003, "", 135, 110, 47, 8, inputField},
+    {"Bevel", 1020, "User1", 133, 107, 52, 13, bevelFrame},
+    {"button", 1028, "?", 188, 109, 9, 9, helpButton},
+    worksheetOkButton,
+    worksheetPrintButton,
+    worksheetDoneButton,
+    {"static", 1088, "Your costs exceed your sales price.", 189, 132, 82, 18, leftText},
+};
+
 // Break-even point worksheet.
 constexpr DialogItem breakEvenItems[] = {
     {"static", -1, "#108", 7, 2, 18, 20, iconStatic},
@@ -103,6 +189,10 @@ constexpr DialogTemplate templates[] = {
     {IDD_ABOUT, "About LWSUMPAD", modalBox, 34, 22, 217, 55, 8, "MS Sans Serif", aboutItems},
     {IDD_UNKNOWN_WORKSHEET, "Unknown Worksheet", modalBox | WS_VISIBLE, 0, 0, 187, 64, 8, "MS Sans Serif",
      unknownWorksheetItems},
+    {IDD_GROWTH, "How Fast Can Your Business Grow?", worksheetStyle, 0, 0, worksheetWidth, worksheetHeight,
+     worksheetPointSize, worksheetFaceName, growthItems},
+    {IDD_DISCOUNTING, "Discounting Prices", worksheetStyle, 0, 0, worksheetWidth, worksheetHeight,
+     worksheetPointSize, worksheetFaceName, discountingItems},
     {IDD_BREAKEVEN, "What is Your Break-even Point?", worksheetStyle, 0, 0, worksheetWidth, worksheetHeight,
      worksheetPointSize, worksheetFaceName, breakEvenItems},
 };

@@ -116,6 +116,94 @@ constexpr std::string_view printerRows[] = {
 };
 // clang-format on
 
+// Growth worksheet: sales bars that rise year by year, with an arrow climbing over them.
+constexpr std::string_view growthPalette[] = {
+    "k=202020",  // axes
+    "G=14602A",  // bar outline
+    "g=2FA84F",  // bars
+    "l=8FE0A0",  // bar highlight
+    "a=D83A3A",  // arrow
+};
+// clang-format off
+constexpr std::string_view growthRows[] = {
+    "................................",
+    "................................",
+    "....................aaaaaaaa....",
+    ".....................aaaaaaa....",
+    "..k...................aaaaaa....",
+    "..k....................aaaaa....",
+    "..k.....................aaaa....",
+    "..k...................aaaaaa....",
+    "..k..................aaa........",
+    "..k................GaaaGG.......",
+    "..k................aaaggG.......",
+    "..k...............aaagggG.......",
+    "..k..............aaalgggG.......",
+    "..k............aaa.GlgggG.......",
+    "..k...........aaa..GlgggG.......",
+    "..k.........GaaaGG.GlgggG.......",
+    "..k.........aaaggG.GlgggG.......",
+    "..k........aaagggG.GlgggG.......",
+    "..k......aaaGlgggG.GlgggG.......",
+    "..k.....aaa.GlgggG.GlgggG.......",
+    "..k....aaa..GlgggG.GlgggG.......",
+    "..k..GaaaGG.GlgggG.GlgggG.......",
+    "..k..aaaggG.GlgggG.GlgggG.......",
+    "..k.aaagggG.GlgggG.GlgggG.......",
+    "..k.aGlgggG.GlgggG.GlgggG.......",
+    "..k..GlgggG.GlgggG.GlgggG.......",
+    "..k..GlgggG.GlgggG.GlgggG.......",
+    "..k..GlgggG.GlgggG.GlgggG.......",
+    "..k..GGGGGG.GGGGGG.GGGGGG.......",
+    "..kkkkkkkkkkkkkkkkkkkkkkkkkkkk..",
+    "................................",
+    "................................",
+};
+// clang-format on
+
+// Discounting worksheet: a price tag marked with a percent sign.
+constexpr std::string_view discountingPalette[] = {
+    "k=202020",  // outline
+    "y=F2C94C",  // tag
+    "r=C0392B",  // percent sign
+};
+// clang-format off
+constexpr std::string_view discountingRows[] = {
+    "................................",
+    "................................",
+    "................................",
+    "................................",
+    "................................",
+    "................................",
+    "...........kkkkkkkkkkkkkkkk.....",
+    "...........kyyyyyyyyyyyyyyk.....",
+    "...........kyyyyyyyyyyyyyyk.....",
+    "..........kyyrrrryyyyyrryyk.....",
+    ".........kyyyryyryyyyrryyyk.....",
+    "........kyyyyryyryyyrryyyyk.....",
+    ".......kyyyyyrrrryyrryyyyyk.....",
+    "......kyyyyyyyyyyyrryyyyyyk.....",
+    ".....kyyyyyyyyyyyrryyyyyyyk.....",
+    "....kyykkyyyyyyyrryyyyyyyyk.....",
+    "...kyyk..kyyyyyrryyyyyyyyyk.....",
+    "....kyykkyyyyyrryyyyyyyyyyk.....",
+    ".....kyyyyyyyrryyyyyyyyyyyk.....",
+    "......kyyyyyrryyyyyyrrrryyk.....",
+    ".......kyyyrryyyyyyyryyryyk.....",
+    "........kyrryyyyyyyyryyryyk.....",
+    ".........rryyyyyyyyyrrrryyk.....",
+    "..........kyyyyyyyyyyyyyyyk.....",
+    "...........kyyyyyyyyyyyyyyk.....",
+    "...........kyyyyyyyyyyyyyyk.....",
+    "...........kkkkkkkkkkkkkkkk.....",
+    "................................",
+    "................................",
+    "................................",
+    "................................",
+    "................................",
+};
+// clang-format on
+
 // Break-even point worksheet: a chart whose sales line climbs from nothing and
 // crosses the costs line, which starts at the fixed costs; the crossing is marked.
 constexpr std::string_view breakEvenPalette[] = {
@@ -172,6 +260,8 @@ constexpr resources::IconResource icons[] = {
     {IDI_SUMPAD, 32, 32, appPalette, appRows},
     {IDI_BUTTON_DONE, 16, 16, checkPalette, checkRows},
     {IDI_BUTTON_PRINT, 16, 16, printerPalette, printerRows},
+    {IDI_GROWTH, 32, 32, growthPalette, growthRows},
+    {IDI_DISCOUNTING, 32, 32, discountingPalette, discountingRows},
     {IDI_BREAKEVEN, 32, 32, breakEvenPalette, breakEvenRows},
 };
 

@@ -26,6 +26,47 @@ constexpr resources::StringResource strings[] = {
     {IDS_GROWTH_NEGATIVE_INCOME, "Cannot calculate growth rate when income is negative."},
     {IDS_GROWTH_NEGATIVE_EQUITY, "Cannot calculate growth rate when owner's equity is negative."},
     {IDS_NEGATIVE_ANNUAL_SALES, "Annual sales cannot be negative."},
+
+    // Growth worksheet.
+    {IDS_HELP_NET_INCOME,
+     "For this amount, use the Net Income line on your Profit && Loss report in Ledgerwell.  \\"},
+    {IDS_HELP_NET_INCOME + 1,
+     "Make sure you deduct any distributions you may have made to yourself during that same time period."},
+    {IDS_HELP_OWNERS_EQUITY,
+     "Owner\x92s equity represents the value of the owner\x92s holdings in the business. \\"},
+    {IDS_HELP_OWNERS_EQUITY + 1, "Create a Balance Sheet report in Ledgerwell to find this amount. \\"},
+    {IDS_HELP_OWNERS_EQUITY + 2,
+     "It\x92s probably most useful to use the Owner\x92s Equity figure as of the end of your last "
+     "fiscal year. \\"},
+    {IDS_HELP_OWNERS_EQUITY + 3,
+     "(If your fiscal year ended on 12/31/95, then create a balance sheet as of 12/31/95.)"},
+    {IDS_HELP_ANNUAL_SALES, "Enter an amount here that represents 12 months worth of sales or income. \\"},
+    {IDS_HELP_ANNUAL_SALES + 1,
+     "You can get that figure by creating a Profit and Loss report in Ledgerwell. \\"},
+    {IDS_HELP_ANNUAL_SALES + 2, "You probably want to create a report for last year. \\"},
+    {IDS_HELP_ANNUAL_SALES + 3,
+     "(If your fiscal year ended on 12/31/95, then you\x92"
+     "d want a profit and loss report for \x93Last Year\x94 or for the period from 1/1/95-12/31/95.)"},
+
+    // Discounting worksheet.
+    {IDS_COSTS_EXCEED_PRICE, "Your costs exceed your sales price."},
+    {IDS_HELP_CURRENT_PRICE, "Current sales price or rate per unit.  \\"},
+    {IDS_HELP_CURRENT_PRICE + 1,
+     "Enter the amount you currently charge for each unit of a product or service you sell to "
+     "customers.  \\"},
+    {IDS_HELP_CURRENT_PRICE + 2, "If you\x92re thinking about discounting your prices overall, \\"},
+    {IDS_HELP_CURRENT_PRICE + 3, "enter an average amount you charge per unit of product or service."},
+    {IDS_HELP_CURRENT_COST,
+     "Enter the amount it costs you to purchase the product you resell today, or the cost per unit to "
+     "provide the service."},
+    {IDS_HELP_DISCOUNTED_PRICE, "Enter the discounted price you\x92re considering.  \\"},
+    {IDS_HELP_DISCOUNTED_PRICE + 1, "For example, if you\x92re currently charging $100, \\"},
+    {IDS_HELP_DISCOUNTED_PRICE + 2, "but are considering a 20% discount, you would enter $80 in this field."},
+    {IDS_HELP_DISCOUNTED_COST, "Usually this cost is the same as the current cost you entered above. \\"},
+    {IDS_HELP_DISCOUNTED_COST + 1, "If  for some reason you get a price break because of the \\"},
+    {IDS_HELP_DISCOUNTED_COST + 2, "discounting (maybe because of increased volume), you would \\"},
+    {IDS_HELP_DISCOUNTED_COST + 3, "reflect that lower cost here."},
+
     // Break-even point worksheet: help topics. An entry that ends in a backslash
     // continues with the next one.
     {IDS_BREAKEVEN_HELP_PRICE,
@@ -52,6 +93,7 @@ constexpr resources::StringResource strings[] = {
     {IDS_BREAKEVEN_HELP_FIXED + 2,
      "Some examples might be if you need to rent additional space or equipment to handle \\"},
     {IDS_BREAKEVEN_HELP_FIXED + 3, "this new business or if you need to hire additional staff."},
+
     {IDS_APP_TITLE, "Sumpad Windows Application"},
     {IDS_PRINT_JOB_FAILED, "Could not start print job."},
     {IDS_NOT_A_NUMBER, "Please enter a number."},

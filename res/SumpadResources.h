@@ -21,14 +21,31 @@ inline constexpr unsigned IDS_APP_TITLE = 57344;
 inline constexpr unsigned IDS_PRINT_JOB_FAILED = 61702;
 inline constexpr unsigned IDS_NOT_A_NUMBER = 61713;
 
+// Growth worksheet: help topics (a topic runs on over the following ids while an
+// entry ends in a backslash).
+inline constexpr unsigned IDS_HELP_NET_INCOME = 27;     // 27-28
+inline constexpr unsigned IDS_HELP_OWNERS_EQUITY = 48;  // 48-51
+inline constexpr unsigned IDS_HELP_ANNUAL_SALES = 52;   // 52-55
+
+// Discounting worksheet: its warning and help topics.
+inline constexpr unsigned IDS_COSTS_EXCEED_PRICE = 38;
+inline constexpr unsigned IDS_HELP_CURRENT_PRICE = 64;     // 64-67
+inline constexpr unsigned IDS_HELP_CURRENT_COST = 68;      // 68
+inline constexpr unsigned IDS_HELP_DISCOUNTED_PRICE = 72;  // 72-74
+inline constexpr unsigned IDS_HELP_DISCOUNTED_COST = 76;   // 76-79
+
 // Dialog templates.
 inline constexpr int IDD_ABOUT = 100;
 inline constexpr int IDD_UNKNOWN_WORKSHEET = 103;
+inline constexpr int IDD_GROWTH = 102;       // growth worksheet
+inline constexpr int IDD_DISCOUNTING = 108;  // discounting worksheet
 
 // Icons.
 inline constexpr int IDI_SUMPAD = 2;           // the application, 32 x 32
 inline constexpr int IDI_BUTTON_DONE = 4000;   // OK and Done buttons, 16 x 16
 inline constexpr int IDI_BUTTON_PRINT = 4001;  // Print button, 16 x 16
+inline constexpr int IDI_GROWTH = 115;         // growth worksheet, 32 x 32
+inline constexpr int IDI_DISCOUNTING = 113;    // discounting worksheet, 32 x 32
 
 // Break-even point worksheet.
 inline constexpr int IDD_BREAKEVEN = 111;

@@ -92,7 +92,7 @@ TEST_F(InstallTest, MenuEntryRunsAllWorksheetsAndOffersEachOne) {
         EXPECT_FALSE(action["Name"].empty()) << word;
     }
     // The worksheets' actions show the worksheets' own icons.
-    for (const char* word : {"breakeven"}) {
+    for (const char* word : {"growth", "discounting", "breakeven"}) {
         EXPECT_EQ(desktopGroup(file, std::string("Desktop Action ") + word)["Icon"],
                   std::string("sumpad-") + word);
     }
@@ -100,7 +100,7 @@ TEST_F(InstallTest, MenuEntryRunsAllWorksheetsAndOffersEachOne) {
 
 TEST_F(InstallTest, IconsAreInTheThemeAtEachSizeWithTransparency) {
     for (int size : {16, 32, 64, 128}) {
-        for (const char* icon : {"sumpad", "sumpad-breakeven"}) {
+        for (const char* icon : {"sumpad", "sumpad-growth", "sumpad-discounting", "sumpad-breakeven"}) {
             const std::string name = std::to_string(size) + "x" + std::to_string(size);
             const std::string png = readText(*prefix_ / "share" / "icons" / "hicolor" / name / "apps" /
                                              (std::string(icon) + ".png"));

@@ -306,6 +306,44 @@ INSTANTIATE_TEST_SUITE_P(Closings, SumpadUnknownWorksheetTest, testing::ValuesIn
                          [](const testing::TestParamInfo<ClosingCase>& info) { return info.param.name; });
 
 // ---------------------------------------------------------------------------
+// A worksheet from real key events: typed figures, Tab to the next field, which
+// recalculates, and Escape, which stores the figures as they are shown.
+
+TEST_F(SumpadDesktopTest, GrowthWorksheetTakesTypedFiguresAndStoresThemAsShown) {
+    const std::string caption = "How Fast Can Your Business Grow?";
+    // The runner, given the same keys, shows what the desktop must show.
+    const RunnerView runner = runnerView({"growth"}, 96, "key Escape");
+    const RunnerView typed = runnerView({"growth"}, 96,
+                                        "type 100000\nkey Tab\ntype 200000\nkey Tab\ntype 25000\nkey Tab\n"
+                                        "dump\nshot " +
+                                            (home_ / "typed.png").string() + "\nkey Escape");
+    const std::optional<Box> frame = windowRectIn(runner.dump, "How Fast Can Your Business Grow\\?");
+    ASSERT_TRUE(frame) << runner.dump;
+    ASSERT_NE(typed.dump.find("\"text\":\"$390,625.00\""), std::string::npos) << typed.dump;
+    const XDisplayProbe::Image typedScreen = readPng(home_ / "typed.png");
+
+    ChildProcess sumpad({SUMPAD, "growth"}, options());
+    const XDisplayProbe::WindowId window = paintedWindow(caption, 10s);
+    ASSERT_NE(window, 0u) << sumpad.standardError();
+    ASSERT_TRUE(placeInRunner(window, runner, *frame))
+        << "the worksheet does not open as the runner shows it";
+    ASSERT_TRUE(hasFocus(window));
+    for (const char* figure : {"100000", "200000", "25000"}) {
+        xdotool({"type", "--delay", "5", figure});
+        xdotool({"key", "Tab"});
+    }
+    const RunnerView typedView{typed.dump, typedScreen};
+    EXPECT_TRUE(placeInRunner(window, typedView, *frame))
+        << "after the keys, the worksheet does not show the runner's figures and results";
+
+    xdotool({"key", "Escape"});
+    EXPECT_EQ(sumpad.wait(10s), 0) << sumpad.standardError();
+    EXPECT_EQ(readText(windowsDirectory() / "SUMPAD.INI"),
+              "[Defaults]\nAnnualSales=$200,000.00\nOwnersEquity=$100,000.00\nNetIncome=$25,000.00\n"
+              "LastCommand=growth\n");
+}
+
+// ---------------------------------------------------------------------------
 
 TEST_F(SumpadDesktopTest, IdleProgramUsesNoCpu) {
     ChildProcess sumpad({SUMPAD}, options());

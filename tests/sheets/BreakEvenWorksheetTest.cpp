@@ -1,7 +1,8 @@
 // The break-even point worksheet ("breakeven", template 111) as a user's automation
 // drives it through sumpad-script: the units and the statement at that volume for
 // the cases that matter, compared with a calculation of the test's own over many
-// random inputs, the refusals, the remembered inputs and the help of each "?".
+// random inputs, the refusals and the remembered inputs (the help of each "?" is
+// in WorksheetHelpTopicsTest).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -410,58 +411,6 @@ TEST(BreakEvenWorksheetTest, DoneStoresTheInputsAndTheNextRunShowsThem) {
     EXPECT_EQ(shownIn(dumps[0].top()),
               (Shown{{"$1234.50", "$-2.25", "$.50", "$12,000.00"},
                      {"10", "$12,345.00", "$-22.50", "$12,367.50", "$5.00", "$12,000.00", "$362.50"}}));
-}
-
-// Each "?" button shows its topic below itself; the continued entries are joined
-// with nothing between them but their own trailing blanks.
-TEST(BreakEvenWorksheetTest, EachQuestionMarkShowsItsTopic) {
-    const std::string q = "\xE2\x80\x99";  // the typographic apostrophe, in UTF-8
-    struct Case {
-        int button;
-        std::vector<std::string> entries;
-    };
-    const Case cases[] = {
-        {1080,
-         {"Enter the amount you would charge for each unit of the product or service you" + q +
-          "d sell to customers."}},
-        {1081,
-         {"Enter the amount it would cost you to purchase the product or service  you" + q +
-          "d plan to resell."}},
-        {1082,
-         {"Variable costs are costs that increase as a direct result of selling more units.  ",
-          "(If you didn" + q + "t sell more, you wouldn" + q + "t have these costs).  ",
-          "Examples could include sales commissions or shipping and handling costs.  ",
-          "If offering this new product or service results in additional costs that vary ",
-          "based on the number of units sold, enter those variable costs here.  ",
-          "Don" + q + "t include the purchase price of the item, as that was already reflected above."}},
-        {1083,
-         {"If your fixed costs or overhead will increase as a result of offering this new product ",
-          "or starting a new venture, enter the additional anticipated fixed costs here.  ",
-          "Some examples might be if you need to rent additional space or equipment to handle ",
-          "this new business or if you need to hire additional staff."}},
-    };
-    std::string script;
-    // From the fixed costs field, which gets the focus back after each popup.
-    script += "key Tab\nkey Tab\nkey Tab\n";
-    for (const Case& c : cases) script += "click " + std::to_string(c.button) + "\ndump\nkey Escape\ndump\n";
-    ScriptRun run;
-    ScriptResult r = run.run({"breakeven"}, script + "key Escape\n");
-    ASSERT_EQ(r.status, 0) << r.err;
-    const std::vector<Dump> dumps = parseDumps(r.out);
-    ASSERT_EQ(dumps.size(), 2 * std::size(cases));
-    for (size_t i = 0; i < std::size(cases); ++i) {
-        SCOPED_TRACE("button " + std::to_string(cases[i].button));
-        std::string topic;
-        for (const std::string& entry : cases[i].entries) topic += entry;
-        const Dump& shown = dumps[2 * i];
-        ASSERT_EQ(shown.windows.size(), 2u);
-        const DumpedWindow& popup = shown.top();
-        EXPECT_EQ(popup.templateId, 104);
-        EXPECT_EQ(popup.text(1022), topic);
-        const Dump& after = dumps[2 * i + 1];
-        ASSERT_EQ(after.windows.size(), 1u);
-        EXPECT_EQ(after.top().focusId(), 1077);
-    }
 }
 
 }  // namespace

@@ -1,0 +1,151 @@
+// The help topics of the worksheets: the string table holds each topic's text
+// exactly, its entries running on while one ends in a backslash, and each "?"
+// button shows its topic.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ScriptDump.h"
+#include "ScriptRun.h"
+#include "platform/resources/Resources.h"
+#include "res/SumpadResources.h"
+
+namespace {
+
+struct Topic {
+    const char* word;  // the worksheet
+    int field;         // the input the "?" button stands beside
+    int button;
+    unsigned firstString;
+    std::string text;  // UTF-8, as the popup shows it
+};
+
+const std::vector<Topic>& topics() {
+    static const std::vector<Topic> all = {
+        {"growth", 1000, 1021, 48,
+         "Owner\u2019s equity represents the value of the owner\u2019s holdings in the business. Create a "
+         "Balance "
+         "Sheet report in Ledgerwell to find this amount. It\u2019s probably most useful to use the "
+         "Owner\u2019s "
+         "Equity figure as of the end of your last fiscal year. (If your fiscal year ended on 12/31/95, then "
+         "create "
+         "a balance sheet as of 12/31/95.)"},
+        {"growth", 1002, 1022, 52,
+         "Enter an amount here that represents 12 months worth of sales or income. You can get that figure "
+         "by "
+         "creating a Profit and Loss report in Ledgerwell. You probably want to create a report for last "
+         "year. (If "
+         "your fiscal year ended on 12/31/95, then you\u2019d want a profit and loss report for \u201cLast "
+         "Year\u201d or for the period from 1/1/95-12/31/95.)"},
+        {"growth", 1001, 1023, 27,
+         "For this amount, use the Net Income line on your Profit && Loss report in Ledgerwell.  Make sure "
+         "you "
+         "deduct any distributions you may have made to yourself during that same time period."},
+        {"discounting", 1034, 1038, 64,
+         "Current sales price or rate per unit.  Enter the amount you currently charge for each unit of a "
+         "product "
+         "or service you sell to customers.  If you\u2019re thinking about discounting your prices overall, "
+         "enter "
+         "an average amount you charge per unit of product or service."},
+        {"discounting", 1035, 1039, 68,
+         "Enter the amount it costs you to purchase the product you resell today, or the cost per unit to "
+         "provide "
+         "the service."},
+        {"discounting", 1036, 1040, 72,
+         "Enter the discounted price you\u2019re considering.  For example, if you\u2019re currently "
+         "charging "
+         "$100, but are considering a 20% discount, you would enter $80 in this field."},
+        {"discounting", 1003, 1028, 76,
+         "Usually this cost is the same as the current cost you entered above. If  for some reason you get a "
+         "price "
+         "break because of the discounting (maybe because of increased volume), you would reflect that lower "
+         "cost "
+         "here."},
+        // Continued entries are joined with nothing between them but their own trailing
+        // blanks (two before "you’d" in topic 81 are the entry's own).
+        {"breakeven", 1074, 1080, 80,
+         "Enter the amount you would charge for each unit of the product or service you’d sell to "
+         "customers."},
+        {"breakeven", 1075, 1081, 81,
+         "Enter the amount it would cost you to purchase the product or service  you’d plan to resell."},
+        {"breakeven", 1076, 1082, 82,
+         "Variable costs are costs that increase as a direct result of selling more units.  (If you didn’t "
+         "sell more, you wouldn’t have these costs).  Examples could include sales commissions or shipping "
+         "and handling costs.  If offering this new product or service results in additional costs that vary "
+         "based on the number of units sold, enter those variable costs here.  Don’t include the purchase "
+         "price of the item, as that was already reflected above."},
+        {"breakeven", 1077, 1083, 88,
+         "If your fixed costs or overhead will increase as a result of offering this new product or starting "
+         "a "
+         "new venture, enter the additional anticipated fixed costs here.  Some examples might be if you "
+         "need "
+         "to rent additional space or equipment to handle this new business or if you need to hire "
+         "additional "
+         "staff."},
+    };
+    return all;
+}
+
+// Windows-1252 to UTF-8, for the few characters the topics use beyond ASCII.
+std::string utf8(std::string_view text) {
+    std::string out;
+    for (char c : text) {
+        switch (static_cast<unsigned char>(c)) {
+            case 0x92:
+                out += "\u2019";
+                break;
+            case 0x93:
+                out += "\u201c";
+                break;
+            case 0x94:
+                out += "\u201d";
+                break;
+            default:
+                EXPECT_LT(static_cast<unsigned char>(c), 0x80) << "a character the topics do not use";
+                out += c;
+        }
+    }
+    return out;
+}
+
+TEST(WorksheetHelpTopics, StringTableHoldsEachTopicExactly) {
+    resources::install(sumpadResources());
+    for (const Topic& topic : topics()) {
+        std::string joined;
+        unsigned id = topic.firstString;
+        for (;; ++id) {
+            const auto entry = resources::findString(id);
+            ASSERT_TRUE(entry) << "string " << id;
+            if (!entry->ends_with('\\')) {
+                joined += *entry;
+                break;
+            }
+            joined += entry->substr(0, entry->size() - 1);
+        }
+        EXPECT_EQ(utf8(joined), topic.text) << topic.firstString;
+    }
+}
+
+TEST(WorksheetHelpTopics, EachQuestionMarkButtonShowsItsTopicAndGivesTheFocusBack) {
+    resources::install(sumpadResources());
+    if (!resources::findDialog(104))
+        GTEST_SKIP() << "the help popup (template 104) is not part of this build";
+    for (const Topic& topic : topics()) {
+        SCOPED_TRACE(topic.button);
+        ScriptRun run;
+        // The field beside the button has the focus first, as a user's click gives it.
+        ScriptResult r = run.run({topic.word}, "click " + std::to_string(topic.field) + "\nclick " +
+                                                   std::to_string(topic.button) +
+                                                   "\ndump\nkey Escape\ndump\nkey Escape\n");
+        ASSERT_EQ(r.status, 0) << r.err;
+        const std::vector<Dump> dumps = parseDumps(r.out);
+        ASSERT_EQ(dumps.size(), 2u);
+        const DumpedWindow& popup = dumps[0].top();
+        EXPECT_EQ(popup.templateId, 104);
+        EXPECT_EQ(popup.text(1022), topic.text);
+        EXPECT_EQ(dumps[1].top().focusId(), topic.field);
+    }
+}
+
+}  // namespace
