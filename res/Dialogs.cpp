@@ -17,6 +17,8 @@ constexpr DWORD leftText = SS_LEFT | WS_CHILD | WS_VISIBLE | WS_GROUP;
 constexpr DWORD defaultButton = BS_DEFPUSHBUTTON | WS_CHILD | WS_VISIBLE | WS_TABSTOP;
 
 constexpr DWORD modalBox = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT;
+// No caption, a thin border: the help popup.
+constexpr DWORD borderedPopup = WS_POPUP | WS_VISIBLE | WS_BORDER | DS_SETFONT;
 
 // The controls of the worksheets: borderless, right-aligned, multi-line edits, the
 // inputs tab stops and the results disabled; "?" buttons that are no tab stops; the
@@ -39,6 +41,11 @@ constexpr DialogItem unknownWorksheetItems[] = {
     {"button", IDOK, "OK", 68, 41, 50, 14, defaultButton},
     {"static", -1, "There seems to be a configuration problem.  Please try re-installing.", 15, 9, 150, 27,
      leftText},
+};
+
+// The text is replaced by the topic's when the popup opens.
+constexpr DialogItem helpPopupItems[] = {
+    {"static", IDC_HELP_TEXT, "Question mark button", 7, 6, 132, 34, leftText},
 };
 
 // Growth worksheet.
@@ -195,6 +202,7 @@ constexpr DialogTemplate templates[] = {
      worksheetPointSize, worksheetFaceName, discountingItems},
     {IDD_BREAKEVEN, "What is Your Break-even Point?", worksheetStyle, 0, 0, worksheetWidth, worksheetHeight,
      worksheetPointSize, worksheetFaceName, breakEvenItems},
+    {IDD_HELP_POPUP, "", borderedPopup, 0, 0, 148, 40, 11, "Arial", helpPopupItems},
 };
 
 }  // namespace

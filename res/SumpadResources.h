@@ -39,6 +39,8 @@ inline constexpr int IDD_ABOUT = 100;
 inline constexpr int IDD_UNKNOWN_WORKSHEET = 103;
 inline constexpr int IDD_GROWTH = 102;       // growth worksheet
 inline constexpr int IDD_DISCOUNTING = 108;  // discounting worksheet
+inline constexpr int IDD_HELP_POPUP = 104;
+inline constexpr int IDC_HELP_TEXT = 1022;  // the help popup's text, word-wrapped
 
 // Icons.
 inline constexpr int IDI_SUMPAD = 2;           // the application, 32 x 32

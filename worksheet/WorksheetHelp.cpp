@@ -1,5 +1,10 @@
+#include "worksheet/HelpPopup.h"
 #include "worksheet/WorksheetDialog.h"
 
-// The help popup of a topic. For now only the end of it: the focus goes back to
-// the input field that had it before the "?" button was pressed.
-void WorksheetDialog::showHelp(UINT) { returnFocusToLastField(); }
+// A "?" button: the topic's popup runs to its end, then the focus goes back to the
+// input field that had it before the button was pressed.
+void WorksheetDialog::showHelp(UINT topicId) {
+    HelpPopup popup(this, topicId);
+    popup.DoModal();
+    returnFocusToLastField();
+}

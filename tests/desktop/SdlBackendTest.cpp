@@ -449,27 +449,78 @@ TEST_F(SdlBackendTest, RightButtonAndShiftClick) {
     EXPECT_EQ(downs[0].modifiers, MOD_SHIFT);
 }
 
-TEST_F(SdlBackendTest, CapturedMouseReportsPressesOutsideEveryWindow) {
-    XDisplayProbe::WindowId ownerWindow = 0;
-    const SurfaceId owner =
-        show(dialogSpec("sumpad test owner", 20, 20, 300, 200), patternPixmap(306, 222), &ownerWindow);
-    backend_->enableSurface(owner, false);
-    SurfaceSpec spec = popupSpec("sumpad test popup", 100, 100, 120, 50);
-    spec.owner = owner;
-    const SurfaceId popup = show(spec, patternPixmap(120, 50));
-    backend_->setMouseCapture(popup);
-    // Over the disabled owner, then over no window at all.
+// A popup that holds the mouse over its disabled owner, as the help popup does.
+class SdlBackendCaptureTest : public SdlBackendTest {
+protected:
+    void SetUp() override {
+        SdlBackendTest::SetUp();
+        owner_ =
+            show(dialogSpec("sumpad test owner", 20, 20, 300, 200), patternPixmap(306, 222), &ownerWindow_);
+        backend_->enableSurface(owner_, false);
+        SurfaceSpec spec = popupSpec("sumpad test popup", 100, 100, 120, 50);
+        spec.owner = owner_;
+        popup_ = show(spec, patternPixmap(120, 50), &popupWindow_);
+        backend_->setMouseCapture(popup_);
+    }
+
+    SurfaceId owner_ = 0;
+    SurfaceId popup_ = 0;
+    XDisplayProbe::WindowId ownerWindow_ = 0;
+    XDisplayProbe::WindowId popupWindow_ = 0;
+};
+
+TEST_F(SdlBackendCaptureTest, CapturedMouseTakesThePressesInTheProgramsWindowsOnly) {
+    // Over the disabled owner, then over no window of the program: that press is
+    // the desktop's.
     xdotool({"mousemove", "50", "60", "click", "1"});
     xdotool({"mousemove", "700", "600", "click", "1"});
     const auto downs = ofType(drain(), Type::MouseDown);
-    ASSERT_EQ(downs.size(), 2u);
-    EXPECT_EQ(downs[0].surface, popup);
+    ASSERT_EQ(downs.size(), 1u);
+    EXPECT_EQ(downs[0].surface, popup_);
     EXPECT_EQ(downs[0].point, (POINT{50, 60}));
-    EXPECT_EQ(downs[1].surface, popup);
-    EXPECT_EQ(downs[1].point, (POINT{700, 600}));
+    EXPECT_EQ(downs[0].button, 1);
 
     backend_->setMouseCapture(0);
-    xdotool({"mousemove", "700", "600", "click", "1"});
+    xdotool({"mousemove", "50", "60", "click", "1"});
+    EXPECT_TRUE(ofType(drain(), Type::MouseDown).empty());
+}
+
+TEST_F(SdlBackendCaptureTest, PopupLeavesTheKeyboardWithItsOwner) {
+    for (int attempt = 0; attempt < 100 && probe_->inputFocus() != ownerWindow_; ++attempt) pump();
+    EXPECT_EQ(probe_->inputFocus(), ownerWindow_);
+    // Its keys still go to the popup.
+    xdotool({"key", "Escape"});
+    const auto downs = ofType(drain(), Type::KeyDown);
+    ASSERT_FALSE(downs.empty());
+    for (const BackendEvent& e : downs) EXPECT_EQ(e.surface, popup_);
+}
+
+TEST_F(SdlBackendCaptureTest, KeyboardTakenByAnotherProgramIsAPressForThePopupHoldingTheMouse) {
+    const XDisplayProbe::WindowId other = probe_->showOwnWindow("another program", 600, 400, 200, 150);
+    xdotool({"mousemove", "650", "450"});
+    drain();
+    probe_->focusWindow(other);
+    const auto downs = ofType(drain(), Type::MouseDown);
+    ASSERT_EQ(downs.size(), 1u);
+    EXPECT_EQ(downs[0].surface, popup_);
+    EXPECT_EQ(downs[0].button, 1);
+    EXPECT_EQ(downs[0].point, (POINT{650, 450}));
+}
+
+TEST_F(SdlBackendCaptureTest, KeyboardMovingBetweenTheProgramsWindowsIsNoPress) {
+    probe_->focusWindow(popupWindow_);
+    drain();
+    probe_->focusWindow(ownerWindow_);
+    EXPECT_TRUE(ofType(drain(), Type::MouseDown).empty());
+}
+
+TEST_F(SdlBackendCaptureTest, KeyboardTakenWhileADialogHoldsTheMouseIsNoPress) {
+    // A control of the owner holds the mouse for a drag.
+    backend_->enableSurface(owner_, true);
+    backend_->setMouseCapture(owner_);
+    probe_->focusWindow(ownerWindow_);
+    drain();
+    probe_->focusWindow(probe_->showOwnWindow("another program", 600, 400, 200, 150));
     EXPECT_TRUE(ofType(drain(), Type::MouseDown).empty());
 }
 

@@ -234,6 +234,26 @@ TEST_F(ResTest, TemplatesHaveTheirControls) {
     }
 }
 
+// The help popup: no caption, a thin border, and one word-wrapped text whose
+// template text the topic's replaces.
+TEST_F(ResTest, HelpPopupTemplateIsABorderedBoxWithOneText) {
+    const DialogTemplate* t = resources::findDialog(IDD_HELP_POPUP);
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(IDD_HELP_POPUP, 104);
+    EXPECT_EQ(t->caption, "");
+    EXPECT_EQ(t->style, WS_POPUP | WS_VISIBLE | WS_BORDER | DS_SETFONT);
+    EXPECT_EQ((std::array{t->x, t->y, t->cx, t->cy}), (std::array{0, 0, 148, 40}));
+    EXPECT_EQ(t->pointSize, 11);
+    EXPECT_EQ(t->faceName, "Arial");
+    ASSERT_EQ(t->items.size(), 1u);
+    const DialogItem& text = t->items[0];
+    EXPECT_EQ(text.className, "static");
+    EXPECT_EQ(text.id, 1022);
+    EXPECT_EQ(text.text, "Question mark button");
+    EXPECT_EQ((std::array{text.x, text.y, text.cx, text.cy}), (std::array{7, 6, 132, 34}));
+    EXPECT_EQ(text.style, SS_LEFT | WS_CHILD | WS_VISIBLE | WS_GROUP);
+}
+
 TEST_F(ResTest, UnknownWorksheetTextHasTwoBlanksAfterTheFullStop) {
     const DialogTemplate* t = resources::findDialog(103);
     ASSERT_NE(t, nullptr);

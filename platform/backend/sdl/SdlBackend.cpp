@@ -279,6 +279,13 @@ void SdlBackend::map(Surface& surface) {
     surface.stale = true;
     repaintWhole(surface);
     // A window that the window system shows is the active one, as on the platform.
+    // Without a window manager SDL gives every window it shows the keyboard; a
+    // popup gives it back to its owner at once (see activate).
+    if (Surface* owner = ownerOfPopup(surface)) {
+        SDL_RaiseWindow(surface.window.get());
+        SDL_SetWindowInputFocus(owner->window.get());
+        return;
+    }
     activate(surface);
 }
 
@@ -302,9 +309,24 @@ bool SdlBackend::framedByDesktop(Surface& surface) {
            (top > 0 || left > 0);
 }
 
+SdlBackend::Surface* SdlBackend::ownerOfPopup(const Surface& surface) {
+    Surface* owner = surface.kind == SurfaceKind::Popup ? find(surface.owner) : nullptr;
+    return owner && !owner->gone ? owner : nullptr;
+}
+
 void SdlBackend::activate(Surface& surface) {
     if (surface.gone) return;
     SDL_RaiseWindow(surface.window.get());
+    // A popup of another window leaves the keyboard with that window, whose keys
+    // go to the popup all the same (modalChildOf). SDL follows a held mouse
+    // button with the window that has the keyboard, so the release of the press
+    // that closes a popup then goes to a window that stays; with the popup it
+    // would be lost, and SDL would take the button for held until the next
+    // release, dropping the next press.
+    if (Surface* owner = ownerOfPopup(surface)) {
+        if (SDL_GetKeyboardFocus() != owner->window.get()) SDL_SetWindowInputFocus(owner->window.get());
+        return;
+    }
     // Raising asks the desktop for the focus; without a window manager nobody
     // answers, so the window takes the keyboard itself.
     SDL_SetWindowInputFocus(surface.window.get());
@@ -469,6 +491,29 @@ bool SdlBackend::translateWindowEvent(const SDL_Event& in, BackendEvent& out) {
                 if (Surface* child = find(modalChildOf(id))) activate(*child);
             }
             return false;
+        case SDL_WINDOWEVENT_FOCUS_LOST: {
+            // The keyboard went to another program, most often because the user
+            // pressed the mouse there: for a popup that holds the mouse (a help
+            // popup waiting for a press anywhere) that is a press outside it, as
+            // a capture over the whole screen would have reported. A focus that
+            // moves between the program's own windows is no such press, and a
+            // dialog's control that holds the mouse for a drag is left alone.
+            const Surface* holder = find(capture_);
+            if (!holder || holder->kind != SurfaceKind::Popup) return false;
+            // The focus that follows a move between the program's windows may
+            // still be on its way.
+            SDL_PumpEvents();
+            if (hasKeyboardFocus()) return false;
+            int x = 0;
+            int y = 0;
+            SDL_GetGlobalMouseState(&x, &y);
+            out.type = BackendEvent::Type::MouseDown;
+            out.surface = capture_;
+            out.point = POINT{x, y};
+            out.button = 1;
+            out.modifiers = modifiersOf(static_cast<Uint16>(keyModifiers_));
+            return true;
+        }
         default:
             return false;
     }
@@ -554,10 +599,20 @@ bool SdlBackend::translateKeyEvent(const SDL_Event& in, BackendEvent& out) {
 std::uint32_t SdlBackend::tickCount() { return SDL_GetTicks(); }
 
 void SdlBackend::setMouseCapture(SurfaceId id) {
+    // Every press and move in the program's windows goes to the capturing surface,
+    // with screen points. The pointer is not taken from the other programs of the
+    // desktop: a capture may last as long as a help popup stays open. A press in
+    // another program takes the keyboard focus there, and that is reported to a
+    // capturing popup as a press (see FOCUS_LOST). While a button is held SDL
+    // follows the pointer outside the windows by itself, so drags still end.
     capture_ = find(id) ? id : 0;
-    // SDL grabs the pointer for the window with the keyboard focus; the events
-    // still go to the capturing surface, with screen points.
-    SDL_CaptureMouse(capture_ != 0 ? SDL_TRUE : SDL_FALSE);
+}
+
+bool SdlBackend::hasKeyboardFocus() const {
+    SDL_Window* focus = SDL_GetKeyboardFocus();
+    if (!focus) return false;
+    return std::any_of(surfaces_.begin(), surfaces_.end(),
+                       [focus](const auto& entry) { return entry.second.window.get() == focus; });
 }
 
 std::string SdlBackend::clipboardText() {

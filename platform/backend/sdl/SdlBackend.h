@@ -88,6 +88,11 @@ private:
     // child, or that child's modal child, and so on (0: none).
     SurfaceId modalChildOf(SurfaceId id) const;
     void activate(Surface& surface);
+    // The owner of a popup surface (null for a dialog, or a popup without one or
+    // whose owner is gone).
+    Surface* ownerOfPopup(const Surface& surface);
+    // One of the program's windows has the keyboard.
+    bool hasKeyboardFocus() const;
     void map(Surface& surface);
     // Shows the surfaces that the window system showed but never painted.
     void mapWaitingSurfaces();

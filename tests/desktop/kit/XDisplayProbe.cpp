@@ -303,6 +303,23 @@ void XDisplayProbe::moveWindow(WindowId window, int x, int y) {
     XFlush(x_->display);
 }
 
+XDisplayProbe::WindowId XDisplayProbe::showOwnWindow(const std::string& title, int x, int y, int width,
+                                                     int height) {
+    Display* d = x_->display;
+    const Window window =
+        XCreateSimpleWindow(d, x_->root, x, y, static_cast<unsigned>(width), static_cast<unsigned>(height), 0,
+                            0, WhitePixel(d, DefaultScreen(d)));
+    XStoreName(d, window, title.c_str());
+    XMapWindow(d, window);
+    XSync(d, False);
+    return window;
+}
+
+void XDisplayProbe::focusWindow(WindowId window) {
+    XSetInputFocus(x_->display, window, RevertToPointerRoot, CurrentTime);
+    XSync(x_->display, False);
+}
+
 void XDisplayProbe::bindKeysyms(const std::vector<std::string>& names) {
     int first = 0;
     int last = 0;

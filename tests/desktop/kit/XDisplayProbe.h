@@ -73,6 +73,11 @@ public:
     void sendDeleteWindow(WindowId window);
     // What the desktop does when the user drags a window.
     void moveWindow(WindowId window, int x, int y);
+    // A window of another program than the one tested (this probe's own), shown
+    // at the place given; it goes with the probe.
+    WindowId showOwnWindow(const std::string& title, int x, int y, int width, int height);
+    // Gives the keyboard to a window, as the desktop does when the user clicks it.
+    void focusWindow(WindowId window);
     // Puts these keysyms (X names: "eacute") on free keys of the keyboard, as a
     // keyboard layout with those characters has them; undone on destruction.
     void bindKeysyms(const std::vector<std::string>& names);

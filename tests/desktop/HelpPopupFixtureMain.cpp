@@ -1,0 +1,59 @@
+// help_popup_fixture: the fixture worksheet of the help popup's tests as a
+// desktop program, for the desktop test to click at. It tells on standard output
+// where its controls are, when a popup has closed and where the focus went, and
+// at its end how often the count button was clicked:
+//
+//   control 1023 312 92 326 106     (screen rectangle of a control)
+//   ready
+//   closed focus=1001               (after each help popup)
+//   counted=0                       (at the end)
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "HelpFixture.h"
+#include "platform/backend/sdl/SdlBackend.h"
+#include "platform/user/User.h"
+
+namespace {
+
+using namespace help_fixture;
+
+class ReportingFixture : public HelpFixture {
+public:
+    BOOL OnInitDialog() override {
+        const BOOL result = HelpFixture::OnInitDialog();
+        for (int id : {kFirstField, kSecondField, kShortHelp, kLongHelp, kEmptyHelp, kCounter}) {
+            RECT r;
+            GetWindowRect(GetDlgItem(id), &r);
+            std::printf("control %d %d %d %d %d\n", id, r.left, r.top, r.right, r.bottom);
+        }
+        std::printf("ready\n");
+        std::fflush(stdout);
+        return result;
+    }
+
+    void showHelp(UINT topicId) override {
+        HelpFixture::showHelp(topicId);
+        std::printf("closed focus=%d\n", GetDlgCtrlID(GetFocus()));
+        std::fflush(stdout);
+    }
+};
+
+}  // namespace
+
+int main() {
+    std::string reason;
+    std::unique_ptr<SdlBackend> screen = SdlBackend::create(&reason);
+    if (!screen) {
+        std::fprintf(stderr, "help_popup_fixture: cannot open display: %s\n", reason.c_str());
+        return 1;
+    }
+    setBackend(std::move(screen));
+    registerSystemClasses();
+    resources::install(help_fixture::resources());
+    ReportingFixture sheet;
+    sheet.DoModal();
+    std::printf("counted=%d\n", sheet.counted);
+    return 0;
+}
