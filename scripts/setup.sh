@@ -8,6 +8,7 @@ packages=(
   libcairo2-dev libfontconfig-dev libfreetype-dev libsdl2-dev fonts-liberation2
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xkb-data x11-xkb-utils xdotool
+  libcups2-dev cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils
 )
 
 missing=()

@@ -107,6 +107,9 @@ protected:
     WORD iconId = 0;         // drawn in place of the icon control when printing
 
 private:
+    // The walk of printContents: draws one child into printDC by the rules of its
+    // class; always asks for the walk to go on.
+    static BOOL printControl(HWND window, WorksheetDialog* worksheet);
     // A button's focus gain (0x100) is declared in the map and does nothing.
     void ignoreNotification() {}
     // WM_NEXTDLGCTL to `control`, which takes the focus with its whole text selected.

@@ -79,8 +79,27 @@ std::unique_ptr<DeviceContext> DeviceContext::forPixmap(Pixmap& target, POINT or
 std::unique_ptr<DeviceContext> DeviceContext::forPdf(const std::string& path, double widthInches,
                                                      double heightInches, int dotsPerInch) {
     if (widthInches <= 0 || heightInches <= 0 || dotsPerInch <= 0) return nullptr;
-    cairo_surface_t* surface =
-        cairo_pdf_surface_create(path.c_str(), widthInches * 72.0, heightInches * 72.0);
+    return forPdfSurface(cairo_pdf_surface_create(path.c_str(), widthInches * 72.0, heightInches * 72.0),
+                         widthInches, heightInches, dotsPerInch);
+}
+
+std::unique_ptr<DeviceContext> DeviceContext::forPdfStream(PdfWriter write, double widthInches,
+                                                           double heightInches, int dotsPerInch) {
+    if (widthInches <= 0 || heightInches <= 0 || dotsPerInch <= 0 || !write) return nullptr;
+    auto writer = std::make_unique<PdfWriter>(std::move(write));
+    cairo_write_func_t toWriter = [](void* closure, const unsigned char* data, unsigned int length) {
+        return (*static_cast<PdfWriter*>(closure))(data, length) ? CAIRO_STATUS_SUCCESS : CAIRO_STATUS_WRITE_ERROR;
+    };
+    std::unique_ptr<DeviceContext> dc =
+        forPdfSurface(cairo_pdf_surface_create_for_stream(toWriter, writer.get(), widthInches * 72.0,
+                                                          heightInches * 72.0),
+                      widthInches, heightInches, dotsPerInch);
+    if (dc) dc->writer_ = std::move(writer);
+    return dc;
+}
+
+std::unique_ptr<DeviceContext> DeviceContext::forPdfSurface(cairo_surface_t* surface, double widthInches,
+                                                            double heightInches, int dotsPerInch) {
     if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
         cairo_surface_destroy(surface);
         return nullptr;
@@ -449,15 +468,20 @@ void DeviceContext::drawText(POINT at, const FontInstance& font, const GlyphRun&
     if (!lines.empty()) cairo_fill(cr);
 }
 
-void DeviceContext::drawIcon(POINT at, const Icon& icon) {
+void DeviceContext::drawIcon(const RECT& device, const Icon& icon) {
     cairo_t* cr = cairo();
     RECT bounds = effectiveClip(nullptr);
-    if (!cr || IsRectEmpty(bounds)) return;
+    if (!cr || IsRectEmpty(bounds) || IsRectEmpty(device)) return;
     ClipScope scope(cr, bounds);
-    cairo_set_source_surface(cr, icon.surface(), at.x, at.y);
+    cairo_rectangle(cr, device.left, device.top, device.width(), device.height());
+    cairo_clip(cr);
+    cairo_translate(cr, device.left, device.top);
+    cairo_scale(cr, static_cast<double>(device.width()) / icon.width(),
+                static_cast<double>(device.height()) / icon.height());
+    cairo_set_source_surface(cr, icon.surface(), 0, 0);
+    // Whole icon pixels at any scale, as on the screen.
     cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
-    cairo_rectangle(cr, at.x, at.y, icon.width(), icon.height());
-    cairo_fill(cr);
+    cairo_paint(cr);
 }
 
 int DeviceContext::startPage() {

@@ -34,6 +34,8 @@ public:
     // nullptr when the file cannot be written.
     static std::unique_ptr<DeviceContext> forPdf(const std::string& path, double widthInches,
                                                  double heightInches, int dotsPerInch);
+    static std::unique_ptr<DeviceContext> forPdfStream(PdfWriter write, double widthInches, double heightInches,
+                                                       int dotsPerInch);
     ~DeviceContext();
     DeviceContext(const DeviceContext&) = delete;
     DeviceContext& operator=(const DeviceContext&) = delete;
@@ -73,13 +75,16 @@ public:
     COLORREF getPixel(POINT device);
     // Text with its top-left corner at `at`, in the colours and background mode of the state.
     void drawText(POINT at, const FontInstance& font, const GlyphRun& run, const RECT* clip = nullptr);
-    void drawIcon(POINT at, const Icon& icon);
+    // The icon stretched over `device` (device pixels).
+    void drawIcon(const RECT& device, const Icon& icon);
 
     int startPage();
     int endPage();
 
 private:
     DeviceContext() = default;
+    static std::unique_ptr<DeviceContext> forPdfSurface(cairo_surface_t* surface, double widthInches,
+                                                        double heightInches, int dotsPerInch);
     // The cairo context, remade when the pixmap was reallocated; nullptr if nothing
     // can be drawn.
     cairo_t* cairo();
@@ -102,6 +107,8 @@ private:
     int pageHeight_ = 0;
 
     cairo_surface_t* surface_ = nullptr;
+    // A PDF made into a stream: where its bytes go. Held by pointer because cairo keeps its address.
+    std::unique_ptr<PdfWriter> writer_;
     cairo_t* cairo_ = nullptr;
 
     // The realized font and what it was realized for.

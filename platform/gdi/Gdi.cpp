@@ -70,6 +70,10 @@ HDC CreatePdfDC(const std::string& path, double widthInches, double heightInches
     return addContext(DeviceContext::forPdf(path, widthInches, heightInches, dotsPerInch));
 }
 
+HDC CreatePdfStreamDC(PdfWriter write, double widthInches, double heightInches, int dotsPerInch) {
+    return addContext(DeviceContext::forPdfStream(std::move(write), widthInches, heightInches, dotsPerInch));
+}
+
 int StartPage(HDC dc) {
     DeviceContext* c = context(dc);
     return c ? c->startPage() : -1;
@@ -551,7 +555,13 @@ BOOL DrawIcon(HDC dc, int x, int y, HICON icon) {
     DeviceContext* c = context(dc);
     const gdi::Icon* i = icons().find(icon.value);
     if (!c || !i) return FALSE;
-    c->drawIcon(c->toDevice(POINT{x, y}), *i);
+    // On the screen an icon is drawn at its own size in device pixels; on a printed
+    // page it covers as many logical units as it has pixels, so it prints at the
+    // size it has on the screen.
+    const POINT at = c->toDevice(POINT{x, y});
+    c->drawIcon(c->isPdf() ? c->toDevice(RECT{x, y, x + i->width(), y + i->height()})
+                           : RECT{at.x, at.y, at.x + i->width(), at.y + i->height()},
+                *i);
     return TRUE;
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -41,6 +42,11 @@ HDC CreatePixmapDC(Pixmap& target, POINT origin, const RECT& clip, int pixelsPer
 // at `dotsPerInch` device pixels per inch, written to `path`. Pages are started
 // with StartPage/EndPage; the document ends with DeleteDC. Returns {} on failure.
 HDC CreatePdfDC(const std::string& path, double widthInches, double heightInches, int dotsPerInch);
+// The same, with the PDF's bytes handed to `write` as they are made (it returns
+// false when it could not take them, which fails the document: DeleteDC then
+// returns FALSE).
+using PdfWriter = std::function<bool(const unsigned char* data, size_t length)>;
+HDC CreatePdfStreamDC(PdfWriter write, double widthInches, double heightInches, int dotsPerInch);
 int StartPage(HDC dc);
 int EndPage(HDC dc);
 
@@ -219,5 +225,7 @@ HICON CreateIconFromPixels(int width, int height, const std::uint32_t* argb);
 // large to the eye as on one of 96.
 HICON CreateIconForScreen(int width, int height, const std::uint32_t* argb, int pixelsPerInch);
 BOOL DestroyIcon(HICON icon);
+// At its own size in device pixels; on a printed page (a PDF context) it covers as
+// many logical units as it has pixels, so it prints at the size it has on the screen.
 BOOL DrawIcon(HDC dc, int x, int y, HICON icon);
 SIZE GetIconSize(HICON icon);

@@ -1,5 +1,6 @@
 // Strings and icons of the application's resources, and the system icons.
 #include <map>
+#include <utility>
 
 #include "platform/resources/Resources.h"
 #include "platform/user/SystemIcons.h"
@@ -20,8 +21,11 @@ int LoadString(HINSTANCE, UINT id, char* buffer, int size) {
 
 // Icons grow with the screen by whole pixels (CreateIconForScreen).
 HICON LoadIcon(HINSTANCE, int id) {
-    static std::map<int, HICON> loaded;
-    if (auto it = loaded.find(id); it != loaded.end()) return it->second;
+    // Loaded once for each screen density (a process that changes its screen, as the
+    // tests do, gets the icon at the size of the screen it has now).
+    static std::map<std::pair<int, int>, HICON> loaded;
+    const std::pair<int, int> key{id, ws().pixelsPerInch()};
+    if (auto it = loaded.find(key); it != loaded.end()) return it->second;
     int width = 0, height = 0;
     std::vector<std::uint32_t> pixels;
     if (const resources::IconResource* res = resources::findIcon(id)) {
@@ -36,6 +40,6 @@ HICON LoadIcon(HINSTANCE, int id) {
     }
     if (pixels.empty()) return HICON{};
     HICON icon = CreateIconForScreen(width, height, pixels.data(), ws().pixelsPerInch());
-    if (icon) loaded[id] = icon;
+    if (icon) loaded[key] = icon;
     return icon;
 }

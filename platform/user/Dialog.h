@@ -9,11 +9,22 @@
 
 using DLGPROC = BOOL (*)(HWND, UINT, WPARAM, LPARAM);
 
+namespace resources {
+struct DialogTemplate;
+}
+
 // Runs a modal dialog from template `templateId`: disables the owner, creates the
 // dialog and its controls in template order, sends WM_INITDIALOG(param), shows it
 // and runs a nested loop until EndDialog; returns EndDialog's result (-1 when the
 // template does not exist).
 int DialogBoxParam(HINSTANCE instance, int templateId, HWND owner, DLGPROC proc, LPARAM param);
+// The same from a template given as data (the window system's own dialogs).
+int DialogBoxIndirectParam(HINSTANCE instance, const resources::DialogTemplate& dialogTemplate, HWND owner,
+                           DLGPROC proc, LPARAM param);
+// A modeless dialog: created, initialised and shown, and then left to whatever loop
+// runs; the owner stays enabled. DestroyWindow ends it. {} on failure.
+HWND CreateDialogIndirectParam(HINSTANCE instance, const resources::DialogTemplate& dialogTemplate, HWND owner,
+                               DLGPROC proc, LPARAM param);
 BOOL EndDialog(HWND dialog, int result);
 LRESULT DefDlgProc(HWND dialog, UINT msg, WPARAM wParam, LPARAM lParam);
 

@@ -42,28 +42,19 @@ DialogSpec specFromTemplate(const resources::DialogTemplate& t, HWND owner) {
 
 }  // namespace
 
-int runDialog(const DialogSpec& spec, HWND owner, DLGPROC proc, LPARAM param) {
-    registerSystemClasses();
-    // The owner takes no input while the dialog runs, and gets the focus back after.
-    Window* ownerTop = ws().topLevelOf(ws().window(owner));
-    HWND ownerWindow = ownerTop ? ownerTop->handle : HWND{};
-    bool reenableOwner = false;
-    if (ownerWindow && IsWindowEnabled(ownerWindow)) {
-        EnableWindow(ownerWindow, FALSE);
-        reenableOwner = true;
-    }
-    auto restoreOwner = [&] {
-        if (reenableOwner && IsWindow(ownerWindow)) EnableWindow(ownerWindow, TRUE);
-        if (IsWindow(ownerWindow)) SetActiveWindow(ownerWindow);
-    };
+namespace {
 
+// Creates a dialog over `ownerWindow` with its controls in template order, sends
+// WM_INITDIALOG and gives the focus as the dialog asks; {} when the window could
+// not be made or went away meanwhile. The spec's font then belongs to the dialog.
+HWND createDialog(const DialogSpec& spec, HWND ownerWindow, DLGPROC proc, LPARAM param) {
+    registerSystemClasses();
     RECT r = spec.windowRect;
     HWND dialog = CreateWindow(dialogClassName, spec.caption.c_str(), spec.style & ~WS_VISIBLE, r.left, r.top,
                                r.width(), r.height(), ownerWindow, HMENU{}, GetAppInstance(), nullptr);
     if (!dialog) {
         if (spec.ownsFont) DeleteObject(spec.font);
-        restoreOwner();
-        return -1;
+        return HWND{};
     }
     Window* d = ws().window(dialog);
     d->dialog = std::make_unique<DialogState>();
@@ -92,6 +83,34 @@ int runDialog(const DialogSpec& spec, HWND owner, DLGPROC proc, LPARAM param) {
         LRESULT wantFocus = SendMessage(dialog, WM_INITDIALOG, first.toParam(), param);
         if (wantFocus && IsWindow(dialog) && first && IsWindow(first)) setDialogFocus(first);
     }
+    return IsWindow(dialog) ? dialog : HWND{};
+}
+
+HWND topLevelOwner(HWND owner) {
+    Window* ownerTop = ws().topLevelOf(ws().window(owner));
+    return ownerTop ? ownerTop->handle : HWND{};
+}
+
+}  // namespace
+
+int runDialog(const DialogSpec& spec, HWND owner, DLGPROC proc, LPARAM param) {
+    // The owner takes no input while the dialog runs, and gets the focus back after.
+    HWND ownerWindow = topLevelOwner(owner);
+    bool reenableOwner = false;
+    if (ownerWindow && IsWindowEnabled(ownerWindow)) {
+        EnableWindow(ownerWindow, FALSE);
+        reenableOwner = true;
+    }
+    auto restoreOwner = [&] {
+        if (reenableOwner && IsWindow(ownerWindow)) EnableWindow(ownerWindow, TRUE);
+        if (IsWindow(ownerWindow)) SetActiveWindow(ownerWindow);
+    };
+
+    HWND dialog = createDialog(spec, ownerWindow, proc, param);
+    if (!dialog) {
+        restoreOwner();
+        return -1;
+    }
     DialogState* state = dialogState(dialog);
     if (state && !state->ended) {
         ShowWindow(dialog, SW_SHOW);
@@ -102,6 +121,12 @@ int runDialog(const DialogSpec& spec, HWND owner, DLGPROC proc, LPARAM param) {
     restoreOwner();
     DestroyWindow(dialog);
     return result;
+}
+
+HWND createModelessDialog(const DialogSpec& spec, HWND owner, DLGPROC proc, LPARAM param) {
+    HWND dialog = createDialog(spec, topLevelOwner(owner), proc, param);
+    if (dialog) ShowWindow(dialog, SW_SHOW);
+    return dialog;
 }
 
 }  // namespace user
@@ -177,6 +202,16 @@ int DialogBoxParam(HINSTANCE, int templateId, HWND owner, DLGPROC proc, LPARAM p
     const resources::DialogTemplate* t = resources::findDialog(templateId);
     if (!t) return -1;
     return user::runDialog(user::specFromTemplate(*t, owner), owner, proc, param);
+}
+
+int DialogBoxIndirectParam(HINSTANCE, const resources::DialogTemplate& t, HWND owner, DLGPROC proc,
+                           LPARAM param) {
+    return user::runDialog(user::specFromTemplate(t, owner), owner, proc, param);
+}
+
+HWND CreateDialogIndirectParam(HINSTANCE, const resources::DialogTemplate& t, HWND owner, DLGPROC proc,
+                               LPARAM param) {
+    return user::createModelessDialog(user::specFromTemplate(t, owner), owner, proc, param);
 }
 
 BOOL EndDialog(HWND dialog, int result) {

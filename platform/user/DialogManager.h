@@ -67,5 +67,7 @@ struct DialogSpec {
 };
 // Creates the dialog and runs it modally over `owner`; returns EndDialog's result.
 int runDialog(const DialogSpec& spec, HWND owner, DLGPROC proc, LPARAM param);
+// Creates and shows the dialog over `owner` and returns at once; {} on failure.
+HWND createModelessDialog(const DialogSpec& spec, HWND owner, DLGPROC proc, LPARAM param);
 
 }  // namespace user

@@ -94,6 +94,18 @@ inline constexpr WORD EN_KILLFOCUS = 0x0200;
 inline constexpr WORD EN_CHANGE = 0x0300;
 inline constexpr WORD EN_UPDATE = 0x0400;
 
+// List box messages and notifications.
+inline constexpr UINT LB_ADDSTRING = WM_USER + 1;  // lParam: const char*; result: the index
+inline constexpr UINT LB_RESETCONTENT = WM_USER + 5;
+inline constexpr UINT LB_SETCURSEL = WM_USER + 7;  // wParam: index, -1 for none
+inline constexpr UINT LB_GETCURSEL = WM_USER + 9;
+inline constexpr UINT LB_GETTEXT = WM_USER + 10;     // wParam: index, lParam: char* large enough
+inline constexpr UINT LB_GETTEXTLEN = WM_USER + 11;  // wParam: index
+inline constexpr UINT LB_GETCOUNT = WM_USER + 12;
+inline constexpr LRESULT LB_ERR = -1;
+inline constexpr WORD LBN_SELCHANGE = 1;
+inline constexpr WORD LBN_DBLCLK = 2;
+
 // Static control messages.
 inline constexpr UINT STM_SETICON = WM_USER + 0;  // wParam: HICON
 inline constexpr UINT STM_GETICON = WM_USER + 1;
@@ -160,6 +172,8 @@ inline constexpr DWORD ES_MULTILINE = 0x0004;
 inline constexpr DWORD ES_AUTOHSCROLL = 0x0080;
 inline constexpr DWORD ES_NOHIDESEL = 0x0100;
 inline constexpr DWORD ES_READONLY = 0x0800;
+
+inline constexpr DWORD LBS_NOTIFY = 0x0001;
 
 inline constexpr DWORD BS_TYPEMASK = 0x0F;  // the button's kind, below
 inline constexpr DWORD BS_PUSHBUTTON = 0x00;
@@ -255,6 +269,11 @@ BOOL IsWindow(HWND hwnd);
 
 LRESULT SendMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 BOOL PostMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
+// Carries out what waits now (posted messages, due timers, input that has arrived,
+// painting) and returns without waiting for more: the loop of a long task that must
+// keep its windows alive, such as a print job's abort procedure. TRUE when there
+// was something.
+BOOL DispatchWaitingMessages();
 LRESULT DefWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 LRESULT CallWindowProc(WNDPROC proc, HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 // A control's notification: WM_COMMAND(id, MAKELPARAM(control, code)) to its parent,

@@ -45,5 +45,6 @@ void registerSystemClasses() {
     registerStaticControl();
     registerEditControl();
     registerButtonControl();
+    registerListBoxControl();
     user::registerDialogClass();
 }

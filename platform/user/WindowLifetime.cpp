@@ -32,7 +32,9 @@ HWND CreateWindow(const char* className, const char* windowName, DWORD style, in
     Window& made = ws().add(std::move(w));
     HWND h = made.handle;
     ++cls->liveWindows;
-    if (parentWindow) parentWindow->children.push_back(h);
+    // An owned top-level window is no child of its owner: walks of the owner's
+    // children (EnumChildWindows, GetDlgItem, printing) never meet it.
+    if (parentWindow && (style & WS_CHILD)) parentWindow->children.push_back(h);
 
     CREATESTRUCT cs;
     cs.lpCreateParams = param;
@@ -77,6 +79,11 @@ BOOL DestroyWindow(HWND hwnd) {
     if (Window* again = ws().window(hwnd)) {
         std::vector<HWND> children = again->children;
         for (HWND c : children) DestroyWindow(c);
+    }
+    // Owned windows go with their owner.
+    for (HWND t : ws().topLevels()) {
+        Window* owned = ws().window(t);
+        if (owned && owned->owner == hwnd) DestroyWindow(t);
     }
     SendMessage(hwnd, WM_NCDESTROY, 0, 0);
     w = ws().window(hwnd);

@@ -27,6 +27,8 @@ BOOL PostMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     return TRUE;
 }
 
+BOOL DispatchWaitingMessages() { return ws().dispatchWaiting() ? TRUE : FALSE; }
+
 LRESULT DefWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     Window* w = ws().window(hwnd);
     if (!w) return 0;

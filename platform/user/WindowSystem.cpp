@@ -356,6 +356,24 @@ void WindowSystem::pumpOnce(HWND modalDialog) {
     if (backend().waitEvent(e, timeout)) handleEvent(e, modalDialog);
 }
 
+bool WindowSystem::dispatchWaiting() {
+    bool any = false;
+    // Timers are looked at once, so a timer of 0 ms cannot keep this from returning.
+    deliverTimers();
+    for (;;) {
+        if (dispatchPosted()) {
+            any = true;
+            continue;
+        }
+        BackendEvent e;
+        if (!backend().pollEvent(e)) break;
+        handleEvent(e, active_);
+        any = true;
+    }
+    paintAll();
+    return any;
+}
+
 int WindowSystem::runModalLoop(HWND dialog) {
     for (;;) {
         Window* w = window(dialog);

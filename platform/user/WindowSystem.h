@@ -88,6 +88,9 @@ public:
     // One round of the loop: posted messages, timers, painting, then input.
     void pumpOnce(HWND modalDialog);
     int runModalLoop(HWND dialog);
+    // What is waiting now (posted messages, due timers, input already arrived, then
+    // painting), without waiting for more; true when there was something.
+    bool dispatchWaiting();
     void handleEvent(const BackendEvent& e, HWND modalDialog);
 
     // Timers.

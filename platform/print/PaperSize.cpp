@@ -1,0 +1,69 @@
+#include "platform/print/PaperSize.h"
+
+#include <langinfo.h>
+#include <locale.h>
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <fstream>
+
+namespace {
+
+constexpr std::array<PaperSize, 3> kPapers{{
+    {"A4", "iso_a4_210x297mm", 210 / 25.4, 297 / 25.4},
+    {"Letter", "na_letter_8.5x11in", 8.5, 11},
+    {"Legal", "na_legal_8.5x14in", 8.5, 14},
+}};
+
+bool equalNoCase(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+// The width of the locale's paper in millimetres, 0 when the locale says nothing.
+int localePaperWidth() {
+    locale_t locale = newlocale(LC_PAPER_MASK, "", nullptr);
+    if (!locale) return 0;
+    // glibc answers the paper's measures as integers in the pointer's bits.
+    const auto width =
+        static_cast<int>(reinterpret_cast<std::intptr_t>(nl_langinfo_l(_NL_PAPER_WIDTH, locale)));
+    freelocale(locale);
+    return width;
+}
+
+}  // namespace
+
+std::span<const PaperSize> PaperSize::all() { return kPapers; }
+const PaperSize& PaperSize::a4() { return kPapers[0]; }
+const PaperSize& PaperSize::letter() { return kPapers[1]; }
+
+const PaperSize* PaperSize::fromMediaName(std::string_view media) {
+    for (const PaperSize& p : kPapers) {
+        if (equalNoCase(media, p.pwgName) || equalNoCase(media, p.name)) return &p;
+    }
+    return nullptr;
+}
+
+const PaperSize* PaperSize::fromSystemName(std::string_view name) {
+    for (const PaperSize& p : kPapers) {
+        if (equalNoCase(name, p.name)) return &p;
+    }
+    return nullptr;
+}
+
+const PaperSize& PaperSize::systemDefault(const std::string& papersizeFile) {
+    std::ifstream in(papersizeFile);
+    std::string line;
+    while (in && std::getline(in, line)) {
+        const size_t start = line.find_first_not_of(" \t");
+        if (start == std::string::npos || line[start] == '#') continue;
+        const size_t end = line.find_first_of(" \t\r", start);
+        if (const PaperSize* p = fromSystemName(line.substr(start, end - start))) return *p;
+        break;
+    }
+    const int width = localePaperWidth();
+    return width == 216 ? letter() : a4();
+}

@@ -1,0 +1,136 @@
+#include "CupsServer.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <signal.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <thread>
+
+namespace {
+
+int freePort() {
+    const int s = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof a;
+    int port = 0;
+    if (bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 &&
+        getsockname(s, reinterpret_cast<sockaddr*>(&a), &length) == 0) {
+        port = ntohs(a.sin_port);
+    }
+    close(s);
+    return port;
+}
+
+bool answers(int port) {
+    const int s = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_port = htons(static_cast<uint16_t>(port));
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    const bool ok = connect(s, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0;
+    close(s);
+    return ok;
+}
+
+}  // namespace
+
+CupsServer::CupsServer()
+    : root_(std::filesystem::temp_directory_path() / ("sumpad-cups-" + std::to_string(getpid()))),
+      port_(freePort()) {
+    namespace fs = std::filesystem;
+    if (!fs::exists("/usr/sbin/cupsd")) {
+        error_ = "/usr/sbin/cupsd is not installed";
+        return;
+    }
+    fs::remove_all(root_);
+    for (const char* dir : {"spool", "cache", "state", "logs", "out"}) fs::create_directories(root_ / dir);
+    // The printer's device runs as the server's unprivileged user.
+    fs::permissions(root_ / "out", fs::perms::all);
+    // The server's programs are the system's, but for one backend of our own,
+    // "keepfile", which writes the job as it comes into the file its URI names.
+    fs::create_directories(root_ / "bin" / "backend");
+    for (const char* dir : {"cgi-bin", "daemon", "driver", "filter", "monitor", "notifier"}) {
+        std::error_code ignored;
+        fs::create_directory_symlink(fs::path("/usr/lib/cups") / dir, root_ / "bin" / dir, ignored);
+    }
+    const fs::path backend = root_ / "bin" / "backend" / "keepfile";
+    std::ofstream(backend) << "#!/bin/sh\n"
+                              "[ $# -eq 0 ] && exit 0\n"
+                              "out=\"${DEVICE_URI#keepfile:}\"\n"
+                              "if [ $# -ge 6 ]; then cat \"$6\" > \"$out\"; else cat > \"$out\"; fi\n";
+    fs::permissions(backend, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                 fs::perms::others_read | fs::perms::others_exec);
+    for (const fs::path& p : {root_, root_ / "bin", root_ / "bin" / "backend"}) {
+        fs::permissions(p, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                               fs::perms::others_read | fs::perms::others_exec);
+    }
+    std::ofstream(root_ / "cupsd.conf")
+        << "Listen 127.0.0.1:" << port_ << "\n"
+        << "LogLevel warn\nBrowsing No\nWebInterface No\nDefaultAuthType None\n"
+           "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
+           "<Location /admin>\n  Order allow,deny\n  Allow all\n</Location>\n"
+           "<Policy default>\n  <Limit All>\n    Order deny,allow\n  </Limit>\n"
+           "</Policy>\n";
+    const std::string r = root_.string();
+    std::ofstream(root_ / "cups-files.conf")
+        << "ServerRoot " << r << "\nRequestRoot " << r << "/spool\nCacheDir " << r << "/cache\nStateDir " << r
+        << "/state\nTempDir " << r << "/spool\nErrorLog " << r << "/logs/error_log\nAccessLog " << r
+        << "/logs/access_log\nPageLog " << r << "/logs/page_log\nServerBin " << r << "/bin\nPrintcap " << r
+        << "/printcap\nSystemGroup root\n";
+    pid_ = fork();
+    if (pid_ == 0) {
+        const std::string conf = r + "/cupsd.conf";
+        const std::string files = r + "/cups-files.conf";
+        execl("/usr/sbin/cupsd", "cupsd", "-f", "-c", conf.c_str(), "-s", files.c_str(),
+              static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!answers(port_)) {
+        int status;
+        if (waitpid(pid_, &status, WNOHANG) == pid_) {
+            pid_ = 0;
+            error_ = "cupsd ended at start; see " + r + "/logs/error_log";
+            return;
+        }
+        if (std::chrono::steady_clock::now() > deadline) {
+            error_ = "cupsd did not answer within 20 seconds";
+            return;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    if (!admin(std::string("lpadmin -p ") + printer + " -E -v keepfile:" + output().string() + " -m raw") ||
+        !admin(std::string("lpadmin -d ") + printer)) {
+        error_ = "lpadmin could not add the printer";
+    }
+}
+
+CupsServer::~CupsServer() {
+    if (pid_ > 0) {
+        kill(pid_, SIGTERM);
+        int status;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (waitpid(pid_, &status, WNOHANG) != pid_) {
+            if (std::chrono::steady_clock::now() > deadline) {
+                kill(pid_, SIGKILL);
+                waitpid(pid_, &status, 0);
+                break;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    }
+    std::filesystem::remove_all(root_);
+}
+
+bool CupsServer::admin(const std::string& arguments) const {
+    const std::string command = "CUPS_SERVER=" + address() + " timeout 20 " + arguments + " >/dev/null 2>&1";
+    return std::system(command.c_str()) == 0;
+}

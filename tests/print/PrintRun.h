@@ -1,0 +1,68 @@
+// Runs the printing test worksheet in process on the headless screen, with the
+// application object, its strings and icons, a fresh Windows directory and a fresh
+// home folder (the print dialog's documents folder). Steps run whenever the
+// application waits for input, whichever window is on top: the worksheet, the
+// print dialog or a message box. The print server is the one named by
+// `cupsServer`; by default an address where none listens. The screen has
+// `pixelsPerInch`.
+#pragma once
+
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "PrintSheet.h"
+#include "platform/backend/headless/HeadlessBackend.h"
+#include "platform/framework/CWinApp.h"
+#include "platform/user/User.h"
+
+class PrintRun {
+public:
+    explicit PrintRun(const std::string& cupsServer = "127.0.0.1:9", int pixelsPerInch = 96);
+    ~PrintRun();
+    PrintRun(const PrintRun&) = delete;
+    PrintRun& operator=(const PrintRun&) = delete;
+
+    const std::filesystem::path& home() const { return home_; }
+    // The default file of the print dialog for the test worksheet.
+    std::filesystem::path defaultPdf() const;
+
+    PrintRun& then(std::function<void()> step);
+    // DoModal of the worksheet; every step must have run when it ends.
+    int run(printsheet::PrintSheet& sheet);
+
+    // The window on top and its controls.
+    HWND top() const;
+    HWND item(int id) const { return GetDlgItem(top(), id); }
+    std::string text(int id) const { return GetWindowText(item(id)); }
+    std::string caption() const { return GetWindowText(top()); }
+    // The text of the message box on top ("" when the top is no message box).
+    std::string boxText() const { return text(-1); }
+    int focusId() const { return GetDlgCtrlID(GetFocus()); }
+
+    // Input, queued; it arrives before the next step runs.
+    void key(int virtualKey, unsigned modifiers = 0);
+    void type(const std::string& text);
+    void click(int id);
+    void clickAt(POINT screen);
+    // Replaces the whole text of the edit control `id` of the window on top.
+    void retype(int id, const std::string& text);
+
+    // Prints with the print dialog's choices as they stand, into `file` (PDF file).
+    void printTo(const std::filesystem::path& file);
+
+    Pixmap shot() const;
+
+private:
+    void onIdle();
+
+    HeadlessBackend* backend_ = nullptr;
+    std::filesystem::path windir_;
+    std::filesystem::path home_;
+    std::string oldHome_;
+    CWinApp app_;
+    std::deque<std::function<void()>> steps_;
+    bool running_ = false;
+};

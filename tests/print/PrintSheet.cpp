@@ -1,0 +1,91 @@
+#include "PrintSheet.h"
+
+#include "res/ResourceTables.h"
+#include "res/WorksheetControls.h"
+
+namespace printsheet {
+
+namespace {
+
+using resources::DialogItem;
+
+constexpr DWORD kInput = WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_RIGHT | ES_MULTILINE;
+constexpr DWORD kOutput = WS_CHILD | WS_VISIBLE | WS_DISABLED | ES_RIGHT | ES_MULTILINE;
+constexpr DWORD kText = WS_CHILD | WS_VISIBLE | SS_LEFT;
+
+constexpr DialogItem kItems[] = {
+    {"static", kIcon, "#4001", 7, 2, 18, 20, WS_CHILD | WS_VISIBLE | SS_ICON},
+    {"static", kTitle, kTitleText, 25, 3, 179, 14, kText},
+    {"static", -1, "Business miles", 7, 30, 90, 8, kText},
+    {"edit", kAmount, "", 105, 30, 60, 8, kInput},
+    {"Bevel", -1, "User1", 102, 27, 66, 14, WS_CHILD | WS_VISIBLE},
+    {"button", kHelpButton, "?", 171, 29, 9, 9, WS_CHILD | WS_VISIBLE},
+    {"static", -1, "Rate per mile", 7, 45, 90, 8, kText},
+    {"edit", kRate, "", 105, 45, 60, 8, kInput},
+    {"Bevel", -1, "User1", 102, 42, 66, 14, WS_CHILD | WS_VISIBLE},
+    {"static", kRedLabel, "Deduction", 7, 65, 90, 8, kText},
+    {"edit", kResult, "", 105, 65, 60, 8, kOutput},
+    {"Bevel", -1, "User1", 101, 61, 68, 16, WS_CHILD | WS_VISIBLE},
+    {"LWwsText", kMarkup, "Keep a <@mileage log@> for the year", 7, 85, 200, 10, WS_CHILD | WS_VISIBLE},
+    {"LWwsCheck", kCheck, "Self-employed", 7, 100, 90, 10, WS_CHILD | WS_VISIBLE | WS_TABSTOP},
+    {"static", kWarning, kWarningText, 7, 120, 200, 8, WS_CHILD | SS_LEFT},
+    res::worksheetOkButton,
+    res::worksheetPrintButton,
+    res::worksheetDoneButton,
+};
+
+constexpr resources::DialogTemplate kTemplates[] = {
+    {kTemplate, kCaption, res::worksheetStyle, 0, 0, res::worksheetWidth, res::worksheetHeight,
+     res::worksheetPointSize, res::worksheetFaceName, kItems},
+};
+
+}  // namespace
+
+const resources::ResourceTable& resourcesWithPrintSheet() {
+    static const resources::ResourceTable table{res::stringTable(), kTemplates, res::iconTable()};
+    return table;
+}
+
+PrintSheet::PrintSheet() : WorksheetDialog(kTemplate, nullptr) {
+    bindField(amount, FigureKind::Plain, kAmount, "PrintTestMiles", 250);
+    bindField(rate, FigureKind::Currency, kRate, "PrintTestRate", 0.56);
+    iconId = 2;
+    addRedLabel(kRedLabel);
+}
+
+const MessageMap* PrintSheet::GetMessageMap() const {
+    static constexpr MessageMapEntry entries[] = {
+        onNotify<&PrintSheet::onFieldFocus>(EN_SETFOCUS, kAmount, kRate),
+        onNotify<&PrintSheet::onFieldBlur>(EN_KILLFOCUS, kAmount, kRate),
+        onCommand<&PrintSheet::onHelpButton>(kHelpButton),
+    };
+    static constexpr MessageMap map{&WorksheetDialog::messageMap, entries};
+    return &map;
+}
+
+BOOL PrintSheet::OnInitDialog() {
+    WorksheetDialog::OnInitDialog();
+    setControlFont(kTitle, fontTitle);
+    recalculate(0);
+    return TRUE;
+}
+
+BOOL PrintSheet::recalculate(int controlId) {
+    const BOOL accepted = WorksheetDialog::recalculate(controlId);
+    char text[64] = {};
+    if (amount.isOk() && rate.isOk()) Figure(amount.value * rate.value).format(text, sizeof text, 0);
+    SetDlgItemText(kResult, text);
+    if (amount.status == FigureStatus::Ok && amount.value > kWarningAbove) {
+        showControl(kWarning);
+    } else {
+        hideControl(kWarning);
+    }
+    return accepted;
+}
+
+void PrintSheet::printContents(HDC dc, CPrintInfo* printInfo) {
+    ++printCount;
+    WorksheetDialog::printContents(dc, printInfo);
+}
+
+}  // namespace printsheet

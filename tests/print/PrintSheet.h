@@ -1,0 +1,56 @@
+// A worksheet of the printing tests' own, with one control of every kind that
+// printing treats by its own rule: the icon, a title in a large font, labels, an
+// input and a disabled result in bevels, a "?" button, a highlight label with a red
+// passage, a check box, and a warning that shows only for amounts above 1,000.
+// Its caption is long enough to be cut as a job name.
+#pragma once
+
+#include "figures/Figure.h"
+#include "platform/resources/Resources.h"
+#include "worksheet/WorksheetDialog.h"
+
+namespace printsheet {
+
+inline constexpr int kTemplate = 950;
+inline constexpr int kIcon = 1000;
+inline constexpr int kTitle = 1007;
+inline constexpr int kAmount = 1001;
+inline constexpr int kRate = 1002;
+inline constexpr int kResult = 1010;
+inline constexpr int kMarkup = 1030;
+inline constexpr int kCheck = 1040;
+inline constexpr int kWarning = 1050;
+inline constexpr int kRedLabel = 1031;
+inline constexpr int kHelpButton = 1021;
+
+inline constexpr char kCaption[] = "How to Maximize Your Car Expense Deduction";
+inline constexpr char kJobName[] = "How to Maximize Your Car Expens";
+inline constexpr char kTitleText[] = "Mileage Worksheet";
+inline constexpr char kWarningText[] = "Warning: the amount is very large.";
+inline constexpr double kWarningAbove = 1000;
+
+// The application's strings and icons with this template.
+const resources::ResourceTable& resourcesWithPrintSheet();
+
+class PrintSheet : public WorksheetDialog {
+public:
+    PrintSheet();
+
+    BOOL OnInitDialog() override;
+    BOOL recalculate(int controlId) override;
+    const MessageMap* GetMessageMap() const override;
+
+    using WorksheetDialog::lastFieldId;
+    using WorksheetDialog::printDC;
+
+    Figure amount;
+    Figure rate;
+    int printCount = 0;  // calls of printContents
+
+    void printContents(HDC dc, CPrintInfo* printInfo) override;
+
+private:
+    void onHelpButton() {}
+};
+
+}  // namespace printsheet
