@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xkb-data x11-xkb-utils xdotool
   libcups2-dev cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils
+  dpkg-dev file lintian appstream desktop-file-utils
 )
 
 missing=()

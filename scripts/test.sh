@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything with warnings as errors and runs
-# every test (a build without any fails); then runs the tests once more in a build with the address and
-# undefined-behaviour sanitizers.
+# every test (a build without any fails); builds the Debian package and tries it
+# on this machine (installed, run, removed); then runs the tests once more in a
+# build with the address and undefined-behaviour sanitizers.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -10,6 +11,9 @@ jobs="$(nproc)"
 cmake -S . -B build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSUMPAD_WERROR=ON
 cmake --build build-test -j"$jobs"
 ctest --test-dir build-test --no-tests=error --output-on-failure --timeout 300 -j"$jobs"
+
+# The Debian package: built, checked, installed, run and removed again.
+bash scripts/test-package.sh
 
 cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DSUMPAD_WERROR=ON -DSUMPAD_SANITIZE=ON -DSUMPAD_BENCH=OFF
 cmake --build build-sanitize -j"$jobs"

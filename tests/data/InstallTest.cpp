@@ -1,5 +1,6 @@
 // What `cmake --install` puts on a desktop: the two programs, the menu entry
-// with one action per worksheet, the icon in the theme's folders, the manual.
+// with one action per worksheet, the icon in the theme's folders, the manual,
+// the copyright and changelog, the software centre's entry.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <sys/stat.h>
@@ -8,9 +9,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
+#include <regex>
+#include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -120,20 +125,117 @@ TEST_F(InstallTest, IconsAreInTheThemeAtEachSizeWithTransparency) {
 }
 
 TEST_F(InstallTest, ManualListsTheWordsTheFilesAndTheRunner) {
-    const std::string page = readText(*prefix_ / "share" / "man" / "man1" / "sumpad.1");
+    // Compressed, as man reads it; the runner's name opens the same page.
+    const fs::path man1 = *prefix_ / "share" / "man" / "man1";
+    ASSERT_TRUE(fs::is_symlink(man1 / "sumpad-script.1.gz"));
+    EXPECT_EQ(fs::read_symlink(man1 / "sumpad-script.1.gz"), "sumpad.1.gz");
+    const fs::path source = *prefix_ / "sumpad.1";
+    ASSERT_EQ(
+        std::system(
+            ("gzip -dc \"" + (man1 / "sumpad.1.gz").string() + "\" > \"" + source.string() + "\"").c_str()),
+        0);
+    const std::string page = readText(source);
     ASSERT_FALSE(page.empty());
-    for (const char* text :
-         {".TH SUMPAD 1", ".B growth", ".B discounting", ".B auto", ".B splitting", ".B breakeven", ".B all",
-          ".BR about", "WIN.INI", "SUMPAD.INI", "sumpad\\-script", "LastCommand"}) {
+    for (const char* text : {".TH SUMPAD 1", "sumpad, sumpad\\-script \\- ", ".B growth", ".B discounting",
+                             ".B auto", ".B splitting", ".B breakeven", ".B all", ".BR about", "WIN.INI",
+                             "SUMPAD.INI", "sumpad\\-script", "LastCommand"}) {
         EXPECT_NE(page.find(text), std::string::npos) << text;
     }
     // The page renders without a warning of the formatter.
     const fs::path warnings = *prefix_ / "groff.log";
-    const std::string command = "groff -man -ww -z \"" + (*prefix_ / "share/man/man1/sumpad.1").string() +
-                                "\" 2>\"" + warnings.string() + "\"";
+    const std::string command =
+        "groff -man -ww -z \"" + source.string() + "\" 2>\"" + warnings.string() + "\"";
     if (std::system("command -v groff >/dev/null") != 0) GTEST_SKIP() << "groff is not installed";
     EXPECT_EQ(std::system(command.c_str()), 0);
     EXPECT_EQ(readText(warnings), "");
+}
+
+TEST_F(InstallTest, DocumentsHoldTheCopyrightAndTheChangelogOfThisVersion) {
+    const fs::path doc = *prefix_ / "share" / "doc" / "sumpad";
+    const std::string copyright = readText(doc / "copyright");
+    EXPECT_EQ(
+        copyright.rfind("Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n", 0),
+        0u);
+    EXPECT_NE(copyright.find("\nCopyright: 2026 Sumpad developers\n"), std::string::npos);
+    const fs::path changelog = *prefix_ / "changelog";
+    ASSERT_EQ(
+        std::system(("gzip -dc \"" + (doc / "changelog.gz").string() + "\" > \"" + changelog.string() + "\"")
+                        .c_str()),
+        0);
+    EXPECT_EQ(readText(changelog).rfind(std::string("sumpad (") + SUMPAD_VERSION + ") ", 0), 0u);
+}
+
+// The software centre's entry names the menu entry it launches and shows the
+// pictures of docs/, at their sizes, under one web address.
+TEST_F(InstallTest, SoftwareCentreEntryLaunchesTheMenuEntryAndShowsThePicturesOfDocs) {
+    const fs::path metainfoDir = *prefix_ / "share" / "metainfo";
+    std::vector<fs::path> entries;
+    for (const auto& file : fs::directory_iterator(metainfoDir)) entries.push_back(file.path());
+    ASSERT_EQ(entries.size(), 1u);
+    const std::string entry = readText(entries[0]);
+    const std::smatch id = [&entry] {
+        std::smatch match;
+        std::regex_search(entry, match, std::regex("<id>([^<]+)</id>"));
+        return match;
+    }();
+    ASSERT_FALSE(id.empty());
+    EXPECT_EQ(entries[0].filename(), id[1].str() + ".metainfo.xml");
+
+    EXPECT_NE(entry.find("<launchable type=\"desktop-id\">sumpad.desktop</launchable>"), std::string::npos);
+    EXPECT_TRUE(fs::exists(*prefix_ / "share" / "applications" / "sumpad.desktop"));
+    EXPECT_NE(entry.find("<content_rating type=\"oars-1.1\"/>"), std::string::npos);
+    EXPECT_NE(entry.find("<metadata_license>FSFAP</metadata_license>"), std::string::npos);
+    EXPECT_TRUE(std::regex_search(entry, std::regex(std::string("<release version=\"") + SUMPAD_VERSION +
+                                                    "\" date=\"\\d{4}-\\d{2}-\\d{2}\"/>")))
+        << "the changelog's newest release";
+    const std::regex question("<li>[^<]+\\?</li>");
+    EXPECT_EQ(
+        std::distance(std::sregex_iterator(entry.begin(), entry.end(), question), std::sregex_iterator()), 5);
+
+    const std::regex image(
+        "<image type=\"source\" width=\"(\\d+)\" height=\"(\\d+)\">(https?://[^<]+/)([^/<]+)</image>");
+    std::set<std::string> bases;
+    int pictures = 0;
+    for (auto it = std::sregex_iterator(entry.begin(), entry.end(), image); it != std::sregex_iterator();
+         ++it) {
+        const std::smatch& m = *it;
+        bases.insert(m[3].str());
+        const std::string png = readText(fs::path(SOURCE_DIR) / "docs" / m[4].str());
+        ASSERT_GT(png.size(), 24u) << m[4];
+        auto big = [&png](size_t at) {
+            std::uint32_t v = 0;
+            for (size_t i = 0; i < 4; ++i) v = v << 8 | static_cast<unsigned char>(png[at + i]);
+            return v;
+        };
+        EXPECT_EQ(std::to_string(big(16)), m[1].str()) << m[4];
+        EXPECT_EQ(std::to_string(big(20)), m[2].str()) << m[4];
+        ++pictures;
+    }
+    EXPECT_GT(pictures, 0);
+    const std::regex screenshot("<screenshot[ >]");
+    EXPECT_EQ(
+        std::distance(std::sregex_iterator(entry.begin(), entry.end(), screenshot), std::sregex_iterator()),
+        pictures)
+        << "each screenshot is one picture of docs/";
+    EXPECT_EQ(bases.size(), 1u);
+
+    // The validators of the desktop agree, where they are installed.
+    if (std::system("command -v appstreamcli >/dev/null && command -v desktop-file-validate >/dev/null") !=
+        0) {
+        GTEST_SKIP() << "appstreamcli or desktop-file-validate is not installed";
+    }
+    const fs::path log = *prefix_ / "validate.log";
+    EXPECT_EQ(std::system(("appstreamcli validate --no-net \"" + entries[0].string() + "\" > \"" +
+                           log.string() + "\" 2>&1")
+                              .c_str()),
+              0)
+        << readText(log);
+    EXPECT_EQ(std::system(("desktop-file-validate \"" +
+                           (*prefix_ / "share" / "applications" / "sumpad.desktop").string() + "\" > \"" +
+                           log.string() + "\" 2>&1")
+                              .c_str()),
+              0)
+        << readText(log);
 }
 
 }  // namespace
