@@ -25,9 +25,10 @@ set(SUMPAD_PACKAGE_MAINTAINER "Sumpad developers <developers@sumpad.invalid>"
     CACHE STRING "Maintainer field of the Debian package")
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${SUMPAD_PACKAGE_MAINTAINER})
 # The libraries come from the programs (dpkg-shlibdeps); the faces the dialogs
-# ask for by name ("Arial", "Times New Roman") are Liberation's.
+# ask for by name ("Arial", "Times New Roman") are Liberation's. The CUPS library
+# is loaded only when printing (CupsLibrary), so dpkg-shlibdeps does not see it.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-liberation2)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, libcups2t64 | libcups2")
 
 # Directories the installation creates get the usual mode, whatever the umask.
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS

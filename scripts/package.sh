@@ -17,7 +17,9 @@ export CXXFLAGS LDFLAGS
 
 # A fresh folder, so that the flags above are the ones the build uses.
 rm -rf "$build"
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DSUMPAD_TESTS=OFF -DSUMPAD_BENCH=OFF "$@"
+# Debian ships one copy of each library: the package links the shared ones.
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DSUMPAD_TESTS=OFF -DSUMPAD_BENCH=OFF \
+  -DSUMPAD_STATIC_DRAWING=OFF "$@"
 cmake --build "$build" -j"${JOBS:-$(nproc)}"
 (cd "$build" && cpack -G DEB)
 

@@ -2,7 +2,11 @@
 // private Xvfb, and its peak memory, beside the same figures for the smallest
 // SDL2 program that opens one window and paints it once.
 //
-//   bench_desktop_first_frame [RUNS]
+//   bench_desktop_first_frame [RUNS] [BEFORE]
+//
+// for the About box and for the growth worksheet. BEFORE is a sumpad linked against
+// the shared libraries; it shows the About box with the system's fontconfig
+// configuration, as the program did before it had one of its own.
 //
 // The first painted frame is seen from outside, as a user would see it: the
 // bench looks at the X server every millisecond for a window of that title and
@@ -21,6 +25,7 @@
 #include <thread>
 #include <vector>
 
+#include "bench/table/BenchTable.h"
 #include "tests/desktop/kit/ChildProcess.h"
 #include "tests/desktop/kit/XDisplayProbe.h"
 #include "tests/desktop/kit/XvfbServer.h"
@@ -35,6 +40,7 @@ struct Program {
     const char* title;
     std::vector<double> millis;
     std::vector<long> peakKiB;
+    std::vector<std::pair<std::string, std::string>> environment;
 };
 
 bool painted(const XDisplayProbe::Image& image) {
@@ -42,19 +48,27 @@ bool painted(const XDisplayProbe::Image& image) {
     return !image.pixels.empty() && face * 2 > static_cast<long>(image.pixels.size());
 }
 
-// One run: milliseconds to the first painted frame and peak KiB, or nothing.
-std::optional<std::pair<double, long>> measure(XDisplayProbe& probe, const Program& program,
-                                               const std::filesystem::path& home) {
+struct Run {
+    double millis = 0;
+    long peakKiB = 0;
+    int width = 0;  // of the window
+    int height = 0;
+};
+
+// One run: milliseconds to the first painted frame, peak KiB and the window's size.
+std::optional<Run> measure(XDisplayProbe& probe, const Program& program, const std::filesystem::path& home) {
     ChildProcess::Options options;
-    options.environment = {{"XDG_CONFIG_HOME", home.string()}};
+    options.environment = program.environment;
+    options.environment.emplace_back("XDG_CONFIG_HOME", home.string());
     const auto start = std::chrono::steady_clock::now();
     ChildProcess child(program.argv, options);
     const auto end = start + 10s;
     std::optional<double> millis;
     XDisplayProbe::WindowId window = 0;
+    XDisplayProbe::Image shown;
     while (!millis && std::chrono::steady_clock::now() < end) {
         if (window == 0) window = probe.findWindow(program.title, 0ms);
-        if (window != 0 && painted(probe.image(window))) {
+        if (window != 0 && painted(shown = probe.image(window))) {
             millis =
                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
             break;
@@ -71,13 +85,61 @@ std::optional<std::pair<double, long>> measure(XDisplayProbe& probe, const Progr
         child.kill(SIGKILL);
         return std::nullopt;
     }
-    return std::pair{*millis, child.peakResidentKiB()};
+    return Run{*millis, child.peakResidentKiB(), shown.width, shown.height};
 }
 
-template <class T>
-T median(std::vector<T> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
+std::vector<double> mebibytes(const Program& p) {
+    std::vector<double> out;
+    for (long kib : p.peakKiB) out.push_back(static_cast<double>(kib) / 1024.0);
+    return out;
+}
+
+// The program and the minimal SDL2 program with a window of the same size, and the
+// program as it was when `before` names it, in turns, so that all see the same
+// machine; then their rows.
+bool compare(XDisplayProbe& probe, const std::filesystem::path& home, const std::string& what,
+             const std::vector<std::string>& argv, const char* title, int runs,
+             const char* before = nullptr) {
+    Program sumpad{"sumpad", argv, title, {}, {}, {}};
+    Program old{"sumpad before", argv, title, {}, {}, {{"FONTCONFIG_FILE", "fonts.conf"}}};
+    if (before) old.argv[0] = before;
+    // A first run that is not counted tells the window's size.
+    const auto first = measure(probe, sumpad, home);
+    if (!first) return false;
+    Program floor{"minimal SDL2",
+                  {MINIMAL_SDL, std::to_string(first->width), std::to_string(first->height)},
+                  "sumpad bench floor",
+                  {},
+                  {},
+                  {}};
+    std::vector<Program*> programs{&sumpad, &floor};
+    if (before) programs.push_back(&old);
+    for (int i = 0; i < runs; ++i) {
+        for (Program* program : programs) {
+            // SDL now and then ends with a late X error of its own; that run is taken again.
+            auto run = measure(probe, *program, home);
+            for (int retry = 0; !run && retry < 2; ++retry) run = measure(probe, *program, home);
+            if (!run) return false;
+            program->millis.push_back(run->millis);
+            program->peakKiB.push_back(run->peakKiB);
+        }
+    }
+    const auto time = [](const Program& p) { return bench::Spread::of(p.millis); };
+    const auto memory = [](const Program& p) { return bench::Spread::of(mebibytes(p)).median; };
+    const std::string floorName = "minimal SDL2 program, one window of the same size";
+    bench::row("desktop, " + what + ": exec to first painted frame (Xvfb)",
+               bench::describe(time(sumpad), "ms"), floorName, bench::describe(time(floor), "ms"),
+               time(sumpad).median / time(floor).median);
+    bench::row("desktop, " + what + ": peak memory", bench::describe(memory(sumpad), "MiB"), floorName,
+               bench::describe(memory(floor), "MiB"), memory(sumpad) / memory(floor));
+    if (!before) return true;
+    const std::string was = "before: shared libraries, system's fontconfig configuration";
+    bench::row("start-up change: desktop, " + what + ", exec to first painted frame",
+               bench::describe(time(sumpad), "ms"), was, bench::describe(time(old), "ms"),
+               time(sumpad).median / time(old).median);
+    bench::row("start-up change: desktop, " + what + ", peak memory", bench::describe(memory(sumpad), "MiB"),
+               was, bench::describe(memory(old), "MiB"), memory(sumpad) / memory(old));
+    return true;
 }
 
 }  // namespace
@@ -88,33 +150,10 @@ int main(int argc, char** argv) {
     XDisplayProbe probe;
     char pattern[] = "/tmp/sumpad-bench-XXXXXX";
     const std::filesystem::path home = mkdtemp(pattern);
-
-    Program programs[] = {
-        {"sumpad", {SUMPAD}, "About LWSUMPAD", {}, {}},
-        {"minimal SDL2", {MINIMAL_SDL, "380", "83"}, "sumpad bench floor", {}, {}},
-    };
-    // Taken in turns, so that both see the same machine.
-    for (int i = 0; i < runs; ++i) {
-        for (Program& program : programs) {
-            auto run = measure(probe, program, home);
-            if (!run) return 1;
-            program.millis.push_back(run->first);
-            program.peakKiB.push_back(run->second);
-        }
-    }
+    const char* before = argc > 2 ? argv[2] : nullptr;
+    const bool measured = compare(probe, home, "About box", {SUMPAD}, "About LWSUMPAD", runs, before) &&
+                          compare(probe, home, "growth worksheet", {SUMPAD, "growth"},
+                                  "How Fast Can Your Business Grow?", runs);
     std::filesystem::remove_all(home);
-
-    std::printf("Exec to first painted frame on Xvfb (%s), %d runs each\n", server.display().c_str(), runs);
-    for (const Program& program : programs) {
-        std::printf("  %-13s median %6.1f ms (fastest %.1f, slowest %.1f), peak memory %.1f MiB\n",
-                    program.name, median(program.millis),
-                    *std::min_element(program.millis.begin(), program.millis.end()),
-                    *std::max_element(program.millis.begin(), program.millis.end()),
-                    static_cast<double>(median(program.peakKiB)) / 1024.0);
-    }
-    std::printf(
-        "  sumpad / minimal SDL2: time x%.2f, memory x%.2f\n",
-        median(programs[0].millis) / median(programs[1].millis),
-        static_cast<double>(median(programs[0].peakKiB)) / static_cast<double>(median(programs[1].peakKiB)));
-    return 0;
+    return measured ? 0 : 1;
 }

@@ -7,10 +7,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "bench/table/BenchTable.h"
 #include "figures/CurrencySettings.h"
 #include "figures/Figure.h"
 #include "figures/FigureInput.h"
@@ -116,7 +118,51 @@ void BM_StrtodFixedText(benchmark::State& state) {
     }
 }
 
+// Keeps the time of every run for the table; prints nothing itself.
+class TableReporter : public benchmark::BenchmarkReporter {
+public:
+    bool ReportContext(const Context&) override { return true; }
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) nanoseconds[run.benchmark_name()] = run.GetAdjustedRealTime();
+    }
+    std::map<std::string, double> nanoseconds;
+};
+
+struct Comparison {
+    const char* benchmark;
+    const char* ours;
+    const char* comparison;
+    const char* theirs;
+};
+constexpr Comparison kComparisons[] = {
+    {"`Figure::format`, currency", "BM_FormatCurrency", "`snprintf(\"%.2f\")`", "BM_SnprintfFixed2"},
+    {"`Figure::format`, percent", "BM_FormatPercent", "`snprintf(\"%.2f\")`", "BM_SnprintfFixed2"},
+    {"`Figure::format`, plain", "BM_FormatPlain", "`snprintf(\"%.2f\")`", "BM_SnprintfFixed2"},
+    {"`parseFigureText`, currency texts", "BM_ParseCurrencyText", "`strtod`", "BM_StrtodFixedText"},
+    {"`parseFigureText`, \"%.2f\" texts", "BM_ParseFixedText", "`strtod`", "BM_StrtodFixedText"},
+};
+
 }  // namespace
+
+// With --benchmark arguments, Google Benchmark's own report; without, the rows of
+// bench/run's table.
+int main(int argc, char** argv) {
+    const bool table = argc == 1;
+    benchmark::Initialize(&argc, argv);
+    if (!table) {
+        benchmark::RunSpecifiedBenchmarks();
+        return 0;
+    }
+    TableReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    for (const Comparison& c : kComparisons) {
+        const double ours = reporter.nanoseconds[c.ours];
+        const double theirs = reporter.nanoseconds[c.theirs];
+        bench::row(c.benchmark, bench::describe(ours, "ns", 0), c.comparison,
+                   bench::describe(theirs, "ns", 0), ours / theirs);
+    }
+    return 0;
+}
 
 BENCHMARK(BM_FormatCurrency);
 BENCHMARK(BM_FormatPercent);

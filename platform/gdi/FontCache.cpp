@@ -1,10 +1,10 @@
 #include "platform/gdi/FontCache.h"
 
-#include <fontconfig/fontconfig.h>
-
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+
+#include "platform/gdi/FontConfiguration.h"
 
 namespace gdi {
 namespace {
@@ -58,13 +58,32 @@ FontCache& FontCache::instance() {
     return cache;
 }
 
-FontCache::FontCache() { FT_Init_FreeType(&library_); }
+FontCache::FontCache() {
+    FontConfiguration::install(families());
+    FT_Init_FreeType(&library_);
+}
 
 FontCache::~FontCache() {
     instances_.clear();
     faces_.clear();
     // cairo may still hold faces in its own cache, and they need the library, so it
     // stays open until the process ends.
+}
+
+std::vector<std::string_view> FontCache::families() {
+    std::vector<std::string_view> families{kDefaultFamily};
+    for (const FaceAlias& alias : kFaceAliases) {
+        if (std::find(families.begin(), families.end(), alias.family) == families.end()) {
+            families.push_back(alias.family);
+        }
+    }
+    return families;
+}
+
+std::vector<std::string_view> FontCache::faceNames() {
+    std::vector<std::string_view> names;
+    for (const FaceAlias& alias : kFaceAliases) names.push_back(alias.faceName);
+    return names;
 }
 
 std::string_view FontCache::familyFor(std::string_view faceName) {
@@ -81,30 +100,10 @@ const FontFace* FontCache::face(std::string_view faceName, bool bold, bool itali
     if (!library_) return nullptr;
 
     std::unique_ptr<FontFace> found;
-    FcPattern* pattern = FcPatternCreate();
-    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
-    FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
-    FcPatternAddInteger(pattern, FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
-    FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
-    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
-    FcDefaultSubstitute(pattern);
-    FcResult result = FcResultNoMatch;
-    if (FcPattern* match = FcFontMatch(nullptr, pattern, &result)) {
-        FcChar8* file = nullptr;
-        int index = 0;
-        int weight = FC_WEIGHT_REGULAR;
-        int slant = FC_SLANT_ROMAN;
-        FcPatternGetInteger(match, FC_INDEX, 0, &index);
-        FcPatternGetInteger(match, FC_WEIGHT, 0, &weight);
-        FcPatternGetInteger(match, FC_SLANT, 0, &slant);
-        if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) {
-            found = FontFace::open(library_, reinterpret_cast<const char*>(file), index,
-                                   bold && weight < FC_WEIGHT_DEMIBOLD, italic && slant == FC_SLANT_ROMAN);
-        }
-        FcPatternDestroy(match);
+    if (auto match = FontConfiguration::match(family, bold, italic)) {
+        found = FontFace::open(library_, match->file, match->index, bold && !match->bold,
+                               italic && !match->italic);
     }
-    FcPatternDestroy(pattern);
-
     const FontFace* face = found.get();
     faces_.emplace(std::move(key), std::move(found));
     return face;

@@ -1,4 +1,4 @@
-// Finds faces through fontconfig by the platform's face names and keeps every face and
+// Finds faces (FontConfiguration) by the platform's face names and keeps every face and
 // every realized size for the life of the process, so each is opened and measured once.
 #pragma once
 
@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <vector>
 
 #include "platform/gdi/FontFace.h"
 #include "platform/gdi/FontInstance.h"
@@ -24,6 +25,9 @@ public:
     // The family looked up for a face name: the platform's faces go to their
     // metric-compatible equivalents, any other name is asked for as it is.
     static std::string_view familyFor(std::string_view faceName);
+    // The platform's face names that have a family of their own, and those families.
+    static std::vector<std::string_view> faceNames();
+    static std::vector<std::string_view> families();
 
     // The best face for a name; nullptr only when fontconfig knows no font at all.
     const FontFace* face(std::string_view faceName, bool bold, bool italic);
