@@ -3,8 +3,10 @@
 #include "app/AboutDialog.h"
 #include "app/UnknownWorksheetDialog.h"
 #include "sheets/BreakEvenWorksheet.h"
+#include "sheets/CarExpenseWorksheet.h"
 #include "sheets/DiscountingWorksheet.h"
 #include "sheets/GrowthWorksheet.h"
+#include "sheets/IncomeSplittingWorksheet.h"
 
 namespace {
 
@@ -30,6 +32,8 @@ const WorksheetWord kWords[] = {
     {"all", runAll},
     {"growth", runDialog<GrowthWorksheet>},
     {"discounting", runDialog<DiscountingWorksheet>},
+    {"auto", runDialog<CarExpenseWorksheet>},
+    {"splitting", runDialog<IncomeSplittingWorksheet>},
     {"breakeven", runDialog<BreakEvenWorksheet>},
     {"about", runDialog<AboutDialog>},
 };

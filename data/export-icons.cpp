@@ -27,6 +27,8 @@ constexpr ThemeIcon kIcons[] = {
     {IDI_BREAKEVEN, "sumpad-breakeven"},
     {IDI_GROWTH, "sumpad-growth"},
     {IDI_DISCOUNTING, "sumpad-discounting"},
+    {IDI_CAR_EXPENSE, "sumpad-auto"},
+    {IDI_INCOME_SPLITTING, "sumpad-splitting"},
 };
 
 struct Picture {

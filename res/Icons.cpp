@@ -204,54 +204,104 @@ constexpr std::string_view discountingRows[] = {
 };
 // clang-format on
 
-// Break-even point worksheet: a chart whose sales line climbs from nothing and
-// crosses the costs line, which starts at the fixed costs; the crossing is marked.
-constexpr std::string_view breakEvenPalette[] = {
-    "k=202020",  // outline
-    "w=FFFFFF",  // paper
-    "s=7F7F7F",  // shadow
-    "b=A9C8EE",  // grid
-    "a=23314F",  // axes
-    "f=8A6D3B",  // fixed costs
-    "r=D83A3A",  // costs
-    "g=2FA84F",  // sales
-    "K=5A4500",  // marker outline
-    "y=F2C200",  // marker
-    "Y=FFF2A0",  // marker highlight
+// Car expense worksheet: a car with a coin, the deduction it earns.
+constexpr std::string_view carExpensePalette[] = {
+    "K=202020",  // outline
+    "r=C8312E",  // body
+    "l=E86A60",  // body highlight
+    "d=7A1A18",  // door line and bumper
+    "b=A9D4F5",  // windows
+    "y=FFE066",  // headlight
+    "o=FF8C1A",  // tail light
+    "k=262626",  // tyres
+    "m=B0B0B0",  // hubs
+    "C=8A6A00",  // coin rim and dollar sign
+    "c=F2C230",  // coin
+    "s=6E6E6E",  // road
+    "w=F0F0F0",  // road marking
 };
 // clang-format off
-constexpr std::string_view breakEvenRows[] = {
+constexpr std::string_view carExpenseRows[] = {
+    "................................",
+    ".........................CCC....",
+    ".......................CCcCcCC..",
+    ".......................CcCCCcC..",
+    "......................CccCccccC.",
+    "......................CcccCcccC.",
+    "......................CccccCccC.",
+    ".......................CcCCCcC..",
+    ".......................CCcCcCC..",
+    ".........KKKKKKKKKKKKK...CCC....",
+    "........KrrrrrrrrrrrrrK.........",
+    "........KbbbbbbrbbbbbrK.........",
+    ".......KrbbbbbbrbbbbbrrK........",
+    ".......KbbbbbbbrbbbbbbrK........",
+    "......KrbbbbbbbrbbbbbbrrK.......",
+    "......KbbbbbbbbrbbbbbbbrK.......",
+    "..KKKKrrrrrrrrrrrrrrrrrrrKKKKK..",
+    ".KrrrrrrrrrrrrrdrrrrrrrrrrrrrrK.",
+    ".KrlllllllllllldlllllllllllllrK.",
+    ".KoorrrrkrrrrrrdrrrrrrrkrrrryyK.",
+    ".KoorrkkkkkrrrrdrrrrrkkkkkrryyK.",
+    ".KrrrkkkkkkkrrrdrrrrkkkkkkkrrrK.",
+    ".KrrrkkmmmkkrrrdrrrrkkmmmkkrrrK.",
+    ".KddkkkmmmkkkddddddkkkmmmkkkddK.",
+    "..KK.kkmmmkk.KKKKKK.kkmmmkk.KK..",
+    ".....kkkkkkk........kkkkkkk.....",
+    "......kkkkk..........kkkkk......",
+    "........k..............k........",
+    "................................",
+    "ssssssssssssssssssssssssssssssss",
+    ".www...www...www...www...www....",
+    "................................",
+};
+// clang-format on
+
+// Income splitting worksheet: the owner hands a coin to the child.
+constexpr std::string_view incomeSplittingPalette[] = {
+    "K=202020",  // outline
+    "f=F2C8A0",  // faces
+    "h=5A3A1E",  // hair
+    "u=2E6EB8",  // the owner's shirt
+    "g=2FA84F",  // the child's shirt
+    "n=23314F",  // trousers
+    "C=8A6A00",  // coin rim and dollar sign
+    "c=F2C230",  // coin
+    "s=6E6E6E",  // ground
+};
+// clang-format off
+constexpr std::string_view incomeSplittingRows[] = {
     "................................",
     "................................",
-    "..kkkkkkkkkkkkkkkkkkkkkkkkkkk...",
-    "..kwwwwwwwwwwwwwwwwwwwwwwwwwk...",
-    "..kwwwwwwwwwwwwwwwwwwwwwwwwwks..",
-    "..kwwwawwwwwwwwwwwwwwwwwwgwwks..",
-    "..kwwaaawwwwbwwwwwbwwwwwggwwks..",
-    "..kwwwawwwwwwwwwwwwwwwwggwwwks..",
-    "..kwwwabwbwbbbwbwbbbwbggbbwwks..",
-    "..kwwwawwwwwwwwwwwwwwggwwwwwks..",
-    "..kwwwawwwwwbwwwwwbwggwwbwwwks..",
-    "..kwwwawwwwwwwwwwwwggwwwwrrwks..",
-    "..kwwwawwwwwbwwwwwggwwwrrrrwks..",
-    "..kwwwawwwwwwwwwwggwwrrrrrwwks..",
-    "..kwwwabwbwbbbwbggbrrrrrbbwwks..",
-    "..kwwwawwwwwKKKggrrrrwwwwwwwks..",
-    "..kwwwawwwwKyyyKrrrwwwwwbwwwks..",
-    "..kwwwawwwwKyYyKrwwwwwwwwwwwks..",
-    "..kwwwawwwrKyyyKwwbwwwwwbwwwks..",
-    "..kwwwawrrrgKKKwwwwwwwwwwwwwks..",
-    "..kwwwarrrggbbwbwbbbwbwbbbwwks..",
-    "..kwwwarrggwffwffwffwffwffwwks..",
-    "..kwwwawggwwbwwwwwbwwwwwbwwwks..",
-    "..kwwwaggwwwwwwwwwwwwwwwwwwwks..",
-    "..kwwwagwwwwbwwwwwbwwwwwbawwks..",
-    "..kwwwaaaaaaaaaaaaaaaaaaaaawks..",
-    "..kwwwwwwwwwwwwwwwwwwwwwwawwks..",
-    "..kwwwwwwwwwwwwwwwwwwwwwwwwwks..",
-    "..kkkkkkkkkkkkkkkkkkkkkkkkkkks..",
-    "....ssssssssssssssssssssssssss..",
-    "................................",
+    "......KKKKKKK...................",
+    ".....KhhhhhhhK..................",
+    ".....KhhhhhhhK..................",
+    ".....KfffffffK..................",
+    ".....KfffffffK..................",
+    ".....KfffffffK..................",
+    "......KfffffK...................",
+    ".......KfffK....................",
+    ".....KKKKKKKKK........KKKKK.....",
+    "...KKuuuuuuuuuKK.....KhhhhhK....",
+    "..KuuuuuuuuuuuuuK....KhhhhhK....",
+    "..KuuuuuuuuuuuuuCCC..KfffffK....",
+    "..KuuuuuuuuuuuuCcCcC.KfffffK....",
+    "..KuuuuuuuuuuuuCcCcC.KfffffK....",
+    "..KuuuuuuuuuuuuCcCcC..KfffK.....",
+    "..KuuuuuuuuuuuuuCCC..KKKKKKK....",
+    "..KuuuuuuuuuuuKK...KKgggggggKK..",
+    "..KuuuuuuuuuuuK...KgggggggggggK.",
+    "...KKuuuuuuuuuK...KgggggggggggK.",
+    "....KuuuuuuuuuK...KgggggggggggK.",
+    ".....KnnnKnnnK....KgggggggggggK.",
+    ".....KnnnKnnnK....KgggggggggggK.",
+    ".....KnnnKnnnK.....KKgggggggKK..",
+    ".....KnnnKnnnK.......KnnKnnK....",
+    ".....KnnnKnnnK.......KnnKnnK....",
+    ".....KnnnKnnnK.......KnnKnnK....",
+    ".....KnnnKnnnK.......KnnKnnK....",
+    ".....KnnnKnnnK.......KnnKnnK....",
+    "ssssssssssssssssssssssssssssssss",
     "................................",
 };
 // clang-format on
@@ -262,6 +312,8 @@ constexpr resources::IconResource icons[] = {
     {IDI_BUTTON_PRINT, 16, 16, printerPalette, printerRows},
     {IDI_GROWTH, 32, 32, growthPalette, growthRows},
     {IDI_DISCOUNTING, 32, 32, discountingPalette, discountingRows},
+    {IDI_CAR_EXPENSE, 32, 32, carExpensePalette, carExpenseRows},
+    {IDI_INCOME_SPLITTING, 32, 32, incomeSplittingPalette, incomeSplittingRows},
     {IDI_BREAKEVEN, 32, 32, breakEvenPalette, breakEvenRows},
 };
 

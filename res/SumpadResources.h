@@ -34,20 +34,39 @@ inline constexpr unsigned IDS_HELP_CURRENT_COST = 68;      // 68
 inline constexpr unsigned IDS_HELP_DISCOUNTED_PRICE = 72;  // 72-74
 inline constexpr unsigned IDS_HELP_DISCOUNTED_COST = 76;   // 76-79
 
+// Car expense worksheet: its limit message and help topics.
+inline constexpr unsigned IDS_BUSINESS_PERCENT_RANGE = 94;  // "This field must be between 0 and 100%."
+inline constexpr unsigned IDS_HELP_BUSINESS_MILES = 19;
+inline constexpr unsigned IDS_HELP_MILEAGE_RATE = 20;
+inline constexpr unsigned IDS_HELP_FUEL_INSURANCE = 21;
+inline constexpr unsigned IDS_HELP_MAINTENANCE_REPAIRS = 22;
+inline constexpr unsigned IDS_HELP_DEPRECIATION = 23;
+inline constexpr unsigned IDS_HELP_BUSINESS_PERCENT = 24;
+inline constexpr unsigned IDS_HELP_MISC_EXPENSES = 39;
+
+// Income splitting worksheet: its limit message and help topics.
+inline constexpr unsigned IDS_TAX_RATE_RANGE = 33;  // "Tax rate must be between 0 and 99%."
+inline constexpr unsigned IDS_HELP_CHILDS_TAX_RATE = 25;
+inline constexpr unsigned IDS_HELP_YOUR_TAX_RATE = 26;
+
 // Dialog templates.
 inline constexpr int IDD_ABOUT = 100;
 inline constexpr int IDD_UNKNOWN_WORKSHEET = 103;
-inline constexpr int IDD_GROWTH = 102;       // growth worksheet
-inline constexpr int IDD_DISCOUNTING = 108;  // discounting worksheet
+inline constexpr int IDD_GROWTH = 102;  // growth worksheet
 inline constexpr int IDD_HELP_POPUP = 104;
-inline constexpr int IDC_HELP_TEXT = 1022;  // the help popup's text, word-wrapped
+inline constexpr int IDD_DISCOUNTING = 108;       // discounting worksheet
+inline constexpr int IDD_CAR_EXPENSE = 109;       // car expense worksheet
+inline constexpr int IDD_INCOME_SPLITTING = 110;  // income splitting worksheet
+inline constexpr int IDC_HELP_TEXT = 1022;        // the help popup's text, word-wrapped
 
 // Icons.
-inline constexpr int IDI_SUMPAD = 2;           // the application, 32 x 32
-inline constexpr int IDI_BUTTON_DONE = 4000;   // OK and Done buttons, 16 x 16
-inline constexpr int IDI_BUTTON_PRINT = 4001;  // Print button, 16 x 16
-inline constexpr int IDI_GROWTH = 115;         // growth worksheet, 32 x 32
-inline constexpr int IDI_DISCOUNTING = 113;    // discounting worksheet, 32 x 32
+inline constexpr int IDI_SUMPAD = 2;              // the application, 32 x 32
+inline constexpr int IDI_BUTTON_DONE = 4000;      // OK and Done buttons, 16 x 16
+inline constexpr int IDI_BUTTON_PRINT = 4001;     // Print button, 16 x 16
+inline constexpr int IDI_GROWTH = 115;            // growth worksheet, 32 x 32
+inline constexpr int IDI_DISCOUNTING = 113;       // discounting worksheet, 32 x 32
+inline constexpr int IDI_CAR_EXPENSE = 112;       // car expense worksheet, 32 x 32
+inline constexpr int IDI_INCOME_SPLITTING = 114;  // income splitting worksheet, 32 x 32
 
 // Break-even point worksheet.
 inline constexpr int IDD_BREAKEVEN = 111;

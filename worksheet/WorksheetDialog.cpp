@@ -84,6 +84,11 @@ void WorksheetDialog::bindField(Figure& figure, FigureKind kind, int controlId, 
     fields = field;
     figure.setKind(kind);
     figure.setDefault(defaultValue);
+    // A percentage is a ratio from the start. A remembered text that is no number
+    // leaves the power as it is, and the exchange keeps it; with the power of money
+    // that a fresh Figure has, the results figured from the percentage would show
+    // as amounts, or as "***".
+    if (kind == FigureKind::Percent) figure.power = 0;
     if (profileKey) {
         // Read whole: a text cut short could stand for another number.
         CWinApp* app = AfxGetApp();

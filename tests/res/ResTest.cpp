@@ -122,7 +122,9 @@ struct PlacedOutside {
     int templateId;
     int controlId;
 };
-constexpr PlacedOutside placedOutside[] = {{102, IDOK}, {108, IDOK}, {109, IDOK}, {110, IDOK}, {111, IDOK}};
+constexpr PlacedOutside placedOutside[] = {
+    {102, 1}, {108, 1}, {109, 1}, {110, 1}, {111, 1},
+};
 
 bool isPlacedOutside(int templateId, int controlId) {
     return std::ranges::any_of(placedOutside, [&](const PlacedOutside& p) {

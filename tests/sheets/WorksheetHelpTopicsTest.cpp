@@ -1,6 +1,6 @@
-// The help topics of the worksheets: the string table holds each topic's text
-// exactly, its entries running on while one ends in a backslash, and each "?"
-// button shows its topic.
+// The help topics of the worksheets: the string table holds
+// each topic's text exactly, its entries running on while one ends in a backslash,
+// and each "?" button shows its topic.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -62,27 +62,45 @@ const std::vector<Topic>& topics() {
          "break because of the discounting (maybe because of increased volume), you would reflect that lower "
          "cost "
          "here."},
+        {"auto", 1046, 1052, 19, "The total number of business auto miles you drove last year."},
+        {"auto", 1047, 1053, 20,
+         "This is the standard deduction allowed by the IRS for each business mile you drive."},
+        {"auto", 1048, 1054, 21,
+         "The total amount of money you spent on fuel and insurance on your car last year for business and "
+         "personal "
+         "use."},
+        {"auto", 1049, 1055, 22,
+         "The total amount of money you spent on maintainance and repair of your car last year."},
+        {"auto", 1004, 1029, 23, "The total amount of depreciation on your car last year."},
+        {"auto", 1006, 1030, 39,
+         "This field is for deductible auto expenses not covered in the other fields."},
+        {"auto", 1005, 24, 24,
+         "The total amount of business auto miles you drove in your car last year divided by the total "
+         "numbers of "
+         "miles (business and personal)."},
+        {"splitting", 1065, 1070, 26, "The tax rate you paid your last fiscal year."},
+        {"splitting", 1066, 1071, 25,
+         "The tax rate your child paid on any income he/she may have earned last year."},
         // Continued entries are joined with nothing between them but their own trailing
-        // blanks (two before "you’d" in topic 81 are the entry's own).
+        // blanks (the two before "you\u2019d" in topic 81 are the entry's own).
         {"breakeven", 1074, 1080, 80,
-         "Enter the amount you would charge for each unit of the product or service you’d sell to "
-         "customers."},
+         "Enter the amount you would charge for each unit of the product or service "
+         "you\u2019d sell to customers."},
         {"breakeven", 1075, 1081, 81,
-         "Enter the amount it would cost you to purchase the product or service  you’d plan to resell."},
+         "Enter the amount it would cost you to purchase the product or service  "
+         "you\u2019d plan to resell."},
         {"breakeven", 1076, 1082, 82,
-         "Variable costs are costs that increase as a direct result of selling more units.  (If you didn’t "
-         "sell more, you wouldn’t have these costs).  Examples could include sales commissions or shipping "
-         "and handling costs.  If offering this new product or service results in additional costs that vary "
-         "based on the number of units sold, enter those variable costs here.  Don’t include the purchase "
-         "price of the item, as that was already reflected above."},
+         "Variable costs are costs that increase as a direct result of selling more units.  "
+         "(If you didn\u2019t sell more, you wouldn\u2019t have these costs).  "
+         "Examples could include sales commissions or shipping and handling costs.  "
+         "If offering this new product or service results in additional costs that vary "
+         "based on the number of units sold, enter those variable costs here.  "
+         "Don\u2019t include the purchase price of the item, as that was already reflected above."},
         {"breakeven", 1077, 1083, 88,
-         "If your fixed costs or overhead will increase as a result of offering this new product or starting "
-         "a "
-         "new venture, enter the additional anticipated fixed costs here.  Some examples might be if you "
-         "need "
-         "to rent additional space or equipment to handle this new business or if you need to hire "
-         "additional "
-         "staff."},
+         "If your fixed costs or overhead will increase as a result of offering this new product "
+         "or starting a new venture, enter the additional anticipated fixed costs here.  "
+         "Some examples might be if you need to rent additional space or equipment to handle "
+         "this new business or if you need to hire additional staff."},
     };
     return all;
 }

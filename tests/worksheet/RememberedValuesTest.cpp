@@ -140,6 +140,32 @@ TEST(RememberedValues, AStoredTextThatIsNoNumberShowsEmptyAndReadsAsTheDefault) 
     EXPECT_EQ(stored(run, kCountKey), "5");
 }
 
+// A percentage whose stored text is no number is still a ratio: the result figured
+// from it stays an amount (a percentage with the power of money would make it "***").
+TEST(RememberedValues, APercentageStoredAsNoNumberIsStillARatio) {
+    SheetRun run;
+    run.writeProfile("[Defaults]\nTestAmount=$40\nTestRate=abc\n");
+    TestSheet sheet;
+    EXPECT_EQ(sheet.rate.status, FigureStatus::NotANumber);
+    EXPECT_EQ(sheet.rate.power, 0);
+    run.then([&] {
+        EXPECT_EQ(run.text(kRate), "");
+        EXPECT_EQ(run.text(kResult), "$0");
+        run.key(VK_TAB);
+    });
+    run.then([&] {
+        ASSERT_EQ(run.focusId(), kRate);
+        run.retype(kRate, "25");
+        run.key(VK_TAB);
+    });
+    run.then([&] {
+        EXPECT_EQ(run.text(kResult), "$10.00");
+        run.key(VK_ESCAPE);
+    });
+    run.run(sheet);
+    EXPECT_TRUE(run.boxes.empty());
+}
+
 TEST(RememberedValues, AStoredNumberOutsideTheLimitsIsRefusedAtOnce) {
     const struct {
         const char* line;
