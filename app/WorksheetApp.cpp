@@ -3,6 +3,7 @@
 #include "app/ControlRegistration.h"
 #include "app/WorksheetDispatch.h"
 #include "res/SumpadResources.h"
+#include "worksheet/SaveFailureMessage.h"
 
 namespace {
 constexpr COLORREF kDialogFace = RGB(192, 192, 192);
@@ -25,6 +26,7 @@ BOOL WorksheetApp::InitInstance() {
     if (!m_lpCmdLine.empty()) {
         runWorksheet(m_lpCmdLine);
         WriteProfileString("Defaults", "LastCommand", m_lpCmdLine);
+        showSaveFailureMessage();
     } else {
         runWorksheet("about");
     }

@@ -5,13 +5,15 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <source_location>
 
 namespace sumpad {
 
-[[noreturn]] inline void assertionFailed(const char* expression, std::source_location where) {
-    std::fprintf(stderr, "%s:%u: %s: assertion failed: %s\n", where.file_name(),
-                 static_cast<unsigned>(where.line()), where.function_name(), expression);
+// The place comes from __FILE__, __LINE__ and __func__ rather than
+// std::source_location, which not every compiler's library of C++20 has yet (the
+// fuzzing build uses clang).
+[[noreturn]] inline void assertionFailed(const char* expression, const char* file, unsigned line,
+                                         const char* function) {
+    std::fprintf(stderr, "%s:%u: %s: assertion failed: %s\n", file, line, function, expression);
     std::abort();
 }
 
@@ -20,7 +22,7 @@ namespace sumpad {
 #if defined(SUMPAD_ASSERTIONS) || !defined(NDEBUG)
 #define SUMPAD_ASSERT(expression)        \
     ((expression) ? static_cast<void>(0) \
-                  : ::sumpad::assertionFailed(#expression, std::source_location::current()))
+                  : ::sumpad::assertionFailed(#expression, __FILE__, __LINE__, __func__))
 #else
 #define SUMPAD_ASSERT(expression) static_cast<void>(sizeof(static_cast<bool>(expression)))
 #endif

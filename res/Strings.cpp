@@ -95,6 +95,7 @@ constexpr resources::StringResource strings[] = {
     {IDS_BREAKEVEN_HELP_FIXED + 3, "this new business or if you need to hire additional staff."},
 
     {IDS_APP_TITLE, "Sumpad Windows Application"},
+    {IDS_VALUES_NOT_SAVED, "Your entries could not be saved in %s: %s."},
     {IDS_PRINT_JOB_FAILED, "Could not start print job."},
     {IDS_NOT_A_NUMBER, "Please enter a number."},
 

@@ -17,6 +17,7 @@ inline constexpr unsigned IDS_VALUE_TOO_SMALL = 13;
 inline constexpr unsigned IDS_GROWTH_NEGATIVE_INCOME = 14;  // the growth worksheet's lower limits
 inline constexpr unsigned IDS_GROWTH_NEGATIVE_EQUITY = 15;
 inline constexpr unsigned IDS_NEGATIVE_ANNUAL_SALES = 16;
+inline constexpr unsigned IDS_VALUES_NOT_SAVED = 60000;  // the profile file could not be written: file, reason
 inline constexpr unsigned IDS_APP_TITLE = 57344;
 inline constexpr unsigned IDS_PRINT_JOB_FAILED = 61702;
 inline constexpr unsigned IDS_NOT_A_NUMBER = 61713;

@@ -10,6 +10,7 @@ packages=(
   xvfb xkb-data x11-xkb-utils xdotool
   libcups2-dev cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils
   dpkg-dev file lintian appstream desktop-file-utils
+  clang libclang-rt-dev
 )
 
 missing=()

@@ -38,9 +38,19 @@ std::string shown(const std::string& text) {
     std::string out;
     size_t characters = 0;
     size_t i = 0;
+    int continuations = 0;  // still to come of the character begun
+    auto isContinuation = [](unsigned char c) { return (c & 0xC0) == 0x80; };
     for (; i < text.size() && characters < kLongest; ++i) {
         const auto c = static_cast<unsigned char>(text[i]);
-        if ((c & 0xC0) != 0x80) ++characters;  // a continuation byte is part of the character before
+        // A continuation byte is part of the character before; one that no lead
+        // byte announced counts as a character of its own, so that no line of
+        // such bytes escapes the cut.
+        if (isContinuation(c) && continuations > 0) {
+            --continuations;
+        } else {
+            ++characters;
+            continuations = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : 0;
+        }
         if (c < 0x20 || c == 0x7F) {
             char escaped[8];
             std::snprintf(escaped, sizeof escaped, "\\x%02X", c);
@@ -49,7 +59,8 @@ std::string shown(const std::string& text) {
             out += static_cast<char>(c);
         }
     }
-    while (i < text.size() && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) out += text[i++];
+    while (i < text.size() && continuations-- > 0 && isContinuation(static_cast<unsigned char>(text[i])))
+        out += text[i++];
     if (i < text.size()) out += "...";
     return "'" + out + "'";
 }
@@ -73,10 +84,15 @@ ScriptRunner::ScriptRunner(HeadlessBackend& screen, std::istream& in, std::ostre
     : screen_(screen), in_(in), out_(out) {}
 
 void ScriptRunner::fail(const std::string& message) {
+    end(2, "line " + std::to_string(lineNumber_) + ": " + message);
+}
+
+void ScriptRunner::end(int status, const std::string& message) {
+    if (end_) end_(status, message);
     out_.flush();
-    std::cerr << "sumpad-script: line " << lineNumber_ << ": " << message << '\n';
+    std::cerr << "sumpad-script: " << message << '\n';
     std::cerr.flush();
-    std::_Exit(2);
+    std::_Exit(status);
 }
 
 void ScriptRunner::runUntilInput() {
@@ -89,10 +105,7 @@ void ScriptRunner::runUntilInput() {
     }
     // The script ended while the application still shows a window: the process
     // ends as it is, so nothing the dialogs would store on closing is stored.
-    out_.flush();
-    std::cerr << "sumpad-script: the script ended while a window is still open\n";
-    std::cerr.flush();
-    std::_Exit(3);
+    end(3, "the script ended while a window is still open");
 }
 
 int ScriptRunner::finish() {

@@ -2,6 +2,7 @@
 // the application waits for input.
 #pragma once
 
+#include <functional>
 #include <istream>
 #include <optional>
 #include <ostream>
@@ -23,10 +24,16 @@ public:
     // Returns the exit status.
     int finish();
 
+    // Called with the exit status and the message (without line end) before the
+    // runner ends the process; a handler that throws keeps the process (the fuzzer).
+    using EndHandler = std::function<void(int status, const std::string& message)>;
+    void setEndHandler(EndHandler handler) { end_ = std::move(handler); }
+
 private:
     // Carries out one command line; true when the application has work now.
     bool execute(const std::string& line);
     [[noreturn]] void fail(const std::string& message);
+    [[noreturn]] void end(int status, const std::string& message);
     void queueKey(const std::string& spec);
     void queueText(const std::string& utf8);
     void queueClick(POINT at);
@@ -37,4 +44,5 @@ private:
     std::istream& in_;
     std::ostream& out_;
     int lineNumber_ = 0;
+    EndHandler end_;
 };

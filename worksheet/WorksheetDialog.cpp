@@ -6,10 +6,12 @@
 #include <new>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "figures/FigureExchange.h"
 #include "platform/framework/CWinApp.h"
 #include "res/SumpadResources.h"
+#include "worksheet/SaveFailureMessage.h"
 
 namespace {
 
@@ -108,10 +110,26 @@ void WorksheetDialog::DoDataExchange(CDataExchange* exchange) {
 void WorksheetDialog::saveFields() {
     CWinApp* app = AfxGetApp();
     if (!app) return;
+    // One write for all of them: the file holds every value of this closing or none,
+    // also when the program is killed while it writes.
+    std::vector<std::string> texts;
+    std::vector<profile::KeyValue> values;
     for (const FigureField* field = fields; field; field = field->next) {
-        if (field->profileKey)
-            app->WriteProfileString(kDefaultsSection, field->profileKey, field->storedText());
+        if (field->profileKey) texts.push_back(field->storedText());
     }
+    auto text = texts.begin();
+    for (const FigureField* field = fields; field; field = field->next) {
+        if (field->profileKey) values.push_back({field->profileKey, *text++});
+    }
+    if (!values.empty()) app->WriteProfileStrings(kDefaultsSection, values);
+}
+
+int WorksheetDialog::DoModal() {
+    const int result = CDialog::DoModal();
+    // A failed save is told of once the worksheet is gone, so that nothing of it
+    // waits behind the message.
+    showSaveFailureMessage();
+    return result;
 }
 
 BOOL WorksheetDialog::recalculate(int controlId) {

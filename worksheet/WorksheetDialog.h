@@ -55,6 +55,8 @@ public:
     virtual void onFieldBlur();
 
     // Overrides of the platform's.
+    // Runs the dialog; afterwards tells the user of a failed save of the fields.
+    int DoModal() override;
     void DoDataExchange(CDataExchange* exchange) override;
     BOOL OnInitDialog() override;
     // Enter and the hidden OK button: the next input field; the dialog stays open.

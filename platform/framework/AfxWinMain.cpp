@@ -1,6 +1,7 @@
 #include "platform/framework/AfxWinMain.h"
 
 #include <cctype>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 
@@ -17,6 +18,9 @@ int AfxWinMain(int argc, char** argv) {
         std::fputs("sumpad: the program has no application object\n", stderr);
         return 1;
     }
+    // A file that grows past the process's file size limit is a write that fails
+    // (EFBIG), which the profile code reports, not the end of the program.
+    std::signal(SIGXFSZ, SIG_IGN);
     registerSystemClasses();
     app->m_hInstance = GetAppInstance();
 

@@ -35,10 +35,25 @@ void CWinApp::LoadStdProfileSettings() {
 }
 
 BOOL CWinApp::WriteProfileString(std::string_view section, std::string_view key, std::string_view value) {
-    return WritePrivateProfileString(section, key, value, m_pszProfileName) ? TRUE : FALSE;
+    const profile::KeyValue entry{key, value};
+    return WriteProfileStrings(section, std::span(&entry, 1));
 }
 
-std::string CWinApp::GetProfileString(std::string_view section, std::string_view key, std::string_view defaultValue) {
+BOOL CWinApp::WriteProfileStrings(std::string_view section, std::span<const profile::KeyValue> values) {
+    std::optional<profile::WriteFailure> failure = profile::writeStrings(m_pszProfileName, section, values);
+    if (!failure) return TRUE;
+    if (!writeFailure_) writeFailure_ = std::move(failure);
+    return FALSE;
+}
+
+std::optional<profile::WriteFailure> CWinApp::takeProfileWriteFailure() {
+    if (writeFailureTaken_ || !writeFailure_) return std::nullopt;
+    writeFailureTaken_ = true;
+    return writeFailure_;
+}
+
+std::string CWinApp::GetProfileString(std::string_view section, std::string_view key,
+                                      std::string_view defaultValue) {
     return GetPrivateProfileString(section, key, defaultValue, m_pszProfileName);
 }
 

@@ -2,9 +2,11 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
+#include "platform/profile/Profile.h"
 #include "platform/profile/StdProfileSettings.h"
 #include "platform/user/User.h"
 
@@ -28,7 +30,14 @@ public:
 
     // The application's private profile file.
     BOOL WriteProfileString(std::string_view section, std::string_view key, std::string_view value);
-    std::string GetProfileString(std::string_view section, std::string_view key, std::string_view defaultValue = "");
+    // Every key of `values` in one replacement of the file: a reader, or a process
+    // killed meanwhile, sees all of them changed or none.
+    BOOL WriteProfileStrings(std::string_view section, std::span<const profile::KeyValue> values);
+    // The first failed write of the profile file, unless the user was told of one
+    // already: taking it is telling, so that the user hears of it once a run.
+    std::optional<profile::WriteFailure> takeProfileWriteFailure();
+    std::string GetProfileString(std::string_view section, std::string_view key,
+                                 std::string_view defaultValue = "");
     UINT GetProfileInt(std::string_view section, std::string_view key, int defaultValue);
 
     std::string m_pszAppName;      // the title
@@ -41,6 +50,8 @@ private:
     friend int AfxWinMain(int argc, char** argv);
     std::optional<std::string> requestedName_;
     std::optional<profile::StdProfileSettings> stdSettings_;
+    std::optional<profile::WriteFailure> writeFailure_;
+    bool writeFailureTaken_ = false;
 };
 
 CWinApp* AfxGetApp();

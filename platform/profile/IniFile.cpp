@@ -154,6 +154,12 @@ void IniFile::set(std::string_view section, std::string_view key, std::string_vi
     std::string eol(lineEnd());
     std::string keyLine = std::string(key) + "=" + std::string(newValue);
 
+    // A CR that ends the file ends its line for reading, but a line added after it
+    // would join that line: the CR gets its LF first.
+    auto endsWithLoneCr = [&] {
+        return !lines_.empty() && lines_.back().next == text_.size() && lines_.back().next - lines_.back().end == 1 &&
+               text_.back() == '\r';
+    };
     if (span && span->firstKey < lines_.size()) {
         // The whole old value goes, with its blanks and quotes; the key's spelling stays.
         const Line& line = lines_[span->firstKey];
@@ -163,7 +169,8 @@ void IniFile::set(std::string_view section, std::string_view key, std::string_vi
         // section stay where they are.
         const Line& after = lines_[span->lastKey];
         if (after.next > after.end) {
-            text_.insert(after.next, keyLine + eol);
+            const bool lone = span->lastKey + 1 == lines_.size() && endsWithLoneCr();
+            text_.insert(after.next, (lone ? "\n" : "") + keyLine + eol);
         } else {
             // The last line of a file without a final line end: the file still ends without one.
             text_.insert(after.end, eol + keyLine);
@@ -178,6 +185,8 @@ void IniFile::set(std::string_view section, std::string_view key, std::string_vi
         std::string added;
         if (!endsWithLineEnd) {
             added += eol;
+        } else if (endsWithLoneCr()) {
+            added += "\n";
         }
         if (!lastIsBlank) {
             added += eol;  // a blank line before the new section

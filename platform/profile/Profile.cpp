@@ -2,15 +2,18 @@
 
 #include <fcntl.h>
 #include <pwd.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <climits>
 #include <cstdlib>
 #include <fstream>
 #include <system_error>
+#include <thread>
 
 #include "platform/profile/IniFile.h"
 #include "platform/profile/ProfileText.h"
@@ -42,20 +45,34 @@ fs::path defaultWindowsDirectory() {
 // A bare file name lives in the Windows directory; a path is used as it is.
 fs::path locate(const fs::path& file) { return file.has_parent_path() ? file : windowsDirectory() / file; }
 
-// The bytes of the file: empty when it does not exist, nothing when it exists but
-// cannot be read (so that a write never replaces a file it could not read).
-std::optional<std::string> readFile(const fs::path& path) {
+// The system's text for an error number.
+std::string reasonOf(int error) { return std::error_code(error, std::generic_category()).message(); }
+
+// The bytes of the file: empty when it does not exist; when it exists but cannot be
+// read, nothing and the reason in `reason` (so that a write never replaces a file it
+// could not read).
+std::optional<std::string> readFile(const fs::path& path, std::string* reason = nullptr) {
+    auto failed = [&](std::string why) -> std::optional<std::string> {
+        if (reason) *reason = std::move(why);
+        return std::nullopt;
+    };
     std::error_code error;
     fs::file_status status = fs::status(path, error);
     if (status.type() == fs::file_type::not_found) {
         return std::string();
     }
-    if (error || status.type() != fs::file_type::regular) {
-        return std::nullopt;
+    if (error) {
+        return failed(error.message());
+    }
+    if (status.type() == fs::file_type::directory) {
+        return failed(reasonOf(EISDIR));
+    }
+    if (status.type() != fs::file_type::regular) {
+        return failed("not a regular file");
     }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        return std::nullopt;
+        return failed(reasonOf(errno != 0 ? errno : EACCES));
     }
     std::string text;
     char buffer[65536];
@@ -63,7 +80,7 @@ std::optional<std::string> readFile(const fs::path& path) {
         text.append(buffer, static_cast<std::size_t>(in.gcount()));
     }
     if (in.bad()) {
-        return std::nullopt;
+        return failed(reasonOf(EIO));
     }
     return text;
 }
@@ -103,10 +120,14 @@ bool writeAll(int fd, std::string_view text) {
     return true;
 }
 
+// The temporary files of `path` start so, in the same folder.
+std::string temporaryPrefix(const fs::path& path) { return "." + path.filename().string() + "."; }
+
 // Replaces the file as one step: the new text goes to a temporary file in the same
 // folder, reaches the disk, and is renamed over the old one. A reader sees the old
-// file or the new one, never a part; on failure the old file stays as it was.
-bool replaceFile(const fs::path& path, std::string_view text) {
+// file or the new one, never a part; on failure the old file stays as it was, and
+// the reason is the result.
+std::optional<std::string> replaceFile(const fs::path& path, std::string_view text) {
     fs::path dir = path.parent_path().empty() ? fs::path(".") : path.parent_path();
     struct stat old {};
     // The file keeps its permissions; a new one is the user's alone, as it holds the
@@ -117,32 +138,103 @@ bool replaceFile(const fs::path& path, std::string_view text) {
     fs::path temp;
     int fd = -1;
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        temp = dir / ("." + path.filename().string() + "." + std::to_string(::getpid()) + "." +
-                      std::to_string(++counter) + ".tmp");
+        temp = dir / (temporaryPrefix(path) + std::to_string(::getpid()) + "." + std::to_string(++counter) +
+                      ".tmp");
         // Never wider than the final permissions, not even while the text is written.
         fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
         if (fd < 0 && errno != EEXIST) {
-            return false;
+            return reasonOf(errno);
         }
     }
     if (fd < 0) {
-        return false;
+        return reasonOf(EEXIST);
     }
     ScopedDescriptor file(fd);
     // The umask may have narrowed the file further; it gets exactly the final
     // permissions before any byte is written.
     bool ok = ::fchmod(file.get(), mode) == 0 && writeAll(file.get(), text) && ::fsync(file.get()) == 0;
-    ok = file.close() && ok;
-    if (!ok || ::rename(temp.c_str(), path.c_str()) != 0) {
+    int error = ok ? 0 : errno;
+    if (!file.close() && ok) {
+        ok = false;
+        error = errno;
+    }
+    if (ok && ::rename(temp.c_str(), path.c_str()) != 0) {
+        ok = false;
+        error = errno;
+    }
+    if (!ok) {
         ::unlink(temp.c_str());
-        return false;
+        return reasonOf(error != 0 ? error : EIO);
     }
     // Make the rename itself durable; a failure here loses nothing that was written.
     ScopedDescriptor folder(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (folder.get() >= 0) {
         ::fsync(folder.get());
     }
-    return true;
+    return std::nullopt;
+}
+
+// The lock that makes a read, change and replacement of a file one step for every
+// process that writes it: an exclusive flock on `NAME.lock` beside the file. The
+// kernel lets go of it when its holder ends in any way, so a lock is never stale;
+// the lock file itself stays, as removing it would let two processes lock two files.
+class FileLock {
+public:
+    explicit FileLock(const fs::path& path) {
+        fs::path lockPath = path;
+        lockPath += ".lock";
+        fd_ = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        if (fd_ < 0) {
+            const int error = errno;
+            if (error == EACCES) {
+                fd_ = ::open(lockPath.c_str(), O_RDONLY | O_CLOEXEC);  // another user's lock file
+            }
+            if (fd_ < 0) {
+                reason_ = reasonOf(error);  // why it could not be made, the reason that matters
+                return;
+            }
+        }
+        // A holder only keeps it while it writes the file; one that keeps it for
+        // seconds hangs (a stopped process), and a save must not hang with it.
+        for (int attempt = 0; attempt < 500; ++attempt) {
+            if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) {
+                locked_ = true;
+                return;
+            }
+            if (errno != EWOULDBLOCK && errno != EINTR) {
+                reason_ = reasonOf(errno);
+                return;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        reason_ = "another program keeps the file locked";
+    }
+    FileLock(const FileLock&) = delete;
+    FileLock& operator=(const FileLock&) = delete;
+    ~FileLock() {
+        if (fd_ >= 0) ::close(fd_);  // also lets go of the lock
+    }
+    // Nothing when the lock is held, else why not.
+    const std::optional<std::string>& failure() const { return reason_; }
+
+private:
+    int fd_ = -1;
+    bool locked_ = false;
+    std::optional<std::string> reason_;
+};
+
+// Under the lock no other process writes a temporary file of `path`: what is there
+// was left by a writer that was killed while it wrote, and goes.
+void removeLeftTemporaries(const fs::path& path) {
+    const std::string prefix = temporaryPrefix(path);
+    std::error_code error;
+    fs::path dir = path.parent_path().empty() ? fs::path(".") : path.parent_path();
+    for (fs::directory_iterator it(dir, error), end; !error && it != end; it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        if (name.starts_with(prefix) && name.ends_with(".tmp") && it->is_regular_file(error)) {
+            fs::remove(it->path(), error);
+        }
+    }
 }
 
 // The file that `path` names after its symbolic links, however many, also when the
@@ -184,6 +276,23 @@ std::optional<int> leadingInt(std::string_view text) {
     return static_cast<int>(result);
 }
 
+// Gives each key its value in `ini`; true when that changed the text.
+bool setValues(IniFile& ini, std::string_view section, std::span<const KeyValue> values) {
+    section = firstLine(section);
+    bool changed = false;
+    for (const KeyValue& entry : values) {
+        std::string_view key = firstLine(entry.key);
+        std::string_view value = firstLine(entry.value);
+        if (std::optional<std::string> old = ini.find(section, key);
+            old && systemTextFromFile(*old) == value) {
+            continue;  // the file holds that value already
+        }
+        ini.set(section, key, fileTextFromSystem(value));
+        changed = true;
+    }
+    return changed;
+}
+
 }  // namespace
 
 fs::path windowsDirectory() {
@@ -215,32 +324,54 @@ int getInt(const fs::path& file, std::string_view section, std::string_view key,
     return text ? leadingInt(*text).value_or(defaultValue) : defaultValue;
 }
 
-bool writeString(const fs::path& file, std::string_view section, std::string_view key,
-                 std::string_view value) {
+std::optional<WriteFailure> writeStrings(const fs::path& file, std::string_view section,
+                                         std::span<const KeyValue> values) {
     fs::path path = locate(file);
     std::error_code error;
     if (path.has_parent_path()) {
         fs::create_directories(path.parent_path(), error);
         if (error) {
-            return false;
+            return WriteFailure{path, error.message()};
         }
     }
     // Write through symbolic links rather than replacing a link with a file.
     std::optional<fs::path> target = followLinks(path);
     if (!target) {
-        return false;
+        return WriteFailure{path, reasonOf(ELOOP)};
     }
-    std::optional<std::string> text = readFile(*target);
+    // A file that holds the values already needs no lock, nor a lock file in a folder
+    // that may not be writable.
+    if (std::optional<std::string> text = readFile(*target)) {
+        IniFile ini(std::move(*text));
+        if (!setValues(ini, section, values)) {
+            return std::nullopt;
+        }
+    }
+    FileLock lock(*target);
+    if (lock.failure()) {
+        return WriteFailure{*target, *lock.failure()};
+    }
+    removeLeftTemporaries(*target);
+    // Read again under the lock: what another process wrote meanwhile stays.
+    std::string reason;
+    std::optional<std::string> text = readFile(*target, &reason);
     if (!text) {
-        return false;
+        return WriteFailure{*target, reason};
     }
     IniFile ini(std::move(*text));
-    value = firstLine(value);
-    if (std::optional<std::string> old = ini.find(section, key); old && systemTextFromFile(*old) == value) {
-        return true;  // the file holds that value already
+    if (!setValues(ini, section, values)) {
+        return std::nullopt;
     }
-    ini.set(firstLine(section), firstLine(key), fileTextFromSystem(value));
-    return replaceFile(*target, ini.text());
+    if (std::optional<std::string> failure = replaceFile(*target, ini.text())) {
+        return WriteFailure{*target, *failure};
+    }
+    return std::nullopt;
+}
+
+bool writeString(const fs::path& file, std::string_view section, std::string_view key,
+                 std::string_view value) {
+    const KeyValue entry{key, value};
+    return !writeStrings(file, section, std::span(&entry, 1));
 }
 
 }  // namespace profile

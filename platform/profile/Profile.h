@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -26,6 +27,27 @@ std::optional<std::string> findString(const std::filesystem::path& file, std::st
 // no digits give `defaultValue`.
 int getInt(const std::filesystem::path& file, std::string_view section, std::string_view key,
            int defaultValue);
+// Why a write did not happen: the file it was for (after its symbolic links) and the
+// system's reason ("Permission denied", "File too large", ...).
+struct WriteFailure {
+    std::filesystem::path file;
+    std::string reason;
+};
+
+// One key of a section and the value it is to have.
+struct KeyValue {
+    std::string_view key;
+    std::string_view value;
+};
+
+// Gives each key its value in `section`, all in one replacement of the file, as
+// writeString does for one key. The file is read again and changed under its lock
+// (`NAME.lock` beside it), so that another process writing the same file at the same
+// time neither loses its own keys nor breaks the file; the lock of a process that
+// died is no lock. Nothing when the file holds the values, else why not.
+std::optional<WriteFailure> writeStrings(const std::filesystem::path& file, std::string_view section,
+                                         std::span<const KeyValue> values);
+
 // Creates the folder, file, section and key as needed; replaces an existing key's
 // value in place; every other line stays byte for byte. The file is replaced
 // atomically. A value never starts a new line in the file: it is stored up to its

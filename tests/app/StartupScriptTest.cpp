@@ -85,6 +85,11 @@ TEST(StartupScriptTest, ExitStatuses) {
          "\u20AC" + std::string(85, 'x') + "\n",
          2,
          "sumpad-script: line 1: unknown command '\u20AC" + std::string(79, 'x') + "...'\n"},
+        // Bytes that continue no character are characters of their own: the cut holds.
+        {{},
+         std::string(300, '\xB9') + "\n",
+         2,
+         "sumpad-script: line 1: unknown command '" + std::string(80, '\xB9') + "...'\n"},
     };
     for (const Case& c : cases) {
         ScriptRun run;

@@ -1,5 +1,6 @@
 #include <dlfcn.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -28,6 +29,8 @@ enum class Fault { None, Write, Fsync, Rename };
 Fault plantedFault = Fault::None;
 // The permissions of the file that the first write into a file goes to (-1: none yet).
 int modeAtFirstWrite = -1;
+// How many files were replaced.
+int renameCount = 0;
 
 template <typename Call>
 Call realCall(const char* name) {
@@ -62,6 +65,7 @@ extern "C" int fsync(int fd) {
 
 extern "C" int rename(const char* from, const char* to) noexcept {
     static auto real = realCall<int (*)(const char*, const char*)>("rename");
+    ++renameCount;
     if (plantedFault == Fault::Rename) {
         errno = EIO;
         return -1;
@@ -105,11 +109,12 @@ protected:
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
 
-    // Everything in the Windows directory: a write leaves no temporary file behind.
+    // Everything in the Windows directory but the lock files of the writes, which
+    // stay: a write leaves no temporary file behind.
     std::vector<std::string> folderEntries() const {
         std::vector<std::string> names;
         for (const auto& entry : fs::directory_iterator(windir_)) {
-            names.push_back(entry.path().filename().string());
+            if (entry.path().extension() != ".lock") names.push_back(entry.path().filename().string());
         }
         std::sort(names.begin(), names.end());
         return names;
@@ -262,6 +267,9 @@ struct WriteCase {
 const WriteCase writeCases[] = {
     {"CreatesFile", std::nullopt, "Defaults", "LastCommand", "all", "[Defaults]\nLastCommand=all\n"},
     {"EmptyFile", "", "S", "k", "v", "[S]\nk=v\n"},
+    // A CR that ends the file ends its line: what is added after it starts a line of its own.
+    {"KeyAfterACrThatEndsTheFile", "[S]\nk=1\r", "S", "j", "2", "[S]\nk=1\r\nj=2\n"},
+    {"SectionAfterABlankLineEndingInCr", "[S]\nk=1\n  \r", "T", "j", "2", "[S]\nk=1\n  \r\n[T]\nj=2\n"},
     {"ReplacesInPlaceKeepingOtherBytes", "; note\n\n[S]\r\nK = old\r\nj=1\r\n\r\n[T]\r\nk=2", "s", "k", "new",
      "; note\n\n[S]\r\nK =new\r\nj=1\r\n\r\n[T]\r\nk=2"},
     // The whole old value goes, with its blanks and quotes.
@@ -583,6 +591,138 @@ TEST_F(ProfileTest, StdSettingsPresentAreWrittenBackAsRead) {
     EXPECT_EQ(contents(),
               "[recent file list]\r\nFile1 =C:\\A.TXT\r\nfile3=\xE9t\xE9\r\n\r\n"
               "[Settings]\r\nPreviewPages=2\r\n[Defaults]\r\nLastCommand=all");
+}
+
+// ---------------------------------------------------------------------------
+// Several keys at once, the reasons of failures, and the lock of the file.
+
+TEST_F(ProfileTest, SeveralKeysAreOneReplacement) {
+    put("; mine\n[Defaults]\nNetIncome=$1\n");
+    const profile::KeyValue values[] = {{"NetIncome", "$2"}, {"OwnersEquity", "$3"}, {"AnnualSales", ""}};
+    renameCount = 0;
+    EXPECT_EQ(profile::writeStrings("SUMPAD.INI", "Defaults", values), std::nullopt);
+    EXPECT_EQ(renameCount, 1);
+    EXPECT_EQ(contents(), "; mine\n[Defaults]\nNetIncome=$2\nOwnersEquity=$3\nAnnualSales=\n");
+    // Values the file holds already replace nothing.
+    renameCount = 0;
+    EXPECT_EQ(profile::writeStrings("SUMPAD.INI", "Defaults", values), std::nullopt);
+    EXPECT_EQ(renameCount, 0);
+}
+
+TEST_F(ProfileTest, FailureNamesTheFileAndTheSystemsReason) {
+    fs::create_directories(file());  // a folder by the file's name
+    auto failure = profile::writeStrings("SUMPAD.INI", "S", std::vector<profile::KeyValue>{{"k", "v"}});
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->file, file());
+    EXPECT_EQ(failure->reason, "Is a directory");
+    fs::remove(file());
+
+    put("[S]\nk=1\n");
+    plantedFault = Fault::Write;
+    failure = profile::writeStrings("SUMPAD.INI", "S", std::vector<profile::KeyValue>{{"k", "2"}});
+    plantedFault = Fault::None;
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->reason, "No space left on device");
+
+    fs::create_symlink("loop", file("loop"));
+    failure = profile::writeStrings("loop", "S", std::vector<profile::KeyValue>{{"k", "2"}});
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->file, file("loop"));
+    EXPECT_EQ(failure->reason, "Too many levels of symbolic links");
+}
+
+// Each of two processes writes keys of its own, one write at a time, while the other
+// does the same: every key of both is in the file at the end.
+TEST_F(ProfileTest, TwoProcessesWritingAtOnceKeepEachOthersKeys) {
+    put("; the user's note\n[Defaults]\nLastCommand=all\n");
+    constexpr int kWrites = 60;
+    std::vector<pid_t> children;
+    for (const char* owner : {"A", "B"}) {
+        pid_t child = fork();
+        if (child == 0) {
+            bool ok = true;
+            for (int i = 0; i < kWrites; ++i) {
+                const std::string key = owner + std::to_string(i);
+                ok = profile::writeString("SUMPAD.INI", "Defaults", key, std::to_string(i)) && ok;
+            }
+            _exit(ok ? 0 : 1);
+        }
+        children.push_back(child);
+    }
+    for (pid_t child : children) {
+        int status = 0;
+        waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    for (const char* owner : {"A", "B"}) {
+        for (int i = 0; i < kWrites; ++i) {
+            EXPECT_EQ(profile::findString("SUMPAD.INI", "Defaults", owner + std::to_string(i)),
+                      std::to_string(i));
+        }
+    }
+    EXPECT_TRUE(contents()->starts_with("; the user's note\n[Defaults]\nLastCommand=all\n"));
+    EXPECT_EQ(folderEntries(), std::vector<std::string>{"SUMPAD.INI"});
+}
+
+// Holds the lock of SUMPAD.INI in a child process until it is killed; its pid.
+pid_t holdLock(const fs::path& lockFile) {
+    int ready[2];
+    EXPECT_EQ(pipe(ready), 0);
+    pid_t child = fork();
+    if (child == 0) {
+        int fd = open(lockFile.c_str(), O_RDWR | O_CREAT, 0600);
+        char byte = fd >= 0 && flock(fd, LOCK_EX) == 0 ? 'y' : 'n';
+        (void)!::write(ready[1], &byte, 1);
+        for (;;) pause();
+    }
+    char byte = 0;
+    EXPECT_EQ(read(ready[0], &byte, 1), 1);
+    EXPECT_EQ(byte, 'y');
+    close(ready[0]);
+    close(ready[1]);
+    return child;
+}
+
+TEST_F(ProfileTest, LockOfADeadProcessDoesNotBlock) {
+    put("[S]\nk=1\n");
+    pid_t holder = holdLock(file("SUMPAD.INI.lock"));
+    kill(holder, SIGKILL);
+    waitpid(holder, nullptr, 0);
+    EXPECT_TRUE(profile::writeString("SUMPAD.INI", "S", "k", "2"));
+    EXPECT_EQ(contents(), "[S]\nk=2\n");
+}
+
+TEST_F(ProfileTest, WriteWaitsForTheHolderAndFailsWhenItNeverLetsGo) {
+    put("[S]\nk=1\n");
+    // A holder that lets go after a moment: the write waits for it.
+    pid_t holder = holdLock(file("SUMPAD.INI.lock"));
+    pid_t killer = fork();
+    if (killer == 0) {
+        usleep(200 * 1000);
+        kill(holder, SIGKILL);
+        _exit(0);
+    }
+    EXPECT_TRUE(profile::writeString("SUMPAD.INI", "S", "k", "2"));
+    waitpid(killer, nullptr, 0);
+    waitpid(holder, nullptr, 0);
+    EXPECT_EQ(contents(), "[S]\nk=2\n");
+
+    // A holder that never does (a stopped program): the write gives up, the file stays.
+    holder = holdLock(file("SUMPAD.INI.lock"));
+    auto failure = profile::writeStrings("SUMPAD.INI", "S", std::vector<profile::KeyValue>{{"k", "3"}});
+    kill(holder, SIGKILL);
+    waitpid(holder, nullptr, 0);
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->reason, "another program keeps the file locked");
+    EXPECT_EQ(contents(), "[S]\nk=2\n");
+}
+
+// A writer killed while it wrote leaves its temporary file; the next write removes it.
+TEST_F(ProfileTest, TemporaryFileOfAKilledWriterGoesWithTheNextWrite) {
+    put("[S]\nk=1\n");
+    put("[S]\nk=half", ".SUMPAD.INI.99999.1.tmp");
+    EXPECT_TRUE(profile::writeString("SUMPAD.INI", "S", "k", "2"));
+    EXPECT_EQ(folderEntries(), std::vector<std::string>{"SUMPAD.INI"});
 }
 
 }  // namespace

@@ -1,0 +1,406 @@
+// The program against hostile profile files, failed writes and kills while it saves,
+// run end to end through sumpad-script: it starts, uses its defaults where a value
+// is unusable, keeps every line it does not write, tells the user once when it could
+// not save, and never leaves a part of a file.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <random>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "ScriptDump.h"
+#include "ScriptRun.h"
+#include "platform/profile/IniFile.h"
+
+namespace fs = std::filesystem;
+using namespace std::string_literals;
+
+namespace {
+
+constexpr uid_t kNobody = 65534;
+
+// What a run may be given beyond ScriptRun's: another user, a file size limit.
+struct RunOptions {
+    std::optional<uid_t> user;
+    std::optional<rlim_t> fileSizeLimit;
+};
+
+// A started run: its pid and the pipe of its standard output (a pipe, so that a file
+// size limit of the run does not stop its dumps).
+struct Started {
+    pid_t pid;
+    int out;
+    fs::path scratch;  // its script and errors
+};
+
+// Starts sumpad-script on `windir` with the script on standard input; its errors go
+// to a file beside the script.
+Started startScript(const fs::path& windir, const std::vector<std::string>& words, const std::string& script,
+                    const RunOptions& options = {}) {
+    static int runs = 0;
+    const fs::path scratch =
+        windir.parent_path() / (windir.filename().string() + ".run" + std::to_string(++runs));
+    fs::create_directories(scratch);
+    std::ofstream(scratch / "in", std::ios::binary) << script;
+    std::vector<std::string> args{SUMPAD_SCRIPT, "--windir", windir.string()};
+    args.insert(args.end(), words.begin(), words.end());
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0) return Started{-1, -1, scratch};
+    pid_t pid = fork();
+    if (pid == 0) {
+        std::vector<char*> argv;
+        for (std::string& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        close(pipeEnds[0]);
+        const int in = open((scratch / "in").c_str(), O_RDONLY);
+        const int out = pipeEnds[1];
+        const int err = open((scratch / "err").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+        if (in < 0 || out < 0 || err < 0) _exit(120);
+        dup2(in, 0);
+        dup2(out, 1);
+        dup2(err, 2);
+        if (options.fileSizeLimit) {
+            const rlimit limit{*options.fileSizeLimit, *options.fileSizeLimit};
+            if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(121);
+        }
+        if (options.user && (setgid(*options.user) != 0 || setuid(*options.user) != 0)) _exit(122);
+        execv(argv[0], argv.data());
+        _exit(123);
+    }
+    close(pipeEnds[1]);
+    return Started{pid, pipeEnds[0], scratch};
+}
+
+std::string slurp(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+ScriptResult finishScript(const Started& run) {
+    ScriptResult result;
+    char buffer[4096];
+    for (ssize_t n; (n = read(run.out, buffer, sizeof buffer)) > 0;)
+        result.out.append(buffer, static_cast<std::size_t>(n));
+    close(run.out);
+    int status = 0;
+    waitpid(run.pid, &status, 0);
+    const fs::path& scratch = run.scratch;
+    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    result.err = slurp(scratch / "err");
+    std::error_code ignored;
+    fs::remove_all(scratch, ignored);
+    return result;
+}
+
+ScriptResult runScript(const fs::path& windir, const std::vector<std::string>& words,
+                       const std::string& script, const RunOptions& options = {}) {
+    return finishScript(startScript(windir, words, script, options));
+}
+
+std::vector<std::string> linesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+// Every line of `before` but those of the keys written is in `after`, in the same
+// order, and `after` has at most `added` lines more.
+::testing::AssertionResult keepsEveryLine(const std::string& before, const std::string& after,
+                                          std::size_t added, const std::vector<std::string>& writtenKeys) {
+    std::vector<std::string> old;
+    for (std::string& line : linesOf(before)) {
+        bool written = false;
+        for (const std::string& key : writtenKeys) written = written || line.starts_with(key + "=");
+        if (!written) old.push_back(std::move(line));
+    }
+    const std::vector<std::string> now = linesOf(after);
+    std::size_t next = 0;
+    for (const std::string& line : now) {
+        if (next < old.size() && line == old[next]) ++next;
+    }
+    if (next != old.size())
+        return ::testing::AssertionFailure() << "line " << next << " of the old file is gone";
+    if (now.size() > old.size() + added)
+        return ::testing::AssertionFailure() << now.size() - old.size() << " lines added";
+    return ::testing::AssertionSuccess();
+}
+
+// The message of the topmost window of a dump (a message box's text), or "".
+std::string messageOf(const Dump& dump) {
+    const DumpedControl* text = dump.top().control(-1);
+    return text ? text->text : "";
+}
+
+std::string junk(std::size_t size) {
+    std::mt19937 random(14);
+    std::string bytes(size, '\0');
+    for (char& c : bytes) c = static_cast<char>(random());
+    return bytes;
+}
+
+struct HostileCase {
+    const char* name;
+    const char* file;  // "SUMPAD.INI" or "WIN.INI"
+    std::string text;
+};
+
+const HostileCase kHostile[] = {
+    {"JunkSumpad", "SUMPAD.INI", junk(4096)},
+    {"JunkWin", "WIN.INI", junk(4096)},
+    {"TenMegabyteLineSumpad", "SUMPAD.INI", std::string(10 << 20, 'x')},
+    {"TenMegabyteLineWin", "WIN.INI", "[Intl]\nsCurrency=" + std::string(10 << 20, '#') + "\n"},
+    {"CrLfSumpad", "SUMPAD.INI",
+     "; mine\r\n[Defaults]\r\nLastCommand=old\r\nNetIncome=$5\r\n\r\n[Other]\r\nk=v\r\n"},
+    {"CrLfWin", "WIN.INI", "[Intl]\r\nsCurrency=\xE2\x82\xAC\r\niCurrDigits=1\r\n"},
+    {"NoFinalLineEndSumpad", "SUMPAD.INI", "[Other]\nk=v\n[Defaults]\nNetIncome=$5"},
+    {"DuplicateSectionsSumpad", "SUMPAD.INI",
+     "[Defaults]\nLastCommand=a\n[Defaults]\nLastCommand=b\n[defaults]\nk=1\n"},
+    {"DuplicateSectionsWin", "WIN.INI", "[Intl]\nsCurrency=#\n[intl]\nsCurrency=*\n"},
+    {"NulBytesSumpad", "SUMPAD.INI", "[Defaults]\0\nLastCommand=\0a\n\0\0[Other]\nk=\0\n"s},
+    {"NulBytesWin", "WIN.INI",
+     "[Intl]\nsCurrency=\0\nsDecimal=\0\0\niCurrDigits=\0"
+     "5\n"s},
+};
+
+class HostileFileTest : public ::testing::TestWithParam<HostileCase> {};
+
+// The growth worksheet opens on the file, shows its amounts and, on Done, writes its
+// three keys; every other line of SUMPAD.INI stays, and WIN.INI is only read.
+TEST_P(HostileFileTest, WorksheetOpensWithDefaultsAndDoneWritesItsKeysKeepingEveryOtherLine) {
+    const HostileCase& c = GetParam();
+    ScriptRun run;
+    run.writeFile(c.file, c.text);
+    const ScriptResult result = run.run({"growth"}, "dump\nclick 1012\n");
+    ASSERT_EQ(result.status, 0) << result.err;
+    const std::vector<Dump> dumps = parseDumps(result.out);
+    ASSERT_EQ(dumps.size(), 1u);
+    EXPECT_EQ(dumps[0].top().templateId, 102);
+    for (int id : {1000, 1001, 1002}) EXPECT_NE(dumps[0].top().text(id).find('0'), std::string::npos) << id;
+    const std::string sumpad = run.file("SUMPAD.INI");
+    const bool isSumpad = std::string(c.file) == "SUMPAD.INI";
+    const profile::IniFile ini(sumpad);
+    for (const char* key : {"NetIncome", "OwnersEquity", "AnnualSales", "LastCommand"}) {
+        EXPECT_TRUE(ini.find("Defaults", key)) << key;
+    }
+    if (isSumpad) {
+        EXPECT_TRUE(
+            keepsEveryLine(c.text, sumpad, 6, {"NetIncome", "OwnersEquity", "AnnualSales", "LastCommand"}));
+    } else {
+        EXPECT_EQ(run.file("WIN.INI"), c.text);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, HostileFileTest, ::testing::ValuesIn(kHostile),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A value typed into the growth worksheet, Done, then the answer to one message box:
+// a second box would leave a window open at the end of the script (status 3).
+constexpr char kTypeThenDoneThenAnswer[] = "type 5\nkey Tab\nclick 1012\ndump\nclick 1\n";
+
+// Makes the Windows directory a folder that nobody may use as its own.
+void openToNobody(const fs::path& windir) { fs::permissions(windir, fs::perms::all); }
+
+TEST(ProfileFileTest, FolderInPlaceOfAFileGivesTheDefaultsAndOneMessage) {
+    ScriptRun run;
+    fs::create_directories(run.windir() / "WIN.INI");
+    ASSERT_EQ(run.run({"about"}, "click 1\n").status, 0);
+    EXPECT_NE(run.file("SUMPAD.INI").find("LastCommand=about"), std::string::npos);
+
+    fs::remove(run.windir() / "SUMPAD.INI");
+    fs::create_directories(run.windir() / "SUMPAD.INI");
+    const ScriptResult result = run.run({"growth"}, kTypeThenDoneThenAnswer);
+    ASSERT_EQ(result.status, 0) << result.err;
+    const std::vector<Dump> dumps = parseDumps(result.out);
+    ASSERT_EQ(dumps.size(), 1u);
+    ASSERT_EQ(dumps[0].windows.size(), 1u);  // the message alone, after the dialog closed
+    EXPECT_EQ(messageOf(dumps[0]), "Your entries could not be saved in " +
+                                       (run.windir() / "SUMPAD.INI").string() + ": Is a directory.");
+    EXPECT_TRUE(fs::is_directory(run.windir() / "SUMPAD.INI"));
+}
+
+TEST(ProfileFileTest, UnreadableFileGivesTheDefaultsStaysAsItWasAndIsToldOfOnce) {
+    ScriptRun run;
+    const std::string text = "[Defaults]\nLastCommand=old\n";
+    run.writeFile("SUMPAD.INI", text);
+    run.writeFile("WIN.INI", "[Intl]\nsCurrency=#\n");
+    openToNobody(run.windir());
+    fs::permissions(run.windir() / "SUMPAD.INI", fs::perms::none);
+    fs::permissions(run.windir() / "WIN.INI", fs::perms::none);
+    // Permissions bind the superuser (CI) not at all: the run is another user's.
+    const ScriptResult result =
+        runScript(run.windir(), {"growth"}, kTypeThenDoneThenAnswer,
+                  RunOptions{geteuid() == 0 ? std::optional(kNobody) : std::nullopt, {}});
+    ASSERT_EQ(result.status, 0) << result.err;
+    const std::vector<Dump> dumps = parseDumps(result.out);
+    ASSERT_EQ(dumps.size(), 1u);
+    EXPECT_EQ(messageOf(dumps[0]), "Your entries could not be saved in " +
+                                       (run.windir() / "SUMPAD.INI").string() + ": Permission denied.");
+    fs::permissions(run.windir() / "SUMPAD.INI", fs::perms::owner_read);
+    EXPECT_EQ(run.file("SUMPAD.INI"), text);
+}
+
+// ---------------------------------------------------------------------------
+// Failed writes: the old file stays, the user is told once after the dialog closed,
+// and the program ends as usual.
+
+TEST(ProfileWriteFailureTest, FullDiskKeepsTheFileAndTellsOnce) {
+    ScriptRun run;
+    const std::string text = "; " + std::string(160, 'n') + "\n[Defaults]\nLastCommand=old\n";
+    run.writeFile("SUMPAD.INI", text);
+    // No file larger than the old one: the new one, two bytes longer, cannot be written whole.
+    const ScriptResult result = runScript(run.windir(), {"growth"}, kTypeThenDoneThenAnswer,
+                                          RunOptions{std::nullopt, static_cast<rlim_t>(text.size())});
+    ASSERT_EQ(result.status, 0) << result.err;
+    const std::vector<Dump> dumps = parseDumps(result.out);
+    ASSERT_EQ(dumps.size(), 1u);
+    ASSERT_EQ(dumps[0].windows.size(), 1u);
+    EXPECT_EQ(messageOf(dumps[0]), "Your entries could not be saved in " +
+                                       (run.windir() / "SUMPAD.INI").string() + ": File too large.");
+    EXPECT_EQ(run.file("SUMPAD.INI"), text);
+    for (const auto& entry : fs::directory_iterator(run.windir()))
+        EXPECT_FALSE(entry.path().extension() == ".tmp") << entry.path();
+}
+
+TEST(ProfileWriteFailureTest, UnwritableFolderKeepsTheFileAndTellsOnce) {
+    ScriptRun run;
+    const std::string text = "[Defaults]\nLastCommand=old\n";
+    run.writeFile("SUMPAD.INI", text);
+    fs::permissions(run.windir(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                      fs::perms::others_read | fs::perms::others_exec);
+    fs::permissions(run.windir() / "SUMPAD.INI", fs::perms::owner_read | fs::perms::owner_write |
+                                                     fs::perms::group_read | fs::perms::others_read);
+    if (geteuid() != 0) fs::permissions(run.windir(), fs::perms::owner_read | fs::perms::owner_exec);
+    const ScriptResult result =
+        runScript(run.windir(), {"growth"}, kTypeThenDoneThenAnswer,
+                  RunOptions{geteuid() == 0 ? std::optional(kNobody) : std::nullopt, {}});
+    fs::permissions(run.windir(), fs::perms::owner_all, fs::perm_options::add);
+    ASSERT_EQ(result.status, 0) << result.err;
+    const std::vector<Dump> dumps = parseDumps(result.out);
+    ASSERT_EQ(dumps.size(), 1u);
+    EXPECT_EQ(messageOf(dumps[0]), "Your entries could not be saved in " +
+                                       (run.windir() / "SUMPAD.INI").string() + ": Permission denied.");
+    EXPECT_EQ(run.file("SUMPAD.INI"), text);
+}
+
+TEST(ProfileWriteFailureTest, SymbolicLinkStaysALinkAndItsTargetIsWritten) {
+    ScriptRun run;
+    fs::create_directories(run.windir() / "real");
+    std::ofstream(run.windir() / "real" / "settings.ini") << "; mine\n";
+    fs::create_symlink("real/settings.ini", run.windir() / "SUMPAD.INI");
+    const ScriptResult result = run.run({"about"}, "click 1\n");  // no message to answer
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_TRUE(fs::is_symlink(run.windir() / "SUMPAD.INI"));
+    EXPECT_EQ(slurp(run.windir() / "real" / "settings.ini"), "; mine\n\n[Defaults]\nLastCommand=about\n");
+}
+
+// ---------------------------------------------------------------------------
+// Crash safety: killed at any moment, the program leaves the old file or the new
+// one, whole.
+
+TEST(ProfileCrashTest, KilledAtAnyMomentLeavesTheOldOrTheNewFile) {
+    ScriptRun run;
+    // LastCommand holds its new value already: the worksheet's fields are the one write.
+    const std::string before = "; the user's own line\n[Defaults]\nLastCommand=growth\n\n[Other]\nk=v\n";
+    const std::string script = "type 12345\nkey Tab\nclick 1012\n";
+    // How long a whole run takes here: the kills fall anywhere in it.
+    run.writeFile("SUMPAD.INI", before);
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_EQ(runScript(run.windir(), {"growth"}, script).status, 0);
+    const auto whole = std::chrono::steady_clock::now() - start;
+    const std::string after = run.file("SUMPAD.INI");
+    ASSERT_NE(after.find("=$12,345.00"), std::string::npos) << after;
+
+    std::mt19937 random(14);
+    std::uniform_int_distribution<long long> moment(
+        0, std::chrono::duration_cast<std::chrono::microseconds>(whole).count());
+    int sawOld = 0, sawNew = 0;
+    for (int i = 0; i < 60; ++i) {
+        run.writeFile("SUMPAD.INI", before);
+        const Started started = startScript(run.windir(), {"growth"}, script);
+        std::this_thread::sleep_for(std::chrono::microseconds(moment(random)));
+        kill(started.pid, SIGKILL);
+        finishScript(started);
+        const std::string now = run.file("SUMPAD.INI");
+        ASSERT_TRUE(now == before || now == after) << "after a kill " << i << ": " << now;
+        (now == before ? sawOld : sawNew)++;
+    }
+    // What a killed writer left behind goes with the next save.
+    ASSERT_EQ(runScript(run.windir(), {"growth"}, script).status, 0);
+    for (const auto& entry : fs::directory_iterator(run.windir()))
+        EXPECT_FALSE(entry.path().extension() == ".tmp") << entry.path();
+    RecordProperty("killsThatLeftTheOldFile", sawOld);
+    RecordProperty("killsThatLeftTheNewFile", sawNew);
+}
+
+}  // namespace
+
+namespace {
+
+// ---------------------------------------------------------------------------
+// Two copies at once, each on a worksheet of its own: neither loses the keys the
+// other saved, and the file is whole.
+
+// Types a digit into the field the worksheet opens with, leaves it and ends the
+// worksheet with Done.
+std::string typeAndDone(char digit) { return std::string("type ") + digit + "\nkey Tab\nclick 1012\n"; }
+
+struct Copy {
+    const char* word;
+    char digit;
+    std::vector<std::string> keys;
+};
+
+TEST(ProfileTwoCopiesTest, NeitherLosesTheKeysTheOtherSaved) {
+    const Copy copies[] = {
+        {"discounting",
+         '7',
+         {"CurrentSalesPricePerUnit", "CurrentCostPerUnit", "DiscountedSalesPricePerUnit",
+          "DiscountedCostPerUnit"}},
+        {"growth", '3', {"NetIncome", "OwnersEquity", "AnnualSales"}},
+    };
+    // What each copy stores when it runs alone.
+    std::vector<profile::IniFile> alone;
+    for (const Copy& copy : copies) {
+        ScriptRun run;
+        ASSERT_EQ(run.run({copy.word}, typeAndDone(copy.digit)).status, 0);
+        alone.emplace_back(run.file("SUMPAD.INI"));
+    }
+    for (int round = 0; round < 20; ++round) {
+        ScriptRun run;
+        run.writeFile("SUMPAD.INI", "; the user's own line\n[Other]\nk=v\n");
+        std::vector<Started> started;
+        for (const Copy& copy : copies)
+            started.push_back(startScript(run.windir(), {copy.word}, typeAndDone(copy.digit)));
+        for (const Started& s : started) ASSERT_EQ(finishScript(s).status, 0);
+        const std::string text = run.file("SUMPAD.INI");
+        ASSERT_TRUE(text.starts_with("; the user's own line\n[Other]\nk=v\n")) << text;
+        const profile::IniFile both(text);
+        for (std::size_t c = 0; c < std::size(copies); ++c) {
+            for (const std::string& key : copies[c].keys) {
+                const auto value = both.find("Defaults", key);
+                ASSERT_TRUE(value) << "round " << round << ": " << key << " lost";
+                EXPECT_EQ(value, alone[c].find("Defaults", key)) << key;
+            }
+        }
+        const auto last = both.find("Defaults", "LastCommand");
+        EXPECT_TRUE(last == "discounting" || last == "growth");
+    }
+}
+
+}  // namespace
