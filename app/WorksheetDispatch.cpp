@@ -2,6 +2,7 @@
 
 #include "app/AboutDialog.h"
 #include "app/UnknownWorksheetDialog.h"
+#include "sheets/BreakEvenWorksheet.h"
 #include "sheets/CarExpenseWorksheet.h"
 #include "sheets/DiscountingWorksheet.h"
 #include "sheets/GrowthWorksheet.h"
@@ -18,9 +19,22 @@ void runDialog() {
     dialog.DoModal();
 }
 
+// "all": the five worksheets one after the other, each by its own word, so that a
+// worksheet opens with what the ones before it stored (break-even and discounting
+// share the current price and cost).
+constexpr std::string_view kAllWords[] = {"breakeven", "splitting", "auto", "discounting", "growth"};
+
+void runAll() {
+    for (std::string_view word : kAllWords) runWorksheet(word);
+}
+
 const WorksheetWord kWords[] = {
-    {"growth", runDialog<GrowthWorksheet>},   {"discounting", runDialog<DiscountingWorksheet>},
-    {"auto", runDialog<CarExpenseWorksheet>}, {"splitting", runDialog<IncomeSplittingWorksheet>},
+    {"all", runAll},
+    {"growth", runDialog<GrowthWorksheet>},
+    {"discounting", runDialog<DiscountingWorksheet>},
+    {"auto", runDialog<CarExpenseWorksheet>},
+    {"splitting", runDialog<IncomeSplittingWorksheet>},
+    {"breakeven", runDialog<BreakEvenWorksheet>},
     {"about", runDialog<AboutDialog>},
 };
 

@@ -24,6 +24,7 @@ struct ThemeIcon {
 };
 constexpr ThemeIcon kIcons[] = {
     {IDI_SUMPAD, "sumpad"},
+    {IDI_BREAKEVEN, "sumpad-breakeven"},
     {IDI_GROWTH, "sumpad-growth"},
     {IDI_DISCOUNTING, "sumpad-discounting"},
     {IDI_CAR_EXPENSE, "sumpad-auto"},

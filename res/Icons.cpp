@@ -306,6 +306,58 @@ constexpr std::string_view incomeSplittingRows[] = {
 };
 // clang-format on
 
+// Break-even point worksheet: a chart whose sales line climbs from nothing and
+// crosses the costs line, which starts at the fixed costs; the crossing is marked.
+constexpr std::string_view breakEvenPalette[] = {
+    "k=202020",  // outline
+    "w=FFFFFF",  // paper
+    "s=7F7F7F",  // shadow
+    "b=A9C8EE",  // grid
+    "a=23314F",  // axes
+    "f=8A6D3B",  // fixed costs
+    "r=D83A3A",  // costs
+    "g=2FA84F",  // sales
+    "K=5A4500",  // marker outline
+    "y=F2C200",  // marker
+    "Y=FFF2A0",  // marker highlight
+};
+// clang-format off
+constexpr std::string_view breakEvenRows[] = {
+    "................................",
+    "................................",
+    "..kkkkkkkkkkkkkkkkkkkkkkkkkkk...",
+    "..kwwwwwwwwwwwwwwwwwwwwwwwwwk...",
+    "..kwwwwwwwwwwwwwwwwwwwwwwwwwks..",
+    "..kwwwawwwwwwwwwwwwwwwwwwgwwks..",
+    "..kwwaaawwwwbwwwwwbwwwwwggwwks..",
+    "..kwwwawwwwwwwwwwwwwwwwggwwwks..",
+    "..kwwwabwbwbbbwbwbbbwbggbbwwks..",
+    "..kwwwawwwwwwwwwwwwwwggwwwwwks..",
+    "..kwwwawwwwwbwwwwwbwggwwbwwwks..",
+    "..kwwwawwwwwwwwwwwwggwwwwrrwks..",
+    "..kwwwawwwwwbwwwwwggwwwrrrrwks..",
+    "..kwwwawwwwwwwwwwggwwrrrrrwwks..",
+    "..kwwwabwbwbbbwbggbrrrrrbbwwks..",
+    "..kwwwawwwwwKKKggrrrrwwwwwwwks..",
+    "..kwwwawwwwKyyyKrrrwwwwwbwwwks..",
+    "..kwwwawwwwKyYyKrwwwwwwwwwwwks..",
+    "..kwwwawwwrKyyyKwwbwwwwwbwwwks..",
+    "..kwwwawrrrgKKKwwwwwwwwwwwwwks..",
+    "..kwwwarrrggbbwbwbbbwbwbbbwwks..",
+    "..kwwwarrggwffwffwffwffwffwwks..",
+    "..kwwwawggwwbwwwwwbwwwwwbwwwks..",
+    "..kwwwaggwwwwwwwwwwwwwwwwwwwks..",
+    "..kwwwagwwwwbwwwwwbwwwwwbawwks..",
+    "..kwwwaaaaaaaaaaaaaaaaaaaaawks..",
+    "..kwwwwwwwwwwwwwwwwwwwwwwawwks..",
+    "..kwwwwwwwwwwwwwwwwwwwwwwwwwks..",
+    "..kkkkkkkkkkkkkkkkkkkkkkkkkkks..",
+    "....ssssssssssssssssssssssssss..",
+    "................................",
+    "................................",
+};
+// clang-format on
+
 constexpr resources::IconResource icons[] = {
     {IDI_SUMPAD, 32, 32, appPalette, appRows},
     {IDI_BUTTON_DONE, 16, 16, checkPalette, checkRows},
@@ -314,6 +366,7 @@ constexpr resources::IconResource icons[] = {
     {IDI_DISCOUNTING, 32, 32, discountingPalette, discountingRows},
     {IDI_CAR_EXPENSE, 32, 32, carExpensePalette, carExpenseRows},
     {IDI_INCOME_SPLITTING, 32, 32, incomeSplittingPalette, incomeSplittingRows},
+    {IDI_BREAKEVEN, 32, 32, breakEvenPalette, breakEvenRows},
 };
 
 }  // namespace

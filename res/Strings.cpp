@@ -67,6 +67,33 @@ constexpr resources::StringResource strings[] = {
     {IDS_HELP_DISCOUNTED_COST + 2, "discounting (maybe because of increased volume), you would \\"},
     {IDS_HELP_DISCOUNTED_COST + 3, "reflect that lower cost here."},
 
+    // Break-even point worksheet: help topics. An entry that ends in a backslash
+    // continues with the next one.
+    {IDS_BREAKEVEN_HELP_PRICE,
+     "Enter the amount you would charge for each unit of the product or service you\x92"
+     "d sell to customers."},
+    {IDS_BREAKEVEN_HELP_COST,
+     "Enter the amount it would cost you to purchase the product or service  you\x92"
+     "d plan to resell."},
+    {IDS_BREAKEVEN_HELP_VARIABLE,
+     "Variable costs are costs that increase as a direct result of selling more units.  \\"},
+    {IDS_BREAKEVEN_HELP_VARIABLE + 1, "(If you didn\x92t sell more, you wouldn\x92t have these costs).  \\"},
+    {IDS_BREAKEVEN_HELP_VARIABLE + 2,
+     "Examples could include sales commissions or shipping and handling costs.  \\"},
+    {IDS_BREAKEVEN_HELP_VARIABLE + 3,
+     "If offering this new product or service results in additional costs that vary \\"},
+    {IDS_BREAKEVEN_HELP_VARIABLE + 4,
+     "based on the number of units sold, enter those variable costs here.  \\"},
+    {IDS_BREAKEVEN_HELP_VARIABLE + 5,
+     "Don\x92t include the purchase price of the item, as that was already reflected above."},
+    {IDS_BREAKEVEN_HELP_FIXED,
+     "If your fixed costs or overhead will increase as a result of offering this new product \\"},
+    {IDS_BREAKEVEN_HELP_FIXED + 1,
+     "or starting a new venture, enter the additional anticipated fixed costs here.  \\"},
+    {IDS_BREAKEVEN_HELP_FIXED + 2,
+     "Some examples might be if you need to rent additional space or equipment to handle \\"},
+    {IDS_BREAKEVEN_HELP_FIXED + 3, "this new business or if you need to hire additional staff."},
+
     {IDS_APP_TITLE, "Sumpad Windows Application"},
     {IDS_VALUES_NOT_SAVED, "Your entries could not be saved in %s: %s."},
     {IDS_PRINT_JOB_FAILED, "Could not start print job."},

@@ -137,6 +137,7 @@ const Worksheet kWorksheets[] = {
      {"AutoMileage", "MileageRate", "FuelExpense", "AutoRepairs", "AutoDepreciation", "MiscAutoExpense",
       "BusinessAutoPercent"}},
     {"splitting", 110, {"YourTaxRate", "ChildsTaxRate"}},
+    {"breakeven", 111, {"CurrentSalesPricePerUnit", "CurrentCostPerUnit", "VariableCosts", "FixedCosts"}},
 };
 
 bool isMessageBox(const DumpedWindow& w) { return !w.templateId && w.control(-1); }

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,10 @@ struct Sighting {
     std::optional<std::string> lastCommand;
     bool operator==(const Sighting&) const = default;
 };
+
+std::ostream& operator<<(std::ostream& out, const Sighting& s) {
+    return out << '"' << s.caption << "\" with LastCommand " << (s.lastCommand ? *s.lastCommand : "(none)");
+}
 
 class StartupOrderTest : public ::testing::Test {
 protected:
@@ -147,6 +152,21 @@ TEST_F(StartupOrderTest, TheCommandLineIsRecordedExactlyOnlyAfterTheDialogHasClo
         EXPECT_EQ(run(c.words, c.closing), (std::vector<Sighting>{{c.caption, c.before}}));
         EXPECT_EQ(fileText(), c.after ? "[Defaults]\nLastCommand=" + *c.after + "\n" : "");
     }
+}
+
+// "all": the worksheets in turn, each seen while the profile still holds the old
+// command line, which is replaced only after the last has closed.
+TEST_F(StartupOrderTest, AllRecordsTheCommandLineAfterTheLastWorksheet) {
+    profile::writeString(profileFile, "Defaults", "LastCommand", "about");
+    const std::vector<Sighting> expected = {
+        {"What is Your Break-even Point?", "about"},
+        {"Income Splitting", "about"},
+        {"How to Maximize Your Car Expense Deduction", "about"},
+        {"Discounting Prices", "about"},
+        {"How Fast Can Your Business Grow?", "about"},
+    };
+    EXPECT_EQ(run({"all"}, Closing::Escape), expected);
+    EXPECT_EQ(lastCommand(), "all");
 }
 
 }  // namespace

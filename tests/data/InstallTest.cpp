@@ -97,7 +97,7 @@ TEST_F(InstallTest, MenuEntryRunsAllWorksheetsAndOffersEachOne) {
         EXPECT_FALSE(action["Name"].empty()) << word;
     }
     // The worksheets' actions show the worksheets' own icons.
-    for (const char* word : {"growth", "discounting", "auto", "splitting"}) {
+    for (const char* word : {"growth", "discounting", "auto", "splitting", "breakeven"}) {
         EXPECT_EQ(desktopGroup(file, std::string("Desktop Action ") + word)["Icon"],
                   std::string("sumpad-") + word);
     }
@@ -105,8 +105,8 @@ TEST_F(InstallTest, MenuEntryRunsAllWorksheetsAndOffersEachOne) {
 
 TEST_F(InstallTest, IconsAreInTheThemeAtEachSizeWithTransparency) {
     for (int size : {16, 32, 64, 128}) {
-        for (const char* icon :
-             {"sumpad", "sumpad-growth", "sumpad-discounting", "sumpad-auto", "sumpad-splitting"}) {
+        for (const char* icon : {"sumpad", "sumpad-growth", "sumpad-discounting", "sumpad-auto",
+                                 "sumpad-splitting", "sumpad-breakeven"}) {
             const std::string name = std::to_string(size) + "x" + std::to_string(size);
             const std::string png = readText(*prefix_ / "share" / "icons" / "hicolor" / name / "apps" /
                                              (std::string(icon) + ".png"));

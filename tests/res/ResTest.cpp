@@ -117,16 +117,13 @@ TEST_F(ResTest, IdsAreUnique) {
 }
 
 // Controls that a template places outside its dialog on purpose: the hidden OK
-// button of each worksheet, which only takes the Enter key.
+// button of every worksheet lies below its face.
 struct PlacedOutside {
     int templateId;
     int controlId;
 };
 constexpr PlacedOutside placedOutside[] = {
-    {102, 1},
-    {108, 1},
-    {109, 1},
-    {110, 1},
+    {102, 1}, {108, 1}, {109, 1}, {110, 1}, {111, 1},
 };
 
 bool isPlacedOutside(int templateId, int controlId) {

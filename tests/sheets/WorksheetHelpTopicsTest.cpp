@@ -81,6 +81,26 @@ const std::vector<Topic>& topics() {
         {"splitting", 1065, 1070, 26, "The tax rate you paid your last fiscal year."},
         {"splitting", 1066, 1071, 25,
          "The tax rate your child paid on any income he/she may have earned last year."},
+        // Continued entries are joined with nothing between them but their own trailing
+        // blanks (the two before "you\u2019d" in topic 81 are the entry's own).
+        {"breakeven", 1074, 1080, 80,
+         "Enter the amount you would charge for each unit of the product or service "
+         "you\u2019d sell to customers."},
+        {"breakeven", 1075, 1081, 81,
+         "Enter the amount it would cost you to purchase the product or service  "
+         "you\u2019d plan to resell."},
+        {"breakeven", 1076, 1082, 82,
+         "Variable costs are costs that increase as a direct result of selling more units.  "
+         "(If you didn\u2019t sell more, you wouldn\u2019t have these costs).  "
+         "Examples could include sales commissions or shipping and handling costs.  "
+         "If offering this new product or service results in additional costs that vary "
+         "based on the number of units sold, enter those variable costs here.  "
+         "Don\u2019t include the purchase price of the item, as that was already reflected above."},
+        {"breakeven", 1077, 1083, 88,
+         "If your fixed costs or overhead will increase as a result of offering this new product "
+         "or starting a new venture, enter the additional anticipated fixed costs here.  "
+         "Some examples might be if you need to rent additional space or equipment to handle "
+         "this new business or if you need to hire additional staff."},
     };
     return all;
 }

@@ -1,0 +1,120 @@
+// "all" as a user's automation drives it through sumpad-script: the five worksheets
+// one after the other, each only after the previous one has closed, "LastCommand"
+// recorded after the last, and the current price and cost that the break-even and
+// discounting worksheets share, within one run and from one run to the next.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ScriptDump.h"
+#include "ScriptRun.h"
+
+namespace {
+
+struct Worksheet {
+    int templateId;
+    const char* caption;
+    const char* key;  // one of the keys it stores when it closes
+};
+// In the order "all" shows them.
+const Worksheet kAll[] = {
+    {111, "What is Your Break-even Point?", "FixedCosts"},
+    {110, "Income Splitting", "YourTaxRate"},
+    {109, "How to Maximize Your Car Expense Deduction", "AutoMileage"},
+    {108, "Discounting Prices", "DiscountedCostPerUnit"},
+    {102, "How Fast Can Your Business Grow?", "NetIncome"},
+};
+
+bool has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+TEST(AllWorksheetsTest, ShowsTheFiveInOrderEachAfterThePreviousHasClosed) {
+    ScriptRun run;
+    run.writeFile("SUMPAD.INI", "[Defaults]\nLastCommand=growth\n");
+    std::string script;
+    for (size_t i = 0; i < std::size(kAll); ++i) script += "dump\nkey Escape\n";
+    ScriptResult r = run.run({"all"}, script);
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::vector<Dump> dumps = parseDumps(r.out);
+    ASSERT_EQ(dumps.size(), std::size(kAll));
+    for (size_t i = 0; i < std::size(kAll); ++i) {
+        SCOPED_TRACE(kAll[i].caption);
+        // The only window on the screen: the one before it is gone.
+        ASSERT_EQ(dumps[i].windows.size(), 1u);
+        EXPECT_EQ(dumps[i].top().templateId, kAll[i].templateId);
+        EXPECT_EQ(dumps[i].top().caption, kAll[i].caption);
+    }
+    const std::string ini = run.file("SUMPAD.INI");
+    EXPECT_TRUE(has(ini, "LastCommand=all\n")) << ini;
+    for (const Worksheet& w : kAll)
+        EXPECT_TRUE(has(ini, std::string(w.key) + "=")) << w.key << " in\n" << ini;
+}
+
+// The input ends while the growth worksheet, the last, is open: the four before it
+// have stored their inputs, and the command line is not recorded yet.
+TEST(AllWorksheetsTest, RecordsTheCommandLineOnlyAfterTheLast) {
+    ScriptRun run;
+    run.writeFile("SUMPAD.INI", "[Defaults]\nLastCommand=about\n");
+    std::string script;
+    for (size_t i = 0; i + 1 < std::size(kAll); ++i) script += "key Escape\n";
+    ScriptResult r = run.run({"ALL"}, script + "dump\n");
+    EXPECT_EQ(r.status, 3) << r.err;
+    const std::vector<Dump> dumps = parseDumps(r.out);
+    ASSERT_EQ(dumps.size(), 1u);
+    EXPECT_EQ(dumps[0].top().templateId, 102);
+
+    const std::string ini = run.file("SUMPAD.INI");
+    EXPECT_TRUE(has(ini, "LastCommand=about\n")) << ini;
+    for (size_t i = 0; i + 1 < std::size(kAll); ++i)
+        EXPECT_TRUE(has(ini, std::string(kAll[i].key) + "=")) << ini;
+    EXPECT_FALSE(has(ini, "NetIncome=")) << ini;
+
+    // Closed, the growth worksheet stores its inputs and the text is recorded as typed.
+    r = run.run({"ALL"}, script + "key Escape\n");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(has(run.file("SUMPAD.INI"), "LastCommand=ALL\n"));
+}
+
+// Break-even: unit sales price 1074 and unit cost 1075; discounting: current sales
+// price 1034 and current cost 1035. Each worksheet opens with the focus in its first
+// input, its text selected.
+TEST(AllWorksheetsTest, BreakEvenAndDiscountingShareThePriceAndTheCost) {
+    auto typed = [](const std::string& price, const std::string& cost) {
+        return "type " + price + "\nkey Tab\ntype " + cost + "\nkey Tab\n";
+    };
+    ScriptRun run;
+
+    // One "all" run: what break-even stored is where discounting starts.
+    std::string script = typed("12.5", "7.25") + "key Escape\n";  // break-even
+    script += "key Escape\nkey Escape\n";                         // splitting, auto
+    script += "dump\n" + typed("20", "9") + "key Escape\n";       // discounting
+    script += "key Escape\n";                                     // growth
+    ScriptResult r = run.run({"all"}, script);
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::vector<Dump> dumps = parseDumps(r.out);
+    ASSERT_EQ(dumps.size(), 1u);
+    ASSERT_EQ(dumps[0].top().templateId, 108);
+    EXPECT_EQ(dumps[0].top().text(1034), "$12.50");
+    EXPECT_EQ(dumps[0].top().text(1035), "$7.25");
+
+    // The next run of break-even starts from what discounting stored last...
+    r = run.run({"breakeven"}, "dump\n" + typed("15", "6") + "key Escape\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    dumps = parseDumps(r.out);
+    ASSERT_EQ(dumps.size(), 1u);
+    EXPECT_EQ(dumps[0].top().text(1074), "$20.00");
+    EXPECT_EQ(dumps[0].top().text(1075), "$9.00");
+
+    // ...and the next run of discounting from what break-even stored.
+    r = run.run({"discounting"}, "dump\nkey Escape\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    dumps = parseDumps(r.out);
+    ASSERT_EQ(dumps.size(), 1u);
+    EXPECT_EQ(dumps[0].top().text(1034), "$15.00");
+    EXPECT_EQ(dumps[0].top().text(1035), "$6.00");
+    const std::string ini = run.file("SUMPAD.INI");
+    EXPECT_TRUE(has(ini, "CurrentSalesPricePerUnit=$15.00\n")) << ini;
+    EXPECT_TRUE(has(ini, "CurrentCostPerUnit=$6.00\n")) << ini;
+}
+
+}  // namespace
