@@ -403,4 +403,56 @@ TEST(ProfileTwoCopiesTest, NeitherLosesTheKeysTheOtherSaved) {
     }
 }
 
+// A user who runs "all" in one window and "growth" in another: the keys only "all"
+// stores keep its values, and each key both store holds one copy's value whole.
+TEST(ProfileTwoCopiesTest, AllAndGrowthAtOnceKeepEveryKey) {
+    const std::vector<std::string> growthKeys{"NetIncome", "OwnersEquity", "AnnualSales"};
+    const std::vector<std::string> otherKeys{"CurrentSalesPricePerUnit",
+                                             "CurrentCostPerUnit",
+                                             "VariableCosts",
+                                             "FixedCosts",
+                                             "YourTaxRate",
+                                             "ChildsTaxRate",
+                                             "AutoMileage",
+                                             "MileageRate",
+                                             "FuelExpense",
+                                             "AutoRepairs",
+                                             "AutoDepreciation",
+                                             "MiscAutoExpense",
+                                             "BusinessAutoPercent",
+                                             "DiscountedSalesPricePerUnit",
+                                             "DiscountedCostPerUnit"};
+    std::string allScript;
+    for (int sheet = 0; sheet < 5; ++sheet) allScript += typeAndDone('5');
+    const std::string growthScript = typeAndDone('3');
+
+    ScriptRun aloneAll, aloneGrowth;
+    ASSERT_EQ(aloneAll.run({"all"}, allScript).status, 0);
+    ASSERT_EQ(aloneGrowth.run({"growth"}, growthScript).status, 0);
+    const profile::IniFile all(aloneAll.file("SUMPAD.INI")), growth(aloneGrowth.file("SUMPAD.INI"));
+
+    for (int round = 0; round < 10; ++round) {
+        ScriptRun run;
+        run.writeFile("SUMPAD.INI", "; the user's own line\n[Other]\nk=v\n");
+        const Started first = startScript(run.windir(), {"all"}, allScript);
+        const Started second = startScript(run.windir(), {"growth"}, growthScript);
+        ASSERT_EQ(finishScript(first).status, 0);
+        ASSERT_EQ(finishScript(second).status, 0);
+        const std::string text = run.file("SUMPAD.INI");
+        ASSERT_TRUE(text.starts_with("; the user's own line\n[Other]\nk=v\n")) << text;
+        const profile::IniFile both(text);
+        for (const std::string& key : otherKeys) {
+            ASSERT_TRUE(both.find("Defaults", key)) << "round " << round << ": " << key << " lost";
+            EXPECT_EQ(both.find("Defaults", key), all.find("Defaults", key)) << key;
+        }
+        for (const std::string& key : growthKeys) {
+            const auto value = both.find("Defaults", key);
+            ASSERT_TRUE(value) << "round " << round << ": " << key << " lost";
+            EXPECT_TRUE(value == all.find("Defaults", key) || value == growth.find("Defaults", key)) << key;
+        }
+        const auto last = both.find("Defaults", "LastCommand");
+        EXPECT_TRUE(last == "all" || last == "growth");
+    }
+}
+
 }  // namespace
