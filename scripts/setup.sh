@@ -7,7 +7,7 @@ packages=(
   build-essential cmake pkg-config zlib1g-dev libx11-dev
   libcairo2-dev libfontconfig-dev libfreetype-dev libsdl2-dev fonts-liberation2 fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xkb-data x11-xkb-utils xdotool
+  xvfb xkb-data x11-xkb-utils xdotool openbox
   libcups2-dev cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils
   dpkg-dev file lintian appstream desktop-file-utils
   clang libclang-rt-dev
