@@ -71,7 +71,7 @@ public:
     // edit controls; red text for the red labels.
     HBRUSH OnCtlColor(HDC dc, HWND control, UINT controlKind);
 
-    // The font of a font specification of the string table ("Arial.11b": face,
+    // The font that a string-table entry describes ("Arial.11b": face,
     // ".", size in points, "b" bold, "i" italic) at `pixelsPerInch`.
     static HFONT createFontFromSpec(UINT stringId, int pixelsPerInch);
 
