@@ -103,22 +103,9 @@ void PrintRun::onIdle() {
     step();
 }
 
-void PrintRun::key(int virtualKey, unsigned modifiers) {
-    BackendEvent e;
-    e.type = BackendEvent::Type::KeyDown;
-    e.virtualKey = virtualKey;
-    e.modifiers = modifiers;
-    backend_->queueEvent(e);
-    e.type = BackendEvent::Type::KeyUp;
-    backend_->queueEvent(e);
-}
+void PrintRun::key(int virtualKey, unsigned modifiers) { backend_->queueKey(virtualKey, modifiers); }
 
-void PrintRun::type(const std::string& text) {
-    BackendEvent e;
-    e.type = BackendEvent::Type::Text;
-    e.textUtf8 = text;
-    backend_->queueEvent(e);
-}
+void PrintRun::type(const std::string& text) { backend_->queueText(text); }
 
 void PrintRun::click(int id) {
     const HWND control = item(id);
@@ -128,16 +115,7 @@ void PrintRun::click(int id) {
     clickAt(POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2});
 }
 
-void PrintRun::clickAt(POINT screen) {
-    BackendEvent e;
-    e.type = BackendEvent::Type::MouseDown;
-    e.point = screen;
-    e.button = 1;
-    e.clicks = 1;
-    backend_->queueEvent(e);
-    e.type = BackendEvent::Type::MouseUp;
-    backend_->queueEvent(e);
-}
+void PrintRun::clickAt(POINT screen) { backend_->queueClick(screen); }
 
 void PrintRun::retype(int id, const std::string& text) {
     SetFocus(item(id));

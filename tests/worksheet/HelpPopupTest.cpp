@@ -73,14 +73,7 @@ void click(POINT p) {
     press(p);
     release(p);
 }
-void key(int virtualKey) {
-    for (auto type : {BackendEvent::Type::KeyDown, BackendEvent::Type::KeyUp}) {
-        BackendEvent e;
-        e.type = type;
-        e.virtualKey = virtualKey;
-        screen().queueEvent(e);
-    }
-}
+void key(int virtualKey) { screen().queueKey(virtualKey); }
 void mouse(BackendEvent::Type type, POINT p) {
     BackendEvent e;
     e.type = type;

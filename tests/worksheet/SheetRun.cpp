@@ -107,36 +107,16 @@ void SheetRun::onIdle() {
     step();
 }
 
-void SheetRun::key(int virtualKey, unsigned modifiers) {
-    BackendEvent e;
-    e.type = BackendEvent::Type::KeyDown;
-    e.virtualKey = virtualKey;
-    e.modifiers = modifiers;
-    backend_->queueEvent(e);
-    e.type = BackendEvent::Type::KeyUp;
-    backend_->queueEvent(e);
-}
+void SheetRun::key(int virtualKey, unsigned modifiers) { backend_->queueKey(virtualKey, modifiers); }
 
-void SheetRun::type(const std::string& text) {
-    BackendEvent e;
-    e.type = BackendEvent::Type::Text;
-    e.textUtf8 = text;
-    backend_->queueEvent(e);
-}
+void SheetRun::type(const std::string& text) { backend_->queueText(text); }
 
 void SheetRun::click(int id) {
     RECT r;
     GetClientRect(item(id), &r);
     POINT p{r.width() / 2, r.height() / 2};
     ClientToScreen(item(id), &p);
-    BackendEvent e;
-    e.type = BackendEvent::Type::MouseDown;
-    e.point = p;
-    e.button = 1;
-    e.clicks = 1;
-    backend_->queueEvent(e);
-    e.type = BackendEvent::Type::MouseUp;
-    backend_->queueEvent(e);
+    backend_->queueClick(p);
 }
 
 HWND SheetRun::item(int id) const { return GetDlgItem(sheet_, id); }

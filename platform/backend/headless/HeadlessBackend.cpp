@@ -8,6 +8,33 @@ namespace {
 constexpr std::uint32_t kDesktop = 0xFF008080;
 }  // namespace
 
+void HeadlessBackend::queueKey(int virtualKey, unsigned modifiers) {
+    BackendEvent e;
+    e.type = BackendEvent::Type::KeyDown;
+    e.virtualKey = virtualKey;
+    e.modifiers = modifiers;
+    queueEvent(e);
+    e.type = BackendEvent::Type::KeyUp;
+    queueEvent(std::move(e));
+}
+
+void HeadlessBackend::queueText(std::string textUtf8) {
+    BackendEvent e;
+    e.type = BackendEvent::Type::Text;
+    e.textUtf8 = std::move(textUtf8);
+    queueEvent(std::move(e));
+}
+
+void HeadlessBackend::queueClick(POINT screenPoint) {
+    BackendEvent e;
+    e.type = BackendEvent::Type::MouseDown;
+    e.point = screenPoint;
+    e.button = 1;
+    queueEvent(e);
+    e.type = BackendEvent::Type::MouseUp;
+    queueEvent(std::move(e));
+}
+
 HeadlessBackend::HeadlessBackend(int pixelsPerInch, int screenWidth, int screenHeight)
     : pixelsPerInch_(pixelsPerInch), screenWidth_(screenWidth), screenHeight_(screenHeight) {}
 

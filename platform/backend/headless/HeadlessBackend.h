@@ -21,6 +21,11 @@ public:
 
     void setIdleHandler(IdleHandler handler) { idle_ = std::move(handler); }
     void queueEvent(BackendEvent event) { queue_.push_back(std::move(event)); }
+    // Input as a user makes it: a key pressed and released, typed characters
+    // (UTF-8), a left click at a screen point.
+    void queueKey(int virtualKey, unsigned modifiers = 0);
+    void queueText(std::string textUtf8);
+    void queueClick(POINT screenPoint);
     // Lets `ms` milliseconds pass; the window system's timers fire on the way.
     void letTimePass(std::uint32_t ms) { pendingMs_ += ms; }
 

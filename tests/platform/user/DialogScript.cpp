@@ -85,12 +85,7 @@ void DialogScript::keyUp(int virtualKey, unsigned modifiers) {
     screen().queueEvent(e);
 }
 
-void DialogScript::type(const std::string& utf8) {
-    BackendEvent e;
-    e.type = BackendEvent::Type::Text;
-    e.textUtf8 = utf8;
-    screen().queueEvent(e);
-}
+void DialogScript::type(const std::string& utf8) { screen().queueText(utf8); }
 
 void DialogScript::mouseDown(POINT screenPoint, unsigned modifiers, int clicks) {
     BackendEvent e;

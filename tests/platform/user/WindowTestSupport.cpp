@@ -15,22 +15,9 @@ HeadlessScreen::HeadlessScreen() {
     });
 }
 
-void HeadlessScreen::key(int vk, unsigned modifiers) {
-    BackendEvent e;
-    e.type = BackendEvent::Type::KeyDown;
-    e.virtualKey = vk;
-    e.modifiers = modifiers;
-    backend_->queueEvent(e);
-    e.type = BackendEvent::Type::KeyUp;
-    backend_->queueEvent(e);
-}
+void HeadlessScreen::key(int vk, unsigned modifiers) { backend_->queueKey(vk, modifiers); }
 
-void HeadlessScreen::text(const std::string& utf8) {
-    BackendEvent e;
-    e.type = BackendEvent::Type::Text;
-    e.textUtf8 = utf8;
-    backend_->queueEvent(e);
-}
+void HeadlessScreen::text(const std::string& utf8) { backend_->queueText(utf8); }
 
 MessageLog& messageLog() {
     static MessageLog log;
