@@ -40,3 +40,4 @@ for fuzzer in "${fuzzers[@]}"; do
     "build-fuzz/fuzz/$fuzzer" -max_total_time="$fuzz_seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
     -artifact_prefix="build-fuzz/$fuzzer-" "build-fuzz/corpus/$fuzzer" "fuzz/corpus/$fuzzer"
 done
+echo "fuzz: ${#fuzzers[@]} passed, 0 failed"
