@@ -15,6 +15,7 @@
 #include "platform/user/User.h"
 #include "tests/desktop/kit/ChildProcess.h"
 #include "tests/desktop/kit/XDisplayProbe.h"
+#include "tests/desktop/kit/WindowManager.h"
 #include "tests/desktop/kit/XvfbServer.h"
 
 using namespace std::chrono_literals;
@@ -532,17 +533,10 @@ class SdlBackendWindowManagerTest : public SdlBackendTest {
 protected:
     void SetUp() override {
         if (!server_->isPrivate()) GTEST_SKIP() << "a window manager is started on a private server only";
-        if (std::system("command -v openbox >/dev/null 2>&1") != 0)
-            GTEST_SKIP() << "openbox is not installed";
-        windowManager_ = std::make_unique<ChildProcess>(std::vector<std::string>{"openbox"});
-        {
-            XDisplayProbe probe;
-            for (int attempt = 0; attempt < 500 && !probe.hasWindowManager(); ++attempt) {
-                std::this_thread::sleep_for(10ms);
-            }
-            ASSERT_TRUE(probe.hasWindowManager()) << windowManager_->standardError();
-            ASSERT_TRUE(probe.waitUntilManaging(5s)) << windowManager_->standardError();
-        }
+        WindowManagerStart start = startWindowManager();
+        if (!start.skipReason.empty()) GTEST_SKIP() << start.skipReason;
+        ASSERT_TRUE(start.process) << start.error;
+        windowManager_ = std::move(start.process);
         SdlBackendTest::SetUp();
     }
     void TearDown() override {
