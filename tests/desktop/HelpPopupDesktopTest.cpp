@@ -67,7 +67,7 @@ protected:
     }
 
     std::unique_ptr<ChildProcess> startFixture() {
-        ChildProcess::Options o{{{"XDG_CONFIG_HOME", (home_ / "config").string()}}, {}, ""};
+        ChildProcess::Options o{{{"XDG_CONFIG_HOME", (home_ / "config").string()}}, {}, "", ""};
         return std::make_unique<ChildProcess>(std::vector<std::string>{HELP_POPUP_FIXTURE}, o);
     }
 

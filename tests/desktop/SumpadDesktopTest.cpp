@@ -140,7 +140,7 @@ protected:
     fs::path windowsDirectory() const { return home_ / "config" / "sumpad"; }
 
     ChildProcess::Options options() const {
-        return {{{"XDG_CONFIG_HOME", (home_ / "config").string()}}, {}, ""};
+        return {{{"XDG_CONFIG_HOME", (home_ / "config").string()}}, {}, "", ""};
     }
 
     // What the runner shows for the same command line: a dump and a shot.
