@@ -4,6 +4,7 @@
 #include <sys/resource.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -74,10 +75,18 @@ SurfaceSpec popupSpec(const std::string& title, int x, int y, int width, int hei
 
 class SdlBackendTest : public testing::Test {
 protected:
-    static void SetUpTestSuite() { server_ = new XvfbServer; }
+    static void SetUpTestSuite() {
+        server_ = new XvfbServer;
+        // The backend keeps its cache in a folder of the tests' own.
+        std::string pattern = (std::filesystem::temp_directory_path() / "sumpad-backend-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        cache_ = pattern;
+        setenv("XDG_CACHE_HOME", pattern.c_str(), 1);
+    }
     static void TearDownTestSuite() {
         delete server_;
         server_ = nullptr;
+        std::filesystem::remove_all(cache_);
     }
 
     void SetUp() override {
@@ -150,6 +159,7 @@ protected:
     }
 
     static XvfbServer* server_;
+    static inline std::filesystem::path cache_;
     std::unique_ptr<SdlBackend> backend_;
     std::unique_ptr<XDisplayProbe> probe_;
 };

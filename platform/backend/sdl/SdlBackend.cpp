@@ -7,7 +7,9 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/SessionBus.h"
 #include "platform/VirtualKeys.h"
+#include "platform/backend/sdl/ComposeCache.h"
 #include "platform/backend/sdl/DesktopDpi.h"
 #include "platform/backend/sdl/XErrors.h"
 #include "platform/gdi/Gdi.h"
@@ -126,6 +128,25 @@ bool startVideo(std::string& reason) {
     return false;
 }
 
+// SDL connects to the session bus as it starts (for input methods); where there
+// is none, the D-Bus library would start one, running dbus-launch in a child of
+// the program. While SDL starts, a bus address that names no bus keeps it from
+// trying; SDL does not try again.
+class NoBusLaunch {
+public:
+    NoBusLaunch() : active_(sessionBusAddress().empty()) {
+        if (active_) setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
+    }
+    ~NoBusLaunch() {
+        if (active_) unsetenv("DBUS_SESSION_BUS_ADDRESS");
+    }
+    NoBusLaunch(const NoBusLaunch&) = delete;
+    NoBusLaunch& operator=(const NoBusLaunch&) = delete;
+
+private:
+    bool active_;
+};
+
 RECT intersection(const RECT& a, const RECT& b) {
     RECT r;
     IntersectRect(r, a, b);
@@ -141,8 +162,15 @@ std::unique_ptr<SdlBackend> SdlBackend::create(std::string* error) {
     // Before SDL starts: it keeps the handler it finds and puts it back when it
     // ends, which is when the last late errors arrive.
     passOverXErrors();
+    ComposeCache compose = ComposeCache::prepare();
     std::string reason;
-    if (!startVideo(reason)) {
+    bool started;
+    {
+        NoBusLaunch noBusLaunch;
+        started = startVideo(reason);
+    }
+    if (!started) {
+        compose.undo();
         if (error) *error = reason;
         return nullptr;
     }
