@@ -283,6 +283,27 @@ TEST_F(SdlBackendTest, WindowShownAgainHasItsPixelsWithoutBeingPaintedAgain) {
     EXPECT_TRUE(imageOnceEqual(window, expected).pixels == expected.pixels);
 }
 
+TEST_F(SdlBackendTest, UncoveredPartIsShownAgainFromThePixelsHeld) {
+    const SurfaceSpec spec = popupSpec("sumpad test popup", 300, 200, 120, 60);
+    const Pixmap pixels = patternPixmap(120, 60, 7);
+    XDisplayProbe::WindowId window = 0;
+    show(spec, pixels, &window);
+    // Another program's window over a part of it, then gone again: the server
+    // asks for the part, and the backend puts it from the pixels it holds.
+    probe_->hideOwnWindow(probe_->showOwnWindow("sumpad test cover", 340, 220, 50, 30));
+    const XDisplayProbe::Image expected = partOf(pixels, RECT{0, 0, 120, 60});
+    std::vector<BackendEvent> events;
+    XDisplayProbe::Image seen;
+    for (int attempt = 0; attempt < 100 && seen.pixels != expected.pixels; ++attempt) {
+        BackendEvent event;
+        if (backend_->waitEvent(event, 20)) events.push_back(event);
+        seen = probe_->image(window);
+    }
+    EXPECT_TRUE(seen.pixels == expected.pixels);
+    // The window system is not asked to paint anything again.
+    EXPECT_TRUE(ofType(events, Type::Exposed).empty());
+}
+
 TEST_F(SdlBackendTest, ShownWindowAppearsWithItsFirstPixels) {
     // The window system shows a window before it has painted it.
     const SurfaceSpec spec = popupSpec("sumpad test popup", 300, 200, 64, 32);
