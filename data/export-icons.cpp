@@ -12,6 +12,11 @@
 #include <vector>
 
 #include "platform/resources/Resources.h"
+#include "res/BreakEvenWorksheetIds.h"
+#include "res/CarExpenseWorksheetIds.h"
+#include "res/DiscountingWorksheetIds.h"
+#include "res/GrowthWorksheetIds.h"
+#include "res/IncomeSplittingWorksheetIds.h"
 #include "res/SumpadResources.h"
 
 namespace {

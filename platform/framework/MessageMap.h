@@ -27,7 +27,8 @@
 // compiler to it). The first entry that matches a message wins, the class's own
 // entries before its base's. Commands and notifications (WM_COMMAND) reach the
 // table through CWnd::OnCommand, which a class may override to handle some of its
-// controls by a table of its own.
+// controls by a table of its own: the worksheet base routes its bound fields and
+// their "?" buttons so (WorksheetDialog::OnCommand).
 #pragma once
 
 #include <span>

@@ -51,11 +51,11 @@ TEST(CarExpenseWorksheetInProcess, BindsItsSevenInputsWithKindsKeysDefaultsAndLi
     const Figure* members[] = {&sheet.businessPercent,    &sheet.miscExpenses,  &sheet.depreciation,
                                &sheet.maintenanceRepairs, &sheet.fuelInsurance, &sheet.mileageRate,
                                &sheet.businessMiles};
-    const FigureField* field = sheet.fields;
+    ASSERT_EQ(sheet.fields.size(), std::size(members));
+    auto field = sheet.fields.rbegin();
     for (const Figure* member : members) {
-        ASSERT_NE(field, nullptr);
         EXPECT_EQ(field->figure, member) << field->controlId;
-        field = field->next;
+        ++field;
     }
     EXPECT_EQ(sheet.iconId, 112);
     EXPECT_EQ(std::vector<WORD>(sheet.redLabels.begin(), sheet.redLabels.end()),

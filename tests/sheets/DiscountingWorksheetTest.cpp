@@ -16,6 +16,7 @@
 #include "SheetOracle.h"
 #include "platform/resources/Resources.h"
 #include "platform/user/User.h"
+#include "res/DiscountingWorksheetIds.h"
 #include "res/SumpadResources.h"
 
 namespace {

@@ -15,6 +15,7 @@
 #include "SheetOracle.h"
 #include "platform/resources/Resources.h"
 #include "platform/user/User.h"
+#include "res/GrowthWorksheetIds.h"
 #include "res/SumpadResources.h"
 
 namespace {

@@ -36,10 +36,9 @@ TEST(IncomeSplittingWorksheetInProcess, BindsBothRatesFromZeroToNinetyNine) {
                                      {1066, "ChildsTaxRate", FigureKind::Percent, 0, 99, 33, 0, 33},
                                      {1065, "YourTaxRate", FigureKind::Percent, 0, 99, 33, 0, 33},
                                  });
-    ASSERT_NE(sheet.fields, nullptr);
-    EXPECT_EQ(sheet.fields->figure, &sheet.childTaxRate);
-    ASSERT_NE(sheet.fields->next, nullptr);
-    EXPECT_EQ(sheet.fields->next->figure, &sheet.yourTaxRate);
+    ASSERT_EQ(sheet.fields.size(), 2u);
+    EXPECT_EQ(sheet.fields[1].figure, &sheet.childTaxRate);
+    EXPECT_EQ(sheet.fields[0].figure, &sheet.yourTaxRate);
     EXPECT_EQ(sheet.iconId, 114);
     EXPECT_EQ(std::vector<WORD>(sheet.redLabels.begin(), sheet.redLabels.end()),
               (std::vector<WORD>{1089, 1064}));
