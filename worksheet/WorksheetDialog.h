@@ -88,7 +88,8 @@ protected:
     // Binds an input: a new field after the others in `fields`; the Figure gets its
     // kind, its default, with a profile key the remembered text (no limit check),
     // then its limits. Without memory for the field the input is not bound: it is
-    // neither shown, nor checked, nor remembered, and its "?" button does nothing.
+    // neither shown, nor checked, nor remembered, and neither its focus nor its "?"
+    // button is routed.
     void bindField(const FieldBinding& binding);
     // The rows of a worksheet's binding table, in binding order.
     void bindFields(std::initializer_list<FieldBinding> bindings);
