@@ -28,7 +28,7 @@ BOOL WorksheetApp::InitInstance() {
         WriteProfileString("Defaults", "LastCommand", m_lpCmdLine);
         showSaveFailureMessage();
     } else {
-        runWorksheet("about");
+        runWorksheet(aboutWord);
     }
     unregisterControlClasses();
     return FALSE;

@@ -12,7 +12,7 @@ std::map<HWND, CWnd*>& permanentMap() {
 }
 }  // namespace
 
-const MessageMap CWnd::messageMap{nullptr, {}};
+constinit const MessageMap CWnd::messageMap{nullptr, {}};
 
 CWnd::~CWnd() {
     if (m_hWnd) Detach();
@@ -47,18 +47,36 @@ std::string CWnd::GetWindowText() const { return ::GetWindowText(m_hWnd); }
 
 BOOL CWnd::ShowWindow(int command) const { return ::ShowWindow(m_hWnd, command); }
 
-bool CWnd::dispatchMessage(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT* result) {
-    WORD code = HIWORD(lParam);
-    int id = static_cast<short>(wParam);
+const MessageMapEntry* CWnd::findHandler(UINT msg, WPARAM wParam, LPARAM lParam) const {
+    const WORD code = HIWORD(lParam);
+    const int id = static_cast<short>(wParam);
     for (const MessageMap* map = GetMessageMap(); map; map = map->base) {
         for (const MessageMapEntry& e : map->entries) {
             if (e.message != msg) continue;
             if (msg == WM_COMMAND && (e.code != code || id < e.firstId || id > e.lastId)) continue;
-            *result = e.invoke(this, wParam, lParam);
-            return true;
+            return &e;
         }
     }
-    return false;
+    return nullptr;
+}
+
+bool CWnd::dispatchMessage(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT* result) {
+    if (msg == WM_COMMAND) {
+        if (!OnCommand(wParam, lParam)) return false;
+        *result = TRUE;
+        return true;
+    }
+    const MessageMapEntry* entry = findHandler(msg, wParam, lParam);
+    if (!entry) return false;
+    *result = entry->invoke(this, wParam, lParam);
+    return true;
+}
+
+BOOL CWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
+    const MessageMapEntry* entry = findHandler(WM_COMMAND, wParam, lParam);
+    if (!entry) return FALSE;
+    entry->invoke(this, wParam, lParam);
+    return TRUE;
 }
 
 HBRUSH CWnd::OnCtlColor(HDC dc, HWND, UINT kind) { return user::defaultCtlColor(dc, static_cast<WORD>(kind)); }

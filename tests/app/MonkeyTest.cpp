@@ -26,6 +26,11 @@
 #include "platform/profile/Profile.h"
 #include "platform/profile/ProfileText.h"
 #include "platform/text/Windows1252.h"
+#include "res/BreakEvenWorksheetIds.h"
+#include "res/CarExpenseWorksheetIds.h"
+#include "res/DiscountingWorksheetIds.h"
+#include "res/GrowthWorksheetIds.h"
+#include "res/IncomeSplittingWorksheetIds.h"
 #include "res/WorksheetControls.h"
 
 namespace fs = std::filesystem;
@@ -127,17 +132,19 @@ struct Worksheet {
 };
 
 const Worksheet kWorksheets[] = {
-    {"growth", 102, {"NetIncome", "OwnersEquity", "AnnualSales"}},
+    {"growth", IDD_GROWTH, {"NetIncome", "OwnersEquity", "AnnualSales"}},
     {"discounting",
-     108,
+     IDD_DISCOUNTING,
      {"CurrentSalesPricePerUnit", "CurrentCostPerUnit", "DiscountedSalesPricePerUnit",
       "DiscountedCostPerUnit"}},
     {"auto",
-     109,
+     IDD_CAR_EXPENSE,
      {"AutoMileage", "MileageRate", "FuelExpense", "AutoRepairs", "AutoDepreciation", "MiscAutoExpense",
       "BusinessAutoPercent"}},
-    {"splitting", 110, {"YourTaxRate", "ChildsTaxRate"}},
-    {"breakeven", 111, {"CurrentSalesPricePerUnit", "CurrentCostPerUnit", "VariableCosts", "FixedCosts"}},
+    {"splitting", IDD_INCOME_SPLITTING, {"YourTaxRate", "ChildsTaxRate"}},
+    {"breakeven",
+     IDD_BREAKEVEN,
+     {"CurrentSalesPricePerUnit", "CurrentCostPerUnit", "VariableCosts", "FixedCosts"}},
 };
 
 bool isMessageBox(const DumpedWindow& w) { return !w.templateId && w.control(-1); }
