@@ -25,13 +25,6 @@ std::string fillIn(std::string_view pattern, std::initializer_list<std::string_v
     return text;
 }
 
-// A file name as the system's text: its Windows-1252 form, or the bytes as they are
-// when it has none.
-std::string systemText(const std::string& utf8) {
-    std::string converted = windows1252FromUtf8(utf8);
-    return utf8FromWindows1252(converted) == utf8 ? converted : utf8;
-}
-
 }  // namespace
 
 void showSaveFailureMessage() {
@@ -43,6 +36,6 @@ void showSaveFailureMessage() {
     const int length = LoadString(AfxGetInstanceHandle(), IDS_VALUES_NOT_SAVED, pattern, sizeof pattern);
     const std::string text =
         fillIn(std::string_view(pattern, static_cast<std::size_t>(length > 0 ? length : 0)),
-               {systemText(failure->file.string()), systemText(failure->reason)});
+               {systemTextFromUtf8(failure->file.string()), systemTextFromUtf8(failure->reason)});
     AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
 }
