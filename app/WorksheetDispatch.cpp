@@ -2,6 +2,7 @@
 
 #include "app/AboutDialog.h"
 #include "app/UnknownWorksheetDialog.h"
+#include "platform/text/CaseFolding.h"
 #include "sheets/BreakEvenWorksheet.h"
 #include "sheets/CarExpenseWorksheet.h"
 #include "sheets/DiscountingWorksheet.h"
@@ -9,8 +10,6 @@
 #include "sheets/IncomeSplittingWorksheet.h"
 
 namespace {
-
-char lowerLetter(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 // Each dialog is a local object: constructed, run and destroyed before the next.
 template <class Dialog>
@@ -41,11 +40,7 @@ const WorksheetWord kWords[] = {
 }  // namespace
 
 bool matchesWord(std::string_view text, std::string_view word) {
-    if (text.size() != word.size()) return false;
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (lowerLetter(text[i]) != lowerLetter(word[i])) return false;
-    }
-    return true;
+    return text::equalsIgnoringCase(text, word);
 }
 
 std::span<const WorksheetWord> worksheetWords() { return kWords; }

@@ -1,7 +1,7 @@
 // The "%s" places of a message, filled in order.
-#include "platform/text/FillIn.h"
-
 #include <gtest/gtest.h>
+
+#include "platform/text/FillIn.h"
 
 namespace {
 
