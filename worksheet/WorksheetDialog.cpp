@@ -7,10 +7,10 @@
 #include <string_view>
 #include <vector>
 
-#include "figures/FigureExchange.h"
 #include "platform/framework/CWinApp.h"
 #include "platform/text/CaseFolding.h"
 #include "res/SumpadResources.h"
+#include "worksheet/FigureExchange.h"
 #include "worksheet/SaveFailureMessage.h"
 
 namespace {
