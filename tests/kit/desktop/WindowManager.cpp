@@ -1,11 +1,11 @@
-#include "tests/desktop/kit/WindowManager.h"
+#include "tests/kit/desktop/WindowManager.h"
 
 #include <chrono>
 #include <cstdlib>
 #include <thread>
 #include <vector>
 
-#include "tests/desktop/kit/XDisplayProbe.h"
+#include "tests/kit/desktop/XDisplayProbe.h"
 
 using namespace std::chrono_literals;
 
