@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -16,12 +17,24 @@ WindowManagerStart startWindowManager() {
         return start;
     }
     auto process = std::make_unique<ChildProcess>(std::vector<std::string>{"openbox"});
+    auto ended = [&] {
+        if (process->running()) return false;
+        start.error = "openbox ended at start with status " + std::to_string(process->wait(0ms).value_or(-1)) +
+                      ": " + process->standardError();
+        return true;
+    };
     XDisplayProbe probe;
-    for (int attempt = 0; attempt < 500 && !probe.hasWindowManager(); ++attempt) {
+    const auto deadline = std::chrono::steady_clock::now() + 10s;
+    while (!probe.hasWindowManager()) {
+        if (ended()) return start;
+        if (std::chrono::steady_clock::now() > deadline) {
+            start.error = "openbox did not announce itself within 10 s: " + process->standardError();
+            return start;
+        }
         std::this_thread::sleep_for(10ms);
     }
-    if (!probe.hasWindowManager() || !probe.waitUntilManaging(5s)) {
-        start.error = "openbox did not come up: " + process->standardError();
+    if (!probe.waitUntilManaging(5s)) {
+        if (!ended()) start.error = "openbox did not frame a window within 5 s: " + process->standardError();
         return start;
     }
     start.process = std::move(process);
