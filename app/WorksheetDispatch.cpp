@@ -5,11 +5,10 @@
 
 #include "app/AboutDialog.h"
 #include "app/UnknownWorksheetDialog.h"
+#include "platform/text/CaseFolding.h"
 #include "sheets/WorksheetRegistry.h"
 
 namespace {
-
-char lowerLetter(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 // Each dialog is constructed, run and destroyed before the next.
 template <class Dialog>
@@ -29,11 +28,7 @@ void runAll() {
 }  // namespace
 
 bool matchesWord(std::string_view text, std::string_view word) {
-    if (text.size() != word.size()) return false;
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (lowerLetter(text[i]) != lowerLetter(word[i])) return false;
-    }
-    return true;
+    return text::equalsIgnoringCase(text, word);
 }
 
 void runWorksheet(std::string_view name) {

@@ -2,9 +2,12 @@
 // declared once as data and installed at start-up (resources::install).
 #pragma once
 
+#include "figures/FigureMessages.h"
 #include "platform/resources/Resources.h"
 
-// Strings. Texts are Windows-1252.
+// Strings. Texts are Windows-1252. The messages that Figures give
+// (IDS_VALUE_TOO_BIG, IDS_VALUE_TOO_SMALL, IDS_NOT_A_NUMBER) have their ids in
+// figures/FigureMessages.h.
 inline constexpr unsigned IDS_OVERFLOW = 4;
 inline constexpr unsigned IDS_FONT_NORMAL = 5;  // font specifications: face.size, "b" bold, "i" italic
 inline constexpr unsigned IDS_FONT_BOLD = 6;
@@ -12,15 +15,12 @@ inline constexpr unsigned IDS_FONT_SMALL = 7;
 inline constexpr unsigned IDS_FONT_TITLE = 8;
 inline constexpr unsigned IDS_FONT_HEADING = 9;
 inline constexpr unsigned IDS_UNDERFLOW = 11;
-inline constexpr unsigned IDS_VALUE_TOO_BIG = 12;
-inline constexpr unsigned IDS_VALUE_TOO_SMALL = 13;
 inline constexpr unsigned IDS_GROWTH_NEGATIVE_INCOME = 14;  // the growth worksheet's lower limits
 inline constexpr unsigned IDS_GROWTH_NEGATIVE_EQUITY = 15;
 inline constexpr unsigned IDS_NEGATIVE_ANNUAL_SALES = 16;
 inline constexpr unsigned IDS_VALUES_NOT_SAVED = 60000;  // the profile file could not be written: file, reason
 inline constexpr unsigned IDS_APP_TITLE = 57344;
 inline constexpr unsigned IDS_PRINT_JOB_FAILED = 61702;
-inline constexpr unsigned IDS_NOT_A_NUMBER = 61713;
 
 // Growth worksheet: help topics (a topic runs on over the following ids while an
 // entry ends in a backslash).

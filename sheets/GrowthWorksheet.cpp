@@ -1,5 +1,6 @@
 #include "sheets/GrowthWorksheet.h"
 
+#include "platform/text/FillIn.h"
 #include "res/GrowthWorksheetIds.h"
 #include "res/SumpadResources.h"
 
@@ -13,14 +14,6 @@ constexpr FigureLimits kEquity{kLargestInput, IDS_VALUE_TOO_BIG, 0.0, IDS_GROWTH
 constexpr FigureLimits kSales{kLargestInput, IDS_VALUE_TOO_BIG, 0.0, IDS_NEGATIVE_ANNUAL_SALES};
 // Room for a result's text (the longest form and its terminating zero).
 constexpr std::size_t kTextRoom = 64;
-
-// The sentence with the rate's text in place of its "%s". The template is the
-// program's own; it is never used as a format, so no other "%" can do harm.
-std::string withRate(const std::string& sentence, const char* rate) {
-    std::string text = sentence;
-    if (const std::size_t at = text.find("%s"); at != std::string::npos) text.replace(at, 2, rate);
-    return text;
-}
 
 }  // namespace
 
@@ -67,7 +60,7 @@ BOOL GrowthWorksheet::recalculate(int controlId) {
 
     std::string sentence;
     if (rateText[0] != '\0') {
-        sentence = withRate(growthSentence, rateText);
+        sentence = text::fillIn(growthSentence, {rateText});
         // The projections grow at the rate as shown, not at the exact quotient.
         rate.assignText(rateText);
     }

@@ -1,7 +1,6 @@
 #include "worksheet/WorksheetDialog.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdint>
 #include <new>
 #include <ranges>
@@ -9,9 +8,10 @@
 #include <string_view>
 #include <vector>
 
-#include "figures/FigureExchange.h"
 #include "platform/framework/CWinApp.h"
+#include "platform/text/CaseFolding.h"
 #include "res/SumpadResources.h"
+#include "worksheet/FigureExchange.h"
 #include "worksheet/SaveFailureMessage.h"
 
 namespace {
@@ -25,10 +25,7 @@ constexpr WORD kFocusGained = 0x100;
 constexpr WORD kFocusLost = 0x200;
 
 bool classIs(HWND window, std::string_view name) {
-    const std::string actual = GetClassName(window);
-    return std::equal(actual.begin(), actual.end(), name.begin(), name.end(), [](char a, char b) {
-        return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
-    });
+    return text::equalsIgnoringCase(GetClassName(window), name);
 }
 
 // Sets a flag for as long as it lives, also when an exchange ends by its failure.
@@ -228,7 +225,7 @@ HFONT WorksheetDialog::createFontFromSpec(UINT stringId, int pixelsPerInch) {
     std::int16_t size = 0;
     if (dot != std::string_view::npos) {
         for (char c : text.substr(dot + 1)) {
-            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            c = text::foldCase(c);
             if (c >= '0' && c <= '9') {
                 size = static_cast<std::int16_t>(size * 10 + (c - '0'));
             } else if (c == 'b') {

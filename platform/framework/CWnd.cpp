@@ -1,13 +1,12 @@
 #include "platform/framework/CWnd.h"
 
-#include <map>
-
 #include "platform/user/Look.h"
+#include "platform/user/WindowMap.h"
 
 namespace {
 // Windows and the framework objects attached to them.
-std::map<HWND, CWnd*>& permanentMap() {
-    static std::map<HWND, CWnd*> map;
+WindowMap<CWnd*>& permanentMap() {
+    static WindowMap<CWnd*> map;
     return map;
 }
 }  // namespace
@@ -18,19 +17,16 @@ CWnd::~CWnd() {
     if (m_hWnd) Detach();
 }
 
-CWnd* CWnd::FromHandlePermanent(HWND hwnd) {
-    auto it = permanentMap().find(hwnd);
-    return it == permanentMap().end() ? nullptr : it->second;
-}
+CWnd* CWnd::FromHandlePermanent(HWND hwnd) { return permanentMap().find(hwnd); }
 
 void CWnd::Attach(HWND hwnd) {
     m_hWnd = hwnd;
-    permanentMap()[hwnd] = this;
+    permanentMap().set(hwnd, this);
 }
 
 HWND CWnd::Detach() {
     HWND h = m_hWnd;
-    if (auto it = permanentMap().find(h); it != permanentMap().end() && it->second == this) permanentMap().erase(it);
+    if (permanentMap().find(h) == this) permanentMap().release(h);
     m_hWnd = HWND{};
     return h;
 }

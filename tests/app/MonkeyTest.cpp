@@ -23,8 +23,6 @@
 #include "ScriptRun.h"
 #include "figures/FigureInput.h"
 #include "platform/profile/IniFile.h"
-#include "platform/profile/Profile.h"
-#include "platform/profile/ProfileText.h"
 #include "platform/text/Windows1252.h"
 #include "res/BreakEvenWorksheetIds.h"
 #include "res/CarExpenseWorksheetIds.h"
@@ -181,7 +179,6 @@ class MonkeyTest : public ::testing::TestWithParam<Worksheet> {};
 TEST_P(MonkeyTest, RandomInputKeepsEveryInvariant) {
     const Worksheet& sheet = GetParam();
     ScriptRun run;
-    profile::setWindowsDirectory(run.windir());  // the parser reads the currency settings there
     Conversation app(run.windir(), sheet.word);
     std::mt19937 random(14 + sheet.templateId);
 
@@ -291,7 +288,7 @@ TEST_P(MonkeyTest, RandomInputKeepsEveryInvariant) {
     for (const std::string& key : sheet.keys) {
         const std::optional<std::string> value = ini.find("Defaults", key);
         ASSERT_TRUE(value) << key;
-        EXPECT_TRUE(value->empty() || readsAsNumber(profile::systemTextFromFile(*value)))
+        EXPECT_TRUE(value->empty() || readsAsNumber(systemTextFromUtf8(*value)))
             << key << "=" << *value;
     }
     EXPECT_LE(lines, allowed.size() + 1);
