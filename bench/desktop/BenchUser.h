@@ -12,7 +12,7 @@
 #include <filesystem>
 #include <string>
 
-#include "tests/desktop/kit/ChildProcess.h"
+#include "tests/kit/desktop/ChildProcess.h"
 
 namespace bench {
 

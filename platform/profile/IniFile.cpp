@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/text/CaseFolding.h"
+
 namespace profile {
 
 namespace {
@@ -18,13 +20,6 @@ std::string_view trimBlanks(std::string_view text) {
         text.remove_suffix(1);
     }
     return text;
-}
-
-char foldCase(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-// Names compare as the platform compares them: the letters A to Z equal a to z.
-bool sameName(std::string_view a, std::string_view b) {
-    return std::ranges::equal(a, b, [](char x, char y) { return foldCase(x) == foldCase(y); });
 }
 
 }  // namespace
@@ -121,7 +116,7 @@ std::optional<IniFile::SectionSpan> IniFile::findSection(std::string_view sectio
     // Names are looked up as the file's names are read: without blanks around them.
     section = trimBlanks(section);
     key = trimBlanks(key);
-    auto header = std::ranges::find_if(headers_, [&](const Line& l) { return sameName(name(l), section); });
+    auto header = std::ranges::find_if(headers_, [&](const Line& l) { return text::equalsIgnoringCase(name(l), section); });
     if (header == headers_.end()) {
         return std::nullopt;
     }
@@ -132,7 +127,7 @@ std::optional<IniFile::SectionSpan> IniFile::findSection(std::string_view sectio
         const Line line = lineAt(pos);
         if (line.kind == Kind::Key) {
             span.lastKey = line;
-            if (!span.firstKey && sameName(name(line), key)) {
+            if (!span.firstKey && text::equalsIgnoringCase(name(line), key)) {
                 span.firstKey = line;
             }
         }

@@ -17,7 +17,7 @@
 #include <thread>
 
 #include "platform/profile/IniFile.h"
-#include "platform/profile/ProfileText.h"
+#include "platform/text/Windows1252.h"
 
 namespace fs = std::filesystem;
 
@@ -323,7 +323,7 @@ bool holdsValues(const IniFile& ini, std::string_view section, std::span<const K
     section = firstLine(section);
     return std::ranges::all_of(values, [&](const KeyValue& entry) {
         std::optional<std::string> old = ini.find(section, firstLine(entry.key));
-        return old && systemTextFromFile(*old) == firstLine(entry.value);
+        return old && systemTextFromUtf8(*old) == firstLine(entry.value);
     });
 }
 
@@ -335,10 +335,10 @@ bool setValues(IniFile& ini, std::string_view section, std::span<const KeyValue>
         std::string_view key = firstLine(entry.key);
         std::string_view value = firstLine(entry.value);
         if (std::optional<std::string> old = ini.find(section, key);
-            old && systemTextFromFile(*old) == value) {
+            old && systemTextFromUtf8(*old) == value) {
             continue;  // the file holds that value already
         }
-        ini.set(section, key, fileTextFromSystem(value));
+        ini.set(section, key, utf8FromSystemText(value));
         changed = true;
     }
     return changed;
@@ -436,7 +436,7 @@ std::optional<std::string> findString(const fs::path& file, std::string_view sec
     if (!value) {
         return std::nullopt;
     }
-    return systemTextFromFile(*value);
+    return systemTextFromUtf8(*value);
 }
 
 std::string getString(const fs::path& file, std::string_view section, std::string_view key,
