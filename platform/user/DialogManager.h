@@ -21,6 +21,7 @@ struct DialogState {
     int result = 0;
     HFONT font;  // {}: the system font
     bool ownsFont = false;
+    SIZE unitsBase{8, 16};  // the base units of its font on the standard screen
     int defaultId = IDOK;
     int templateId = -1;      // -1: not made from a template
     HWND lastFocus;           // the control that had the focus when the dialog was left
@@ -64,6 +65,7 @@ struct DialogSpec {
     RECT windowRect;  // screen
     HFONT font;       // {}: the system font
     bool ownsFont = false;
+    SIZE unitsBase{8, 16};  // the base units of its font on the standard screen
     bool messageBox = false;
     std::vector<DialogItemSpec> items;
 };
