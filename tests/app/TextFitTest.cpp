@@ -1,7 +1,7 @@
 // Every static text of every dialog shows whole, at the screen densities of the
 // desktops people use: the About and Unknown Worksheet boxes, the five worksheets,
 // the help popup of each of their twenty "?" buttons, a refusal's message box, the
-// print dialog and the "Printing" box. The program runs in this process on the
+// print dialog and the "Printing" box, and each caption of theirs. The program runs in this process on the
 // headless screen; each text is drawn again by the window system's own DrawText, in
 // its control's font, format and width but unclipped, and every pixel that drawing
 // touches must lie in what is visible of the control: inside its rectangle, inside
@@ -158,6 +158,28 @@ std::vector<std::string> cutTexts(HWND window, int pixelsPerInch) {
     return cuts;
 }
 
+// The caption of a window with a title bar fits beside the system menu box, with room
+// for as many boxes again on the other side; empty when it does.
+std::string cutCaption(HWND window, int pixelsPerInch) {
+    const auto style = static_cast<DWORD>(GetWindowLong(window, GWL_STYLE));
+    if ((style & WS_CAPTION) != WS_CAPTION) return "";
+    const std::string caption = GetWindowText(window);
+    Pixmap scratch(1, 1);
+    HDC dc = CreatePixmapDC(scratch, POINT{}, RECT{0, 0, 1, 1}, pixelsPerInch);
+    SelectObject(dc, GetStockObject(SYSTEM_FONT));
+    SIZE text;
+    GetTextExtentPoint(dc, caption, &text);
+    DeleteDC(dc);
+    RECT frame, client;
+    GetWindowRect(window, &frame);
+    GetClientRect(window, &client);
+    const int bar = frame.height() - client.height() - (frame.width() - client.width());
+    const int room = client.width() - 2 * bar;
+    if (text.cx <= room) return "";
+    return "the caption \"" + utf8FromWindows1252(caption) + "\" at " + std::to_string(pixelsPerInch) +
+           " ppi: " + std::to_string(text.cx) + " pixels in " + std::to_string(room);
+}
+
 class TextFitTest : public testing::TestWithParam<int> {
 protected:
     void SetUp() override {
@@ -181,6 +203,7 @@ protected:
         ASSERT_TRUE(window);
         seen.push_back(GetWindowText(window));
         for (const std::string& cut : cutTexts(window, dpi())) ADD_FAILURE() << cut;
+        if (const std::string cut = cutCaption(window, dpi()); !cut.empty()) ADD_FAILURE() << cut;
     }
     void key(int virtualKey, unsigned modifiers = 0) { screen_->queueKey(virtualKey, modifiers); }
     void type(const std::string& text) { screen_->queueText(text); }
