@@ -7,6 +7,7 @@
 
 #include "platform/user/Look.h"
 #include "platform/user/SystemControls.h"
+#include "platform/user/WindowSystem.h"
 
 namespace {
 
@@ -175,7 +176,9 @@ EditControl::Layout EditControl::layout(HDC dc) {
     TEXTMETRIC tm;
     GetTextMetrics(dc, &tm);
     l.lineHeight = tm.tmHeight;
-    l.top = l.content.top;
+    // A single-line field shows its line in the middle of its height; a multi-line
+    // one (the worksheets' fields) from its top, as on paper.
+    l.top = (s & ES_MULTILINE) ? l.content.top : l.content.top + (l.content.height() - l.lineHeight) / 2;
 
     std::array<int, 256> widths;
     widths.fill(-1);
@@ -258,9 +261,19 @@ void EditControl::draw(HDC dc) {
     const DWORD s = style();
     const bool enabled = IsWindowEnabled(hwnd_);
     // The defaults go into the context first, so the parent may change them.
-    SetTextColor(dc, GetSysColor(enabled ? COLOR_WINDOWTEXT : COLOR_GRAYTEXT));
+    SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
     SetBkColor(dc, GetSysColor(COLOR_WINDOW));
-    Look::fillWithParentColours(hwnd_, dc, client, CTLCOLOR_EDIT, GetSysColor(COLOR_WINDOW));
+    const HBRUSH brush = Look::askParentColours(hwnd_, dc, CTLCOLOR_EDIT);
+    if (brush) {
+        FillRect(dc, client, brush);
+    } else {
+        Look::fillRect(dc, client, GetSysColor(COLOR_WINDOW));
+    }
+    // Disabled, the text is grey, unless the parent paints the field in colours of
+    // its own (the worksheets' results keep their black on the face).
+    if (!enabled && (!brush || user::WindowSystem::get().isSolidBrush(brush, GetSysColor(COLOR_WINDOW)))) {
+        SetTextColor(dc, GetSysColor(COLOR_GRAYTEXT));
+    }
     if (s & WS_BORDER) {
         Look::drawFlatFrame(dc, client, GetSysColor(COLOR_WINDOWFRAME));
     }

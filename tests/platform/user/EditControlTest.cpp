@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <utility>
 
@@ -292,6 +293,44 @@ TEST_F(EditControlTest, DrawsAlignedTextSelectionAndCaret) {
         EXPECT_GT(text->first, amount.left + amount.width() / 2);
         EXPECT_EQ(countWhere(screen, amount, highlighted), 0);
     });
+    script.run();
+}
+
+// A single-line field shows its line in the middle of its height, a multi-line one
+// from its top; disabled, with the parent's default colours, its text is grey.
+TEST_F(EditControlTest, ASingleLineIsCentredAndADisabledFieldGrey) {
+    script
+        .then([&](DialogScript&) {
+            const Pixmap screen = script.shot();
+            RECT name = screenClientRect(edit(nameEdit));
+            InflateRect(name, -1, -1);
+            // The whole text is selected: the highlight is the line's height.
+            int top = -1, bottom = -1;
+            for (int y = name.top; y < name.bottom; ++y) {
+                if (screen.colourAt(name.left + 2, y) != GetSysColor(COLOR_HIGHLIGHT)) continue;
+                if (top < 0) top = y;
+                bottom = y + 1;
+            }
+            ASSERT_GE(top, 0);
+            EXPECT_LE(std::abs((top - name.top) - (name.bottom - bottom)), 1) << top << ".." << bottom;
+            EXPECT_GT(top - name.top, 1);
+
+            const RECT amount = screenClientRect(edit(amountEdit));
+            int firstInk = -1;
+            for (int y = amount.top; y < amount.bottom && firstInk < 0; ++y) {
+                if (countWhere(screen, RECT{amount.left, y, amount.right, y + 1}, isDark) > 0) firstInk = y;
+            }
+            EXPECT_LE(firstInk - amount.top, 4);
+            EnableWindow(edit(nameEdit), FALSE);
+        })
+        .then([&](DialogScript&) {
+            const Pixmap screen = script.shot();
+            RECT name = screenClientRect(edit(nameEdit));
+            InflateRect(name, -1, -1);
+            EXPECT_EQ(countWhere(screen, name, isDark), 0);
+            EXPECT_GT(countWhere(screen, name, [](COLORREF c) { return c == GetSysColor(COLOR_GRAYTEXT); }),
+                      0);
+        });
     script.run();
 }
 
