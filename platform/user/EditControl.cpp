@@ -49,6 +49,8 @@ LRESULT EditControl::handle(UINT msg, WPARAM wParam, LPARAM lParam) {
             return onKillFocus();
         case WM_KEYDOWN:
             return onKeyDown(wParam);
+        case WM_SYSKEYDOWN:
+            return onSysKeyDown(wParam);
         case WM_CHAR:
             return onChar(wParam);
         case WM_LBUTTONDOWN:
@@ -85,6 +87,17 @@ LRESULT EditControl::handle(UINT msg, WPARAM wParam, LPARAM lParam) {
             return 0;
         case WM_CLEAR:
             run(Command::Clear);
+            return 0;
+        case WM_UNDO:
+        case EM_UNDO: {
+            const bool possible = state_.canUndo() && !state_.readOnly();
+            run(Command::Undo);
+            return possible ? TRUE : FALSE;
+        }
+        case EM_CANUNDO:
+            return state_.canUndo() ? TRUE : FALSE;
+        case EM_EMPTYUNDOBUFFER:
+            state_.forgetUndo();
             return 0;
         case EM_GETSEL:
             return onGetSel();
@@ -158,6 +171,9 @@ void EditControl::run(Command command) {
             return;
         case Command::Backspace:
             afterEdit(state_.backspace());
+            return;
+        case Command::Undo:
+            afterEdit(state_.undo());
             return;
     }
 }
@@ -348,8 +364,9 @@ LRESULT EditControl::onKeyDown(WPARAM key) {
         bool needsShift;
         Command command;
     };
-    static constexpr std::array<CommandKey, 9> commandKeys{{
+    static constexpr std::array<CommandKey, 10> commandKeys{{
         {'A', true, false, Command::SelectAll},
+        {'Z', true, false, Command::Undo},
         {'C', true, false, Command::Copy},
         {'X', true, false, Command::Cut},
         {'V', true, false, Command::Paste},
@@ -366,6 +383,15 @@ LRESULT EditControl::onKeyDown(WPARAM key) {
         }
     }
     return DefWindowProc(hwnd_, WM_KEYDOWN, key, 0);
+}
+
+// Alt+Backspace undoes, as Ctrl+Z does; every other key with Alt is the system's.
+LRESULT EditControl::onSysKeyDown(WPARAM key) {
+    if (key == VK_BACK) {
+        run(Command::Undo);
+        return 0;
+    }
+    return DefWindowProc(hwnd_, WM_SYSKEYDOWN, key, 0);
 }
 
 // Control characters are left alone: Backspace and the Ctrl shortcuts arrive as

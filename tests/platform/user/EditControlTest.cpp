@@ -185,6 +185,40 @@ TEST_F(EditControlTest, CtrlKeysUseTheClipboard) {
     script.run();
 }
 
+// Ctrl+Z and Alt+Backspace undo the last change and then redo it, telling the parent
+// as any change does; a text set by the program leaves nothing to undo.
+TEST_F(EditControlTest, CtrlZAndAltBackspaceUndoAndRedo) {
+    script
+        .then([&](DialogScript& s) {
+            // The whole text is selected: the typing replaces it.
+            s.type("42");
+            s.key('Z', MOD_CTRL);
+        })
+        .then([&](DialogScript& s) {
+            EXPECT_EQ(text(nameEdit), "hello world");
+            EXPECT_EQ(selection(nameEdit), (std::pair<int, int>{0, 11}));
+            EXPECT_EQ(script.commands.back(), (Command{nameEdit, EN_CHANGE}));
+            s.key(VK_BACK, MOD_ALT);
+        })
+        .then([&](DialogScript& s) {
+            EXPECT_EQ(text(nameEdit), "42");
+            EXPECT_EQ(SendMessage(edit(nameEdit), EM_CANUNDO, 0, 0), TRUE);
+            SetWindowText(edit(nameEdit), "set");
+            EXPECT_EQ(SendMessage(edit(nameEdit), EM_CANUNDO, 0, 0), FALSE);
+            s.key('Z', MOD_CTRL);
+        })
+        .then([&](DialogScript&) {
+            EXPECT_EQ(text(nameEdit), "set");
+            EXPECT_EQ(SendMessage(edit(nameEdit), EM_REPLACESEL, 0, reinterpret_cast<LPARAM>("!")), 0);
+            EXPECT_EQ(SendMessage(edit(nameEdit), EM_UNDO, 0, 0), TRUE);
+            EXPECT_EQ(text(nameEdit), "set");
+            SendMessage(edit(nameEdit), EM_EMPTYUNDOBUFFER, 0, 0);
+            EXPECT_EQ(SendMessage(edit(nameEdit), WM_UNDO, 0, 0), FALSE);
+            EXPECT_EQ(text(nameEdit), "set");
+        });
+    script.run();
+}
+
 TEST_F(EditControlTest, ClipboardMessages) {
     script.then([&](DialogScript&) {
         SendMessage(edit(nameEdit), EM_SETSEL, 0, MAKELPARAM(0, 5));
