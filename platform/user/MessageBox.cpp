@@ -84,10 +84,12 @@ int MessageBox(HWND owner, std::string_view text, std::string_view caption, UINT
     int textTop = margin + (icon && textRect.bottom < iconSize ? (iconSize - textRect.bottom) / 2 : 0);
     bool withCancel = (type & 0x0F) == MB_OKCANCEL;
     int buttonsW = withCancel ? 2 * buttonW + gap : buttonW;
-    // The box is wide enough for its caption, the system menu box beside it and as
-    // much room again on the other side, where desktops put their buttons.
+    // The box is wide enough for its caption, on this screen's frame and on a
+    // desktop's: the text in the system font, the system menu box on its left, and
+    // room for what desktops add to a title bar (the window's icon and three buttons)
+    // with one box to spare, since their title fonts are often wider.
     user::FrameMetrics m = user::frameMetrics(spec.style);
-    const int captionW = captionText.cx + 2 * (m.caption + margin);
+    const int captionW = captionText.cx + 6 * m.caption + 2 * margin;
     int clientW = std::max({textLeft + textRect.right + margin, buttonsW + 2 * margin, captionW});
     int buttonsTop = margin + contentH + margin;
     int clientH = buttonsTop + buttonH + margin;
