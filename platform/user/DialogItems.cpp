@@ -65,7 +65,7 @@ LONG GetDialogBaseUnits() {
 BOOL MapDialogRect(HWND dialog, RECT* rect) {
     if (!IsWindow(dialog) || !rect) return FALSE;
     user::DialogState* state = user::dialogState(dialog);
-    const SIZE base = state ? state->unitsBase : SIZE{8, 16};
+    const SIZE base = state ? state->unitsBase : user::DialogUnits::systemFontBase;
     *rect = user::DialogUnits(base, user::WindowSystem::get().pixelsPerInch()).edges(*rect);
     return TRUE;
 }

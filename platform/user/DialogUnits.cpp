@@ -7,20 +7,14 @@
 
 namespace user {
 
-namespace {
-
-constexpr SIZE kSystemBase{8, 16};
-
-}  // namespace
-
 SIZE DialogUnits::systemBase() {
     WindowSystem& ws = WindowSystem::get();
-    return SIZE{ws.scaled(kSystemBase.cx), ws.scaled(kSystemBase.cy)};
+    return SIZE{ws.scaled(systemFontBase.cx), ws.scaled(systemFontBase.cy)};
 }
 
 DialogUnits DialogUnits::ofTemplateFont(int pointSize, std::string_view faceName) {
     const int pixelsPerInch = WindowSystem::get().pixelsPerInch();
-    if (faceName.empty()) return DialogUnits(kSystemBase, pixelsPerInch);
+    if (faceName.empty()) return DialogUnits(systemFontBase, pixelsPerInch);
     // The font as the standard screen has it; a context's text is measured in its pixels.
     const HFONT font = CreateFont(-gdi::pointsToPixels(pointSize, gdi::standardPixelsPerInch), 0, 0, 0,
                                   FW_BOLD, 0, 0, 0, 0, 0, 0, 0, 0, faceName);

@@ -20,6 +20,9 @@ namespace user {
 
 class DialogUnits {
 public:
+    // The system font's base units on the standard screen.
+    static constexpr SIZE systemFontBase{8, 16};
+
     // The base units of a template's font (`pointSize` points of `faceName`, bold, as
     // the dialog manager creates it); of the system font when `faceName` is empty.
     static DialogUnits ofTemplateFont(int pointSize, std::string_view faceName);
