@@ -99,20 +99,25 @@ void StaticControl::loadIconFromText(std::string_view text) {
     }
 }
 
-// An icon control is as large as its icon, whatever its template said, so it never
-// paints its background over its neighbours.
-void StaticControl::fitIcon() {
-    const SIZE size = GetIconSize(icon_);
+RECT StaticControl::placeNow() const {
     RECT r;
-    if (size.cx <= 0 || size.cy <= 0 || !GetWindowRect(hwnd_, &r) ||
-        (r.width() == size.cx && r.height() == size.cy)) {
-        return;
-    }
+    GetWindowRect(hwnd_, &r);
     POINT topLeft{r.left, r.top};
     if (const HWND parent = GetParent(hwnd_)) {
         ScreenToClient(parent, &topLeft);
     }
-    MoveWindow(hwnd_, topLeft.x, topLeft.y, size.cx, size.cy, TRUE);
+    return RECT{topLeft.x, topLeft.y, topLeft.x + r.width(), topLeft.y + r.height()};
+}
+
+// An icon control is as large as its icon, whatever its template said, so it never
+// paints its background over its neighbours.
+void StaticControl::fitIcon() {
+    const SIZE size = GetIconSize(icon_);
+    const RECT now = placeNow();
+    if (size.cx <= 0 || size.cy <= 0 || (now.width() == size.cx && now.height() == size.cy)) {
+        return;
+    }
+    MoveWindow(hwnd_, now.left, now.top, size.cx, size.cy, TRUE);
 }
 
 bool StaticControl::wraps(DWORD style) {
@@ -148,13 +153,7 @@ void StaticControl::fitText() {
         }
         fitted.bottom = fitted.top + needed.bottom;
     }
-    RECT now;
-    GetWindowRect(hwnd_, &now);
-    POINT topLeft{now.left, now.top};
-    if (const HWND parent = GetParent(hwnd_)) {
-        ScreenToClient(parent, &topLeft);
-    }
-    if (fitted == RECT{topLeft.x, topLeft.y, topLeft.x + now.width(), topLeft.y + now.height()}) {
+    if (fitted == placeNow()) {
         return;
     }
     fitting_ = true;
@@ -165,13 +164,7 @@ void StaticControl::fitText() {
 // A move by anybody else gives the control its place anew.
 LRESULT StaticControl::onPlaced(UINT msg, WPARAM wParam, LPARAM lParam) {
     if (!fitting_) {
-        RECT r;
-        GetWindowRect(hwnd_, &r);
-        POINT topLeft{r.left, r.top};
-        if (const HWND parent = GetParent(hwnd_)) {
-            ScreenToClient(parent, &topLeft);
-        }
-        place_ = RECT{topLeft.x, topLeft.y, topLeft.x + r.width(), topLeft.y + r.height()};
+        place_ = placeNow();
     }
     return DefWindowProc(hwnd_, msg, wParam, lParam);
 }

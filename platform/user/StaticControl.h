@@ -37,6 +37,7 @@ private:
     DWORD style() const;
     bool isIcon() const;
     void loadIconFromText(std::string_view text);
+    RECT placeNow() const;  // the window in its parent's client area
     void fitIcon();
     void fitText();
     // The parts of this control that visible statics before it (or after it) in child
