@@ -66,7 +66,7 @@ std::string jobAttribute(int jobId, const char* name) {
 class CupsPrint : public testing::Test {
 protected:
     void SetUp() override {
-        if (!server.running()) GTEST_SKIP() << server.error();
+        ASSERT_TRUE(server.running()) << server.error();
     }
 
     CupsServer server;

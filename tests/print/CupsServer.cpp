@@ -1,56 +1,48 @@
 #include "CupsServer.h"
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
 #include <signal.h>
 #include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <thread>
 
 namespace {
 
-int freePort() {
-    const int s = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof a;
-    int port = 0;
-    if (bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 &&
-        getsockname(s, reinterpret_cast<sockaddr*>(&a), &length) == 0) {
-        port = ntohs(a.sin_port);
-    }
-    close(s);
-    return port;
-}
-
-bool answers(int port) {
-    const int s = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_port = htons(static_cast<uint16_t>(port));
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+// True when something accepts connections on the Unix socket at `path`.
+bool answers(const std::string& path) {
+    const int s = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_un a{};
+    a.sun_family = AF_UNIX;
+    path.copy(a.sun_path, sizeof a.sun_path - 1);
     const bool ok = connect(s, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0;
     close(s);
     return ok;
 }
 
+std::filesystem::path freshFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "sumpad-cups-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) return {};
+    return pattern;
+}
+
 }  // namespace
 
-CupsServer::CupsServer()
-    : root_(std::filesystem::temp_directory_path() / ("sumpad-cups-" + std::to_string(getpid()))),
-      port_(freePort()) {
+CupsServer::CupsServer() : root_(freshFolder()) {
     namespace fs = std::filesystem;
+    if (root_.empty()) {
+        error_ = "cannot make a folder for the print server";
+        return;
+    }
     if (!fs::exists("/usr/sbin/cupsd")) {
         error_ = "/usr/sbin/cupsd is not installed";
         return;
     }
-    fs::remove_all(root_);
     for (const char* dir : {"spool", "cache", "state", "logs", "out"}) fs::create_directories(root_ / dir);
     // The printer's device runs as the server's unprivileged user.
     fs::permissions(root_ / "out", fs::perms::all);
@@ -73,7 +65,7 @@ CupsServer::CupsServer()
                                fs::perms::others_read | fs::perms::others_exec);
     }
     std::ofstream(root_ / "cupsd.conf")
-        << "Listen 127.0.0.1:" << port_ << "\n"
+        << "Listen " << socket() << "\n"
         << "LogLevel warn\nBrowsing No\nWebInterface No\nDefaultAuthType None\n"
            "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
            "<Location /admin>\n  Order allow,deny\n  Allow all\n</Location>\n"
@@ -86,6 +78,11 @@ CupsServer::CupsServer()
         << "/logs/access_log\nPageLog " << r << "/logs/page_log\nServerBin " << r << "/bin\nPrintcap " << r
         << "/printcap\nSystemGroup root\n";
     pid_ = fork();
+    if (pid_ < 0) {
+        pid_ = 0;
+        error_ = "cannot start cupsd";
+        return;
+    }
     if (pid_ == 0) {
         const std::string conf = r + "/cupsd.conf";
         const std::string files = r + "/cups-files.conf";
@@ -94,11 +91,13 @@ CupsServer::CupsServer()
         _exit(127);
     }
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!answers(port_)) {
+    while (!answers(socket())) {
         int status;
         if (waitpid(pid_, &status, WNOHANG) == pid_) {
             pid_ = 0;
-            error_ = "cupsd ended at start; see " + r + "/logs/error_log";
+            std::ifstream log(root_ / "logs" / "error_log");
+            const std::string said{std::istreambuf_iterator<char>(log), std::istreambuf_iterator<char>()};
+            error_ = "cupsd ended at start with status " + std::to_string(WEXITSTATUS(status)) + ": " + said;
             return;
         }
         if (std::chrono::steady_clock::now() > deadline) {
@@ -127,7 +126,8 @@ CupsServer::~CupsServer() {
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
     }
-    std::filesystem::remove_all(root_);
+    std::error_code ignored;
+    if (!root_.empty()) std::filesystem::remove_all(root_, ignored);
 }
 
 bool CupsServer::admin(const std::string& arguments) const {

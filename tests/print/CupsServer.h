@@ -1,5 +1,5 @@
-// A print server of the test's own: cupsd in a fresh folder, listening on a free
-// port of 127.0.0.1 and nowhere else, with one printer "PDF" that writes every job
+// A print server of the test's own: cupsd in a fresh folder, listening on a Unix
+// socket in that folder and nowhere else, with one printer "PDF" that writes every job
 // as it is into a file of that folder (a raw queue on a backend of the test's own). Started in
 // the constructor, which waits until the server answers; stopped by its pid.
 #pragma once
@@ -21,8 +21,8 @@ public:
     // Empty when the server could not be started, with the reason in error().
     bool running() const { return pid_ > 0 && error_.empty(); }
     const std::string& error() const { return error_; }
-    // "127.0.0.1:<port>", for CUPS_SERVER.
-    std::string address() const { return "127.0.0.1:" + std::to_string(port_); }
+    // The server's socket, for CUPS_SERVER.
+    std::string address() const { return socket(); }
     // Where the printer writes its job.
     std::filesystem::path output() const { return root_ / "out" / "job.pdf"; }
 
@@ -30,8 +30,9 @@ public:
     bool admin(const std::string& arguments) const;
 
 private:
+    std::string socket() const { return (root_ / "cups.sock").string(); }
+
     std::filesystem::path root_;
-    int port_ = 0;
     pid_t pid_ = 0;
     std::string error_;
 };

@@ -4,7 +4,7 @@
 # worksheet's tree, hears the focus move and the results change, and presses
 # Done. Without an accessibility bus, no thread and no ATK library are in the
 # program. Usage: screen_reader_test.py SUMPAD
-import ctypes, os, shutil, signal, subprocess, sys, tempfile, time
+import ctypes, os, select, shutil, signal, subprocess, sys, tempfile, time
 
 SUMPAD = sys.argv[1]
 LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
@@ -61,9 +61,16 @@ def stop_all():
                 pass
 
 
+# Processes that must live while the test waits for something: (process, name).
+watched = []
+
+
 def wait_until(predicate, seconds, what):
     deadline = time.monotonic() + seconds
     while time.monotonic() < deadline:
+        for proc, name in watched:
+            if proc.poll() is not None:
+                raise RuntimeError(f"{name} ended with status {proc.returncode} while the test waited for {what}")
         if predicate():
             return True
         time.sleep(0.05)
@@ -85,6 +92,72 @@ def start(args, env, **kw):
     p = subprocess.Popen(args, env=env, **kw)
     procs.append(p)
     return p
+
+
+def died(proc, what, log=None):
+    text = ""
+    if log is not None:
+        try:
+            with open(log, errors="replace") as f:
+                text = f.read().strip()
+        except OSError:
+            pass
+    return RuntimeError(f"{what} ended at start with status {proc.returncode}" + (": " + text if text else ""))
+
+
+def start_xvfb(env, tmp):
+    # Xvfb writes its display number and then a newline, in two writes, once it
+    # accepts clients; the read end stays open until the newline has arrived, or
+    # the second write fails and Xvfb ends itself.
+    log = os.path.join(tmp, "xvfb.log")
+    rfd, wfd = os.pipe()
+    with open(log, "w") as err:
+        xvfb = start(["Xvfb", "-displayfd", str(wfd), "-screen", "0", "1024x768x24", "-br", "-noreset", "-nolisten", "tcp"],
+                     env, pass_fds=[wfd], stdout=subprocess.DEVNULL, stderr=err)
+    os.close(wfd)
+    number = b""
+    deadline = time.monotonic() + 20
+    try:
+        while not number.endswith(b"\n"):
+            left = deadline - time.monotonic()
+            if left <= 0:
+                raise RuntimeError("Xvfb did not tell its display within 20 s")
+            if not select.select([rfd], [], [], left)[0]:
+                continue
+            chunk = os.read(rfd, 64)
+            if not chunk:  # the write end closed: Xvfb ended
+                xvfb.wait(5)
+                raise died(xvfb, "Xvfb", log)
+            number += chunk
+    finally:
+        os.close(rfd)
+    display = number.decode().strip()
+    if not display.isdigit():
+        raise RuntimeError(f"Xvfb told {number!r} as its display")
+    watched.append((xvfb, "Xvfb"))
+    return display
+
+
+def start_session_bus(env, runtime):
+    # dbus-daemon prints its address and a newline once it listens.
+    bus = start(["dbus-daemon", "--session", "--nofork", "--print-address=1", "--address=unix:path=" + os.path.join(runtime, "bus")],
+                env, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+    address = b""
+    deadline = time.monotonic() + 20
+    fd = bus.stdout.fileno()
+    while not address.endswith(b"\n"):
+        left = deadline - time.monotonic()
+        if left <= 0:
+            raise RuntimeError("dbus-daemon did not tell its address within 20 s")
+        if not select.select([fd], [], [], left)[0]:
+            continue
+        chunk = os.read(fd, 256)
+        if not chunk:
+            bus.wait(5)
+            raise RuntimeError(f"dbus-daemon ended at start with status {bus.returncode}: " + bus.stderr.read().decode(errors="replace").strip())
+        address += chunk
+    watched.append((bus, "dbus-daemon"))
+    return bus, address.decode().strip()
 
 
 def main():
@@ -110,18 +183,8 @@ def run(tmp):
     os.mkdir(runtime, 0o700)
     env.update(XDG_RUNTIME_DIR=runtime, GSETTINGS_BACKEND="memory", XDG_CONFIG_HOME=os.path.join(tmp, "config"), HOME=tmp)
 
-    # A private X server: it tells its display number on a pipe when ready.
-    rfd, wfd = os.pipe()
-    start(["Xvfb", "-displayfd", str(wfd), "-screen", "0", "1024x768x24", "-br", "-noreset", "-nolisten", "tcp"], env, pass_fds=[wfd],
-          stderr=subprocess.DEVNULL)
-    os.close(wfd)
-    import select
-    if not select.select([rfd], [], [], 20)[0]:
-        raise RuntimeError("Xvfb did not start")
-    display = os.read(rfd, 64).decode().strip()
-    os.close(rfd)
-    print(f"      Xvfb on :{display} (fds {rfd},{wfd})", flush=True)
-    wait_until(lambda: os.path.exists(f"/tmp/.X11-unix/X{display}"), 10, "the X server's socket")
+    # A private X server on a display number of its own choosing.
+    display = start_xvfb(env, tmp)
     env["DISPLAY"] = ":" + display
 
     # Without a session bus the program carries nothing of the screen reader.
@@ -133,11 +196,7 @@ def run(tmp):
     plain_threads = threads
 
     # A private session bus.
-    bus = start(["dbus-daemon", "--session", "--nofork", "--print-address=1", "--address=unix:path=" + os.path.join(runtime, "bus")],
-                env, stdout=subprocess.PIPE)
-    if not select.select([bus.stdout], [], [], 20)[0]:
-        raise RuntimeError("dbus-daemon did not start")
-    env["DBUS_SESSION_BUS_ADDRESS"] = bus.stdout.readline().decode().strip()
+    bus, env["DBUS_SESSION_BUS_ADDRESS"] = start_session_bus(env, runtime)
 
     # A session bus but no accessibility bus: still nothing.
     quiet = start([SUMPAD, "growth"], env, stderr=subprocess.PIPE)
@@ -154,8 +213,18 @@ def run(tmp):
                             "org.freedesktop.DBus.NameHasOwner", "string:org.a11y.Bus"], env=env, capture_output=True, timeout=5)
         return b"boolean true" in r.stdout
 
-    start([LAUNCHER, "--launch-immediately"], env, stderr=subprocess.DEVNULL)
-    wait_until(owned, 20, "org.a11y.Bus")
+    launcher_log = os.path.join(tmp, "at-spi-bus-launcher.log")
+    with open(launcher_log, "w") as err:
+        launcher = start([LAUNCHER, "--launch-immediately"], env, stdout=subprocess.DEVNULL, stderr=err)
+
+    def bus_owned():
+        if launcher.poll() is not None:
+            raise died(launcher, "at-spi-bus-launcher", launcher_log)
+        if bus.poll() is not None:
+            raise RuntimeError(f"dbus-daemon ended with status {bus.returncode}")
+        return owned()
+    wait_until(bus_owned, 20, "org.a11y.Bus")
+    watched.append((launcher, "at-spi-bus-launcher"))
     subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus", "org.freedesktop.DBus.Properties.Set",
                     "string:org.a11y.Status", "string:ScreenReaderEnabled", "variant:boolean:true"], env=env, check=True,
                    capture_output=True, timeout=5)
@@ -184,6 +253,7 @@ def run(tmp):
 
     pump(0.5)
     sumpad = start([SUMPAD, "growth"], env)
+    watched.append((sumpad, "sumpad"))
 
     def app():
         desktop = pyatspi.Registry.getDesktop(0)

@@ -27,7 +27,8 @@ public:
     bool isPrivate() const { return pid_ > 0; }
 
 private:
-    bool start();
+    // Empty when the server runs, else why it does not (with what Xvfb said).
+    std::string start();
 
     pid_t pid_ = -1;
     std::string display_;
