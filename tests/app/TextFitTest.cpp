@@ -1,7 +1,8 @@
 // Every static text of every dialog shows whole, at the screen densities of the
 // desktops people use: the About and Unknown Worksheet boxes, the five worksheets,
-// the help popup of each of their twenty "?" buttons, a refusal's message box, the
-// print dialog and the "Printing" box, and each caption of theirs. The program runs in this process on the
+// the help popup of each of their twenty "?" buttons, the message boxes of a refused
+// input and of a job that cannot start, the print dialog and the "Printing" box, and
+// each caption of theirs. The program runs in this process on the
 // headless screen; each text is drawn again by the window system's own DrawText, in
 // its control's font, format and width but unclipped, and every pixel that drawing
 // touches must lie in what is visible of the control: inside its rectangle, inside
@@ -183,11 +184,13 @@ std::string cutCaption(HWND window, int pixelsPerInch) {
 class TextFitTest : public testing::TestWithParam<int> {
 protected:
     void SetUp() override {
+        setenv("CUPS_SERVER", "127.0.0.1:9", 1);  // no print server: "PDF file" only
         char pattern[] = "/tmp/sumpad-textfit-XXXXXX";
         windir_ = mkdtemp(pattern);
         profile::setWindowsDirectory(windir_);
     }
     void TearDown() override {
+        unsetenv("CUPS_SERVER");
         std::error_code ignored;
         std::filesystem::remove_all(windir_, ignored);
     }
@@ -259,7 +262,7 @@ TEST_P(TextFitTest, TheBoxesOfTheStartShowTheirTextsWhole) {
 }
 
 // Each worksheet with every popup of its "?" buttons, the message box of a refused
-// input and the print dialog.
+// input, the print dialog and the message box of a job that cannot start.
 TEST_P(TextFitTest, EachWorksheetAndTheWindowsItOpensShowTheirTextsWhole) {
     int popups = 0;
     for (const char* word : kWorksheets) {
@@ -300,10 +303,19 @@ TEST_P(TextFitTest, EachWorksheetAndTheWindowsItOpensShowTheirTextsWhole) {
                 type("1");
                 key('P', MOD_ALT);
             });
+            // A PDF file in a folder that does not exist: the job cannot start.
             more.push_back([this, sheet] {
                 ASSERT_NE(top(), sheet) << "no print dialog";
                 check();
-                key(VK_ESCAPE);
+                key(VK_END);
+                key('N', MOD_ALT);
+                type("/nonexistent-folder/sheet.pdf");
+                key(VK_RETURN);
+            });
+            more.push_back([this] {
+                EXPECT_EQ(GetWindowText(GetDlgItem(top(), -1)), "Could not start print job.");
+                check();
+                key(VK_RETURN);
             });
             more.push_back([this] { key(VK_ESCAPE); });
             steps.insert(steps.begin(), more.begin(), more.end());
