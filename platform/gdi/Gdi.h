@@ -220,9 +220,10 @@ int GetTextFace(HDC dc, std::string* name);
 // Icons: 32-bit images with a transparent background, made from resource data.
 // The image is 0xAARRGGBB per pixel, straight alpha.
 HICON CreateIconFromPixels(int width, int height, const std::uint32_t* argb);
-// The same for an image drawn for the standard screen, grown by whole pixels with
-// the screen, so that on a screen of 192 pixels per inch a 32-pixel icon is as
-// large to the eye as on one of 96.
+// The same for an image drawn for the standard screen, grown with the screen so that
+// it is as large to the eye as on the standard screen: a 32-pixel icon is 40 pixels
+// at 120 pixels per inch, 48 at 144 and 64 at 192. A whole multiple repeats each
+// pixel; any other size averages the pixels over the area each new one covers.
 HICON CreateIconForScreen(int width, int height, const std::uint32_t* argb, int pixelsPerInch);
 BOOL DestroyIcon(HICON icon);
 // At its own size in device pixels; on a printed page (a PDF context) it covers as

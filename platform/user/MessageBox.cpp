@@ -56,7 +56,8 @@ int MessageBox(HWND owner, std::string_view text, std::string_view caption, UINT
     DialogSpec spec;
     spec.caption = caption.empty() ? "Error" : std::string(caption);
     spec.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
-    spec.font = CreateFont(-gdi::pointsToPixels(8, dpi), 0, 0, 0, FW_BOLD, 0, 0, 0, 0, 0, 0, 0, 0, "MS Sans Serif");
+    spec.font =
+        CreateFont(-gdi::pointsToPixels(8, dpi), 0, 0, 0, FW_BOLD, 0, 0, 0, 0, 0, 0, 0, 0, "MS Sans Serif");
     spec.ownsFont = true;
     spec.messageBox = true;
 
@@ -67,6 +68,10 @@ int MessageBox(HWND owner, std::string_view text, std::string_view caption, UINT
     HGDIOBJ oldFont = SelectObject(dc, spec.font);
     RECT textRect{0, 0, std::max(scale(120), screen.width() * 5 / 8 - scale(80)), 0};
     DrawText(dc, text, &textRect, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
+    // The caption is written in the system font.
+    SelectObject(dc, GetStockObject(SYSTEM_FONT));
+    SIZE captionText;
+    GetTextExtentPoint(dc, spec.caption, &captionText);
     SelectObject(dc, oldFont);
     DeleteDC(dc);
 
@@ -79,7 +84,13 @@ int MessageBox(HWND owner, std::string_view text, std::string_view caption, UINT
     int textTop = margin + (icon && textRect.bottom < iconSize ? (iconSize - textRect.bottom) / 2 : 0);
     bool withCancel = (type & 0x0F) == MB_OKCANCEL;
     int buttonsW = withCancel ? 2 * buttonW + gap : buttonW;
-    int clientW = std::max(textLeft + textRect.right + margin, buttonsW + 2 * margin);
+    // The box is wide enough for its caption, on this screen's frame and on a
+    // desktop's: the text in the system font, the system menu box on its left, and
+    // room for what desktops add to a title bar (the window's icon and three buttons)
+    // with one box to spare, since their title fonts are often wider.
+    user::FrameMetrics m = user::frameMetrics(spec.style);
+    const int captionW = captionText.cx + 6 * m.caption + 2 * margin;
+    int clientW = std::max({textLeft + textRect.right + margin, buttonsW + 2 * margin, captionW});
     int buttonsTop = margin + contentH + margin;
     int clientH = buttonsTop + buttonH + margin;
 
@@ -88,12 +99,13 @@ int MessageBox(HWND owner, std::string_view text, std::string_view caption, UINT
                                             RECT{margin, margin, margin + iconSize, margin + iconSize},
                                             WS_CHILD | WS_VISIBLE | SS_ICON});
     }
-    spec.items.push_back(DialogItemSpec{
-        "static", kTextId, std::string(text),
-        RECT{textLeft, textTop, textLeft + textRect.right + 1, textTop + textRect.bottom},
-        WS_CHILD | WS_VISIBLE | WS_GROUP | SS_LEFT | SS_NOPREFIX});
+    spec.items.push_back(
+        DialogItemSpec{"static", kTextId, std::string(text),
+                       RECT{textLeft, textTop, textLeft + textRect.right + 1, textTop + textRect.bottom},
+                       WS_CHILD | WS_VISIBLE | WS_GROUP | SS_LEFT | SS_NOPREFIX});
     int x = (clientW - buttonsW) / 2;
-    spec.items.push_back(DialogItemSpec{"button", IDOK, "OK", RECT{x, buttonsTop, x + buttonW, buttonsTop + buttonH},
+    spec.items.push_back(DialogItemSpec{"button", IDOK, "OK",
+                                        RECT{x, buttonsTop, x + buttonW, buttonsTop + buttonH},
                                         WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON});
     if (withCancel) {
         x += buttonW + gap;
@@ -102,7 +114,6 @@ int MessageBox(HWND owner, std::string_view text, std::string_view caption, UINT
                                             WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON});
     }
 
-    user::FrameMetrics m = user::frameMetrics(spec.style);
     int w = clientW + 2 * m.border;
     int h = clientH + 2 * m.border + m.caption;
     int left = screen.left + (screen.width() - w) / 2;

@@ -105,6 +105,13 @@ HBRUSH WindowSystem::solidBrush(COLORREF colour) {
     return b;
 }
 
+bool WindowSystem::isSolidBrush(HBRUSH brush, COLORREF colour) const {
+    for (const auto& [c, b] : solidBrushes_) {
+        if (c == colour) return b == brush;
+    }
+    return false;
+}
+
 // ---------------------------------------------------------------------------
 // Focus, capture, activation.
 

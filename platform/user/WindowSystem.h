@@ -131,6 +131,8 @@ public:
 
     // One solid brush per colour, kept for the life of the program.
     HBRUSH solidBrush(COLORREF colour);
+    // Whether `brush` is that brush of `colour` (none is made to find out).
+    bool isSolidBrush(HBRUSH brush, COLORREF colour) const;
 
     int pixelsPerInch();
     // A length of the standard 96-pixel-per-inch screen on this screen.
