@@ -69,8 +69,14 @@ void PrintStatusBox::setPage(unsigned page) {
 }
 
 // One round of what is waiting, so that a stream of input cannot hold up the job.
-bool PrintStatusBox::keepGoing() {
-    if (!cancelled_) DispatchWaitingMessages();
+bool PrintStatusBox::keepGoing(int waitMs) {
+    if (!cancelled_) {
+        if (waitMs > 0) {
+            WaitAndDispatchMessages(static_cast<UINT>(waitMs));
+        } else {
+            DispatchWaitingMessages();
+        }
+    }
     return !cancelled_;
 }
 
