@@ -44,6 +44,8 @@ PrintStatusBox::PrintStatusBox(HWND owner, std::string_view caption, std::string
     SetDlgItemText(hwnd_, titleId, documentTitle);
     SetDlgItemText(hwnd_, printerId, printer);
     SetDlgItemText(hwnd_, portId, formatted(portId, port));
+    // No page yet while the job starts (a destination may keep it waiting).
+    SetDlgItemText(hwnd_, pageId, "");
     UpdateWindow(hwnd_);
 }
 

@@ -11,7 +11,8 @@
 //   | 1203 | "on the"                    |
 //   | 1204 | the printer's name          |
 //   | 1205 | "on %1": the port or device |
-//   | 1206 | "Page %u"                   |
+//   | 1206 | "Page %u" (empty until the  |
+//   |      | first page starts)          |
 //   | 2    | Cancel                      |
 #pragma once
 

@@ -337,6 +337,7 @@ TEST_F(CupsPrint, AJobWhoseServerStopsAnsweringFailsInTimeWithTheWindowsAlive) {
     });
     run.whilePrinting([&] {
         EXPECT_EQ(run.text(PrintStatusBox::printerId), CupsServer::printer);
+        EXPECT_EQ(run.text(PrintStatusBox::pageId), "");  // no page while the job starts
         InvalidateRect(sheet.m_hWnd, nullptr, TRUE);
         InvalidateRect(run.top(), nullptr, TRUE);
     });
