@@ -21,7 +21,7 @@ set(screenshots
   "growth-worksheet.png|Sustainable growth: how fast can the business grow on the money it earns itself?"
   "discounting-worksheet.png|Discounting prices: how much more must be sold after a price cut?"
   "car-expense-worksheet.png|Car expenses: which of the two methods gives the larger deduction?"
-  "income-splitting-worksheet.png|Income splitting: how much tax is saved by paying a child 10,000?"
+  "income-splitting-worksheet.png|Income splitting: how much tax is saved by paying a child $10,000?"
   "breakeven-worksheet.png|Break-even point: how many units must be sold to cover the fixed costs?"
   "help-popup.png|Each input explained in a popup, here the owner's equity"
   "printed-worksheet.png|The growth worksheet as printed")
