@@ -3,15 +3,18 @@
 #include "app/ControlRegistration.h"
 #include "app/WorksheetDispatch.h"
 #include "res/SumpadResources.h"
+#include "worksheet/FigureSettings.h"
 #include "worksheet/SaveFailureMessage.h"
 
 namespace {
 constexpr COLORREF kDialogFace = RGB(192, 192, 192);
 constexpr COLORREF kDialogText = RGB(0, 0, 0);
 
-// The program's resources are in place before the application object exists.
+// The program's resources are in place before the application object exists, and
+// the Figures have what the application hands them.
 const bool resourcesInstalled = [] {
     resources::install(sumpadResources());
+    installFigureSettings();
     return true;
 }();
 }  // namespace
@@ -28,7 +31,7 @@ BOOL WorksheetApp::InitInstance() {
         WriteProfileString("Defaults", "LastCommand", m_lpCmdLine);
         showSaveFailureMessage();
     } else {
-        runWorksheet("about");
+        runWorksheet(aboutWord);
     }
     unregisterControlClasses();
     return FALSE;

@@ -1,61 +1,51 @@
 #include "app/WorksheetDispatch.h"
 
+#include <memory>
+#include <ranges>
+
 #include "app/AboutDialog.h"
 #include "app/UnknownWorksheetDialog.h"
-#include "sheets/BreakEvenWorksheet.h"
-#include "sheets/CarExpenseWorksheet.h"
-#include "sheets/DiscountingWorksheet.h"
-#include "sheets/GrowthWorksheet.h"
-#include "sheets/IncomeSplittingWorksheet.h"
+#include "platform/text/CaseFolding.h"
+#include "sheets/WorksheetRegistry.h"
 
 namespace {
 
-char lowerLetter(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-// Each dialog is a local object: constructed, run and destroyed before the next.
+// Each dialog is constructed, run and destroyed before the next.
 template <class Dialog>
 void runDialog() {
     Dialog dialog;
     dialog.DoModal();
 }
 
-// "all": the five worksheets one after the other, each by its own word, so that a
+// "all": the worksheets one after the other, each by its own word, so that a
 // worksheet opens with what the ones before it stored (break-even and discounting
 // share the current price and cost).
-constexpr std::string_view kAllWords[] = {"breakeven", "splitting", "auto", "discounting", "growth"};
-
 void runAll() {
-    for (std::string_view word : kAllWords) runWorksheet(word);
+    for (const WorksheetEntry& worksheet : worksheetRegistry() | std::views::reverse)
+        runWorksheet(worksheet.word);
 }
-
-const WorksheetWord kWords[] = {
-    {"all", runAll},
-    {"growth", runDialog<GrowthWorksheet>},
-    {"discounting", runDialog<DiscountingWorksheet>},
-    {"auto", runDialog<CarExpenseWorksheet>},
-    {"splitting", runDialog<IncomeSplittingWorksheet>},
-    {"breakeven", runDialog<BreakEvenWorksheet>},
-    {"about", runDialog<AboutDialog>},
-};
 
 }  // namespace
 
 bool matchesWord(std::string_view text, std::string_view word) {
-    if (text.size() != word.size()) return false;
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (lowerLetter(text[i]) != lowerLetter(word[i])) return false;
-    }
-    return true;
+    return text::equalsIgnoringCase(text, word);
 }
 
-std::span<const WorksheetWord> worksheetWords() { return kWords; }
-
 void runWorksheet(std::string_view name) {
-    for (const WorksheetWord& w : worksheetWords()) {
-        if (matchesWord(name, w.word)) {
-            w.run();
+    if (matchesWord(name, allWord)) {
+        runAll();
+        return;
+    }
+    for (const WorksheetEntry& worksheet : worksheetRegistry()) {
+        if (matchesWord(name, worksheet.word)) {
+            const std::unique_ptr<WorksheetDialog> dialog = worksheet.create();
+            dialog->DoModal();
             return;
         }
+    }
+    if (matchesWord(name, aboutWord)) {
+        runDialog<AboutDialog>();
+        return;
     }
     runDialog<UnknownWorksheetDialog>();
 }

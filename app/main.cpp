@@ -1,5 +1,6 @@
 // sumpad: the worksheets as a desktop program. The words after the program's
 // name are the command line (see sumpad(1)).
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -9,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/WorksheetDispatch.h"
 #include "controls/BevelFrame.h"
 #include "controls/CheckBox.h"
 #include "controls/ControlDrawing.h"
@@ -18,16 +20,46 @@
 #include "platform/framework/AfxWinMain.h"
 #include "platform/resources/Resources.h"
 #include "res/SumpadResources.h"
+#include "sheets/WorksheetRegistry.h"
 
 namespace {
 
-constexpr const char* kUsage =
-    "usage: sumpad [WORD ...]\n"
-    "       sumpad --help | -h | --version\n"
-    "Shows the worksheet that the words name on the desktop: growth, discounting,\n"
-    "auto, splitting, breakeven, all (the five in a row), or about (the default).\n"
-    "Any other words are the command line as they stand; after \"--\", even words\n"
-    "that start with a dash. See sumpad(1).\n";
+// The words of `text` in lines of at most `width` characters (a longer word on a
+// line of its own), each line ended with a line break.
+std::string filled(std::string_view text, std::size_t width) {
+    std::string out;
+    std::size_t lineLength = 0;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t end = std::min(text.find(' ', at), text.size());
+        const std::string_view word = text.substr(at, end - at);
+        if (lineLength > 0 && lineLength + 1 + word.size() > width) {
+            out += '\n';
+            lineLength = 0;
+        }
+        if (lineLength > 0) {
+            out += ' ';
+            ++lineLength;
+        }
+        out += word;
+        lineLength += word.size();
+        at = end + 1;
+    }
+    return out + '\n';
+}
+
+// The worksheets' words are those of the registry, in its order.
+std::string usageText() {
+    std::string words;
+    for (const WorksheetEntry& worksheet : worksheetRegistry()) words += std::string(worksheet.word) + ", ";
+    const std::string names = "Shows the worksheet that the words name on the desktop: " + words +
+                              std::string(allWord) + " (the five in a row), or " + std::string(aboutWord) +
+                              " (the default).";
+    return "usage: sumpad [WORD ...]\n"
+           "       sumpad --help | -h | --version\n" +
+           filled(names, 79) +
+           "Any other words are the command line as they stand; after \"--\", even words\n"
+           "that start with a dash. See sumpad(1).\n";
+}
 
 // Prints a text that the user asked for; a standard output that cannot take it
 // is a failure, not a success.
@@ -79,7 +111,7 @@ int main(int argc, char** argv) {
     std::vector<char*> args(argv, argv + argc);
     if (argc > 1) {
         const std::string first = argv[1];
-        if (first == "--help" || first == "-h") return printAndExit(kUsage);
+        if (first == "--help" || first == "-h") return printAndExit(usageText());
         if (first == "--version") return printAndExit("sumpad " SUMPAD_VERSION "\n");
         if (first == "--") args.erase(args.begin() + 1);
     }

@@ -1,7 +1,12 @@
 // Writes the application's icon (resource 2) and the worksheets' icons as PNG files
 // for the desktop's icon theme: OUTDIR/SIZExSIZE/apps/NAME.png for each size the
-// desktop asks for most. Runs at build time; the pictures are the resources
-// themselves.
+// desktop asks for most, NAME "sumpad" and "sumpad-WORD" for each worksheet of the
+// registry. Runs at build time; the pictures are the resources themselves.
+//
+// The words and menu names of data/CMakeLists.txt follow OUTDIR, and they must be
+// the registry's, in its order: the desktop's menu entry and the software centre's
+// entry are made from that list, so a list that has gone its own way fails the
+// build here.
 #include <zlib.h>
 
 #include <cstdint>
@@ -9,10 +14,12 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/resources/Resources.h"
 #include "res/SumpadResources.h"
+#include "sheets/WorksheetRegistry.h"
 
 namespace {
 
@@ -20,16 +27,34 @@ namespace {
 // of the menu entry.
 struct ThemeIcon {
     int id;
-    const char* name;
+    std::string name;
 };
-constexpr ThemeIcon kIcons[] = {
-    {IDI_SUMPAD, "sumpad"},
-    {IDI_BREAKEVEN, "sumpad-breakeven"},
-    {IDI_GROWTH, "sumpad-growth"},
-    {IDI_DISCOUNTING, "sumpad-discounting"},
-    {IDI_CAR_EXPENSE, "sumpad-auto"},
-    {IDI_INCOME_SPLITTING, "sumpad-splitting"},
-};
+
+std::vector<ThemeIcon> themeIcons() {
+    std::vector<ThemeIcon> icons = {{IDI_SUMPAD, "sumpad"}};
+    for (const WorksheetEntry& worksheet : worksheetRegistry())
+        icons.push_back({worksheet.iconId, "sumpad-" + std::string(worksheet.word)});
+    return icons;
+}
+
+// The words and names given (WORD NAME ...) against the registry's; false, with a
+// line on standard error, when they differ.
+bool sameWorksheets(int count, char** wordsAndNames) {
+    std::vector<std::string_view> given(wordsAndNames, wordsAndNames + count);
+    std::vector<std::string_view> registered;
+    for (const WorksheetEntry& worksheet : worksheetRegistry()) {
+        registered.push_back(worksheet.word);
+        registered.push_back(worksheet.caption);
+    }
+    if (given == registered) return true;
+    std::string expected;
+    for (std::string_view text : registered) expected += " '" + std::string(text) + "'";
+    std::fprintf(stderr,
+                 "sumpad-export-icons: the worksheets of data/CMakeLists.txt are not those of "
+                 "sheets/WorksheetRegistry.cpp, which are, word and menu name each:%s\n",
+                 expected.c_str());
+    return false;
+}
 
 struct Picture {
     int size = 0;
@@ -86,12 +111,13 @@ bool writePng(const std::filesystem::path& path, const Picture& picture) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fputs("usage: sumpad-export-icons OUTDIR\n", stderr);
+    if (argc < 2) {
+        std::fputs("usage: sumpad-export-icons OUTDIR [WORD NAME ...]\n", stderr);
         return 2;
     }
+    if (!sameWorksheets(argc - 2, argv + 2)) return 1;
     resources::install(sumpadResources());
-    for (const ThemeIcon& themeIcon : kIcons) {
+    for (const ThemeIcon& themeIcon : themeIcons()) {
         const resources::IconResource* icon = resources::findIcon(themeIcon.id);
         for (int size : resources::desktopIconSizes) {
             auto pixels = icon ? resources::iconPixelsAt(*icon, size) : std::nullopt;
@@ -102,7 +128,7 @@ int main(int argc, char** argv) {
             const std::string name = std::to_string(size) + "x" + std::to_string(size);
             const std::filesystem::path folder = std::filesystem::path(argv[1]) / name / "apps";
             std::filesystem::create_directories(folder);
-            const std::filesystem::path file = folder / (std::string(themeIcon.name) + ".png");
+            const std::filesystem::path file = folder / (themeIcon.name + ".png");
             if (!writePng(file, Picture{size, std::move(*pixels)})) {
                 std::fprintf(stderr, "sumpad-export-icons: cannot write %s\n", file.c_str());
                 return 1;

@@ -16,13 +16,13 @@ endif()
 string(REGEX REPLACE "/+$" "" screenshot_url "${SUMPAD_SCREENSHOT_URL}")
 
 # The worksheets as the software centre shows them: a picture of docs/ and its
-# caption each, the first one the default.
-set(screenshots
-  "growth-worksheet.png|Sustainable growth: how fast can the business grow on the money it earns itself?"
-  "discounting-worksheet.png|Discounting prices: how much more must be sold after a price cut?"
-  "car-expense-worksheet.png|Car expenses: which of the two methods gives the larger deduction?"
-  "income-splitting-worksheet.png|Income splitting: how much tax is saved by paying a child $10,000?"
-  "breakeven-worksheet.png|Break-even point: how many units must be sold to cover the fixed costs?"
+# caption each, those of the worksheets from the list of CMakeLists.txt beside
+# this file, the first one the default.
+set(screenshots "")
+foreach(word IN LISTS SUMPAD_WORKSHEETS)
+  list(APPEND screenshots "${SUMPAD_WORKSHEET_${word}_PICTURE}|${SUMPAD_WORKSHEET_${word}_CAPTION}")
+endforeach()
+list(APPEND screenshots
   "help-popup.png|Each input explained in a popup, here the owner's equity"
   "printed-worksheet.png|The growth worksheet as printed")
 

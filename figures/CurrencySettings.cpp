@@ -1,37 +1,46 @@
 #include "figures/CurrencySettings.h"
 
 #include <algorithm>
-#include <string>
-
-#include "platform/profile/Profile.h"
+#include <utility>
 
 namespace {
 
+// Constant-initialized, so it holds the built-in settings before any start-up runs.
 CurrencySettings settings;
 
-constexpr std::string_view kSection = "Intl";
+// Named by the start-up of a program, which may run before this file's own statics
+// are made: a function's static is made at its first use.
+std::function<CurrencySettings()>& source() {
+    static std::function<CurrencySettings()> named;
+    return named;
+}
 
-// As GetProfileString into a buffer of 4 characters: at most 3 of them are kept.
-void readShortText(std::string_view key, CurrencySettings::ShortText& field) {
-    const std::string text = GetProfileString(kSection, key, std::string_view(field.data()));
-    const std::size_t kept = std::min(text.size(), field.size() - 1);
-    std::fill(field.begin(), field.end(), '\0');
-    std::copy_n(text.begin(), kept, field.begin());
+CurrencySettings::ShortText shortText(std::string_view text) {
+    CurrencySettings::ShortText field{};
+    std::copy_n(text.begin(), std::min(text.size(), field.size() - 1), field.begin());
+    return field;
 }
 
 }  // namespace
 
+CurrencySettings CurrencySettings::fromIntl(std::string_view symbol, std::string_view thousandSeparator,
+                                            std::string_view decimalSeparator, int placement, int decimals) {
+    CurrencySettings s;
+    s.symbol = shortText(symbol);
+    s.thousandSeparator = shortText(thousandSeparator);
+    s.decimalSeparator = shortText(decimalSeparator);
+    s.placement = static_cast<std::int16_t>(placement);
+    s.decimals = static_cast<std::int16_t>(std::clamp(decimals, kMinDecimals, kMaxDecimals));
+    return s;
+}
+
+void setCurrencySettingsSource(std::function<CurrencySettings()> newSource) {
+    source() = std::move(newSource);
+}
+
 void loadCurrencySettings() {
     if (settings.loaded) return;
-    readShortText("sCurrency", settings.symbol);
-    readShortText("sThousand", settings.thousandSeparator);
-    readShortText("sDecimal", settings.decimalSeparator);
-    settings.placement = static_cast<std::int16_t>(GetProfileInt(kSection, "iCurrency", settings.placement));
-    // The file is the user's to edit: a count of decimals beyond the bounds would
-    // only make texts that no field can hold.
-    settings.decimals =
-        static_cast<std::int16_t>(std::clamp(GetProfileInt(kSection, "iCurrDigits", settings.decimals),
-                                             CurrencySettings::kMinDecimals, CurrencySettings::kMaxDecimals));
+    settings = source() ? source()() : CurrencySettings{};
     settings.loaded = true;
 }
 

@@ -9,7 +9,7 @@
 #include "figures/CurrencySettings.h"
 #include "figures/DecimalDigits.h"
 #include "figures/FigureInput.h"
-#include "platform/resources/Resources.h"
+#include "figures/FigureTexts.h"
 
 namespace {
 
@@ -27,8 +27,8 @@ constexpr int kSmallestPosition = -4;
 static_assert(Figure::kLongestText >= 15 + CurrencySettings::kMaxDecimals);
 static_assert(Figure::kLongestText >= 7 + DecimalDigits::kMaxDigits);
 
-// One form's text while it is written: the characters of a number, or a string of
-// the string table that replaces the whole text.
+// One form's text while it is written: the characters of a number, or one of the
+// texts for a value out of range, which replaces the whole text.
 class FormText {
 public:
     void put(char c) { chars_[length_++] = c; }
@@ -38,7 +38,7 @@ public:
     void putRepeated(char c, int times) {
         for (int i = 0; i < times; ++i) put(c);
     }
-    void replaceByString(std::uint16_t id) { replacement_ = resources::findString(id).value_or(""); }
+    void replaceBy(const std::string& text) { replacement_ = text; }
 
     std::string_view view() const {
         return replacement_ ? *replacement_ : std::string_view(chars_.data(), length_);
@@ -96,7 +96,7 @@ void putShortestNumber(FormText& text, double x, int n, bool percentSign) {
     const CurrencySettings& settings = currencySettings();
     DecimalDigits conversion = DecimalDigits::convert(x, n);
     if (conversion.position > kMostWholeDigits) {
-        text.replaceByString(kOverflowText);
+        text.replaceBy(figureTexts().overflow);
         return;
     }
     if (conversion.position > n) conversion = DecimalDigits::convert(x, conversion.position);
@@ -133,16 +133,16 @@ void putCurrency(FormText& text, const Figure& f) {
         if (settings.blankBetween()) text.put(' ');
     }
     if (f.value > f.upperLimit) {
-        text.replaceByString(kOverflowText);
+        text.replaceBy(figureTexts().overflow);
         return;
     }
     if (f.value < f.lowerLimit) {
-        text.replaceByString(kUnderflowText);
+        text.replaceBy(figureTexts().underflow);
         return;
     }
     const DecimalDigits conversion = DecimalDigits::convert(f.value, kCurrencyDigits);
     if (conversion.position > kMostWholeDigits) {
-        text.replaceByString(kOverflowText);
+        text.replaceBy(figureTexts().overflow);
         return;
     }
     const Digits d(conversion);

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "figures/FigureMessages.h"
+
 // How a Figure is shown. Other values are possible and show as "***".
 enum class FigureKind : std::int16_t {
     ByPower = 0,  // by `power`: 0 as Percent, 1 as Currency, others as "***"
@@ -24,13 +26,6 @@ enum class FigureStatus : std::int16_t {
     NotANumber = -4,
     OutOfRange = -5,
 };
-
-// String-table ids of the messages that go with the fresh limits.
-inline constexpr std::uint16_t kValueTooBigMessage = 12;    // "Value is too big."
-inline constexpr std::uint16_t kValueTooSmallMessage = 13;  // "Value is too small."
-// String-table ids of the texts that stand for a value out of range.
-inline constexpr std::uint16_t kOverflowText = 4;    // "OVERFLOW"
-inline constexpr std::uint16_t kUnderflowText = 11;  // "UNDERFLOW"
 
 // A plain value: owns nothing, copied whole. Every constructor first loads the
 // currency settings (once per process).
@@ -51,8 +46,8 @@ struct Figure {
     double upperLimit = kFreshUpperLimit;
     double lowerLimit = kFreshLowerLimit;
     double defaultValue = 0.0;
-    std::uint16_t upperLimitMessage = kValueTooBigMessage;
-    std::uint16_t lowerLimitMessage = kValueTooSmallMessage;
+    std::uint16_t upperLimitMessage = IDS_VALUE_TOO_BIG;
+    std::uint16_t lowerLimitMessage = IDS_VALUE_TOO_SMALL;
 
     // No value yet: status Empty, power 1.
     Figure();

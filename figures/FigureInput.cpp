@@ -21,7 +21,7 @@ std::uint16_t parseFigureText(std::string_view text, double& number) {
         char retained;
         if (c == ' ' || c == '\t' || c == '%') continue;
         if (c == '-' || c == '(') {
-            if (count != 0) return kNotANumberMessage;
+            if (count != 0) return IDS_NOT_A_NUMBER;
             retained = '-';
         } else if (c >= '0' && c <= '9') {
             retained = c;
@@ -30,9 +30,9 @@ std::uint16_t parseFigureText(std::string_view text, double& number) {
         } else if (c == decimal) {
             retained = '.';
         } else {
-            return kNotANumberMessage;
+            return IDS_NOT_A_NUMBER;
         }
-        if (count == kept.size()) return kNotANumberMessage;
+        if (count == kept.size()) return IDS_NOT_A_NUMBER;
         literalStop[count] = c == '.';
         kept[count++] = retained;
     }
@@ -48,11 +48,11 @@ std::uint16_t parseFigureText(std::string_view text, double& number) {
         converted = 0.0;
         next = 0;
     } else if (error != std::errc{}) {
-        return kNotANumberMessage;
+        return IDS_NOT_A_NUMBER;
     }
     // One literal full stop may follow the number.
     if (next < count && literalStop[next]) ++next;
-    if (next != count) return kNotANumberMessage;
+    if (next != count) return IDS_NOT_A_NUMBER;
     number = converted;
     return 0;
 }

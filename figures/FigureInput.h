@@ -8,16 +8,13 @@
 
 #include "figures/Figure.h"
 
-// The failure code of parseFigureText, also the string "Please enter a number.".
-inline constexpr std::uint16_t kNotANumberMessage = 61713;
-
 // The most characters that the filter keeps for conversion.
 inline constexpr std::size_t kMaxRetainedCharacters = 62;
 
 // Text to a double: blanks, tabs, "%", ")", the currency symbol and the thousands
 // separator are skipped, "(" is a minus sign; what remains must be a number with
 // the user's decimal separator, optionally followed by one full stop. Returns 0 and
-// sets `number`, or returns kNotANumberMessage and leaves `number` alone.
+// sets `number`, or returns IDS_NOT_A_NUMBER and leaves `number` alone.
 std::uint16_t parseFigureText(std::string_view text, double& number);
 
 // Takes a typed text over into `figure`: an empty text stands for `defaultValue`; a

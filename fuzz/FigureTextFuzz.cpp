@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     double number = 12345.0;
     const std::uint16_t code = parseFigureText(text, number);
-    if (code != 0 && code != kNotANumberMessage) invariantBroken("parseFigureText returns another code");
+    if (code != 0 && code != IDS_NOT_A_NUMBER) invariantBroken("parseFigureText returns another code");
     if (code == 0 && !std::isfinite(number)) invariantBroken("a number read is not finite");
     if (code != 0 && number != 12345.0)
         invariantBroken("a refused text changed the number");  // a refusal leaves the number alone

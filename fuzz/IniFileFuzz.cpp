@@ -9,7 +9,7 @@
 
 #include "fuzz/FuzzInput.h"
 #include "platform/profile/IniFile.h"
-#include "platform/profile/ProfileText.h"
+#include "platform/text/Windows1252.h"
 
 namespace {
 
@@ -73,7 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     value = value.substr(0, value.find_first_of("\r\n"));
     const std::string text(input.rest());
 
-    if (profile::systemTextFromFile(profile::fileTextFromSystem(value)) != value)
+    if (systemTextFromUtf8(utf8FromSystemText(value)) != value)
         invariantBroken("the profile text conversion does not give back the text");
 
     profile::IniFile ini(text);

@@ -1,3 +1,8 @@
+#include "res/BreakEvenWorksheetIds.h"
+#include "res/CarExpenseWorksheetIds.h"
+#include "res/DiscountingWorksheetIds.h"
+#include "res/GrowthWorksheetIds.h"
+#include "res/IncomeSplittingWorksheetIds.h"
 #include "res/ResourceTables.h"
 #include "res/SumpadResources.h"
 

@@ -1,12 +1,5 @@
-#include "figures/Figure.h"
-#include "figures/FigureInput.h"
 #include "res/ResourceTables.h"
 #include "res/SumpadResources.h"
-
-// The figures look their texts up by these ids; the string table must hold them.
-static_assert(IDS_OVERFLOW == kOverflowText && IDS_UNDERFLOW == kUnderflowText);
-static_assert(IDS_VALUE_TOO_BIG == kValueTooBigMessage && IDS_VALUE_TOO_SMALL == kValueTooSmallMessage);
-static_assert(IDS_NOT_A_NUMBER == kNotANumberMessage);
 
 namespace res {
 

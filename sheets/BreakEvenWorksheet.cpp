@@ -1,38 +1,23 @@
 #include "sheets/BreakEvenWorksheet.h"
 
-namespace {
-
-// Remembered under "Defaults"; the first two are the discounting worksheet's keys
-// for its current price and cost too, so either worksheet starts from the other's.
-constexpr char kUnitPriceKey[] = "CurrentSalesPricePerUnit";
-constexpr char kUnitCostKey[] = "CurrentCostPerUnit";
-constexpr char kOtherVariableCostsKey[] = "VariableCosts";
-constexpr char kFixedCostsKey[] = "FixedCosts";
-
-}  // namespace
-
-const MessageMap* BreakEvenWorksheet::GetMessageMap() const {
-    static constexpr MessageMapEntry entries[] = {
-        onCommand<&BreakEvenWorksheet::onHelpUnitPrice>(IDC_BREAKEVEN_HELP_PRICE),
-        onCommand<&BreakEvenWorksheet::onHelpUnitCost>(IDC_BREAKEVEN_HELP_COST),
-        onCommand<&BreakEvenWorksheet::onHelpOtherVariableCosts>(IDC_BREAKEVEN_HELP_VARIABLE),
-        onCommand<&BreakEvenWorksheet::onHelpFixedCosts>(IDC_BREAKEVEN_HELP_FIXED),
-        onNotify<&BreakEvenWorksheet::onFieldFocus>(EN_SETFOCUS, IDC_BREAKEVEN_UNIT_PRICE,
-                                                    IDC_BREAKEVEN_FIXED_COSTS),
-        onNotify<&BreakEvenWorksheet::onFieldBlur>(EN_KILLFOCUS, IDC_BREAKEVEN_UNIT_PRICE,
-                                                   IDC_BREAKEVEN_FIXED_COSTS),
-    };
-    static constexpr MessageMap map{&WorksheetDialog::messageMap, entries};
-    return &map;
-}
+#include "res/BreakEvenWorksheetIds.h"
+#include "res/SumpadResources.h"
 
 BreakEvenWorksheet::BreakEvenWorksheet(CWnd* parent) : WorksheetDialog(IDD_BREAKEVEN, parent) {
     // Every input keeps the limits a Figure is made with: negative amounts are taken.
-    bindField(unitPrice, FigureKind::Currency, IDC_BREAKEVEN_UNIT_PRICE, kUnitPriceKey, 0);
-    bindField(unitCost, FigureKind::Currency, IDC_BREAKEVEN_UNIT_COST, kUnitCostKey, 0);
-    bindField(otherVariableCosts, FigureKind::Currency, IDC_BREAKEVEN_OTHER_VARIABLE, kOtherVariableCostsKey,
-              0);
-    bindField(fixedCosts, FigureKind::Currency, IDC_BREAKEVEN_FIXED_COSTS, kFixedCostsKey, 0);
+    // The first two keys are the discounting worksheet's for its current price and
+    // cost too, so either worksheet starts from the other's.
+    bindFields({
+        // field, control, key, kind, default, limits, "?" button, help topic
+        {unitPrice, IDC_BREAKEVEN_UNIT_PRICE, "CurrentSalesPricePerUnit", FigureKind::Currency, 0,
+         freshLimits, IDC_BREAKEVEN_UNIT_PRICE_HELP, IDS_BREAKEVEN_HELP_PRICE},
+        {unitCost, IDC_BREAKEVEN_UNIT_COST, "CurrentCostPerUnit", FigureKind::Currency, 0, freshLimits,
+         IDC_BREAKEVEN_UNIT_COST_HELP, IDS_BREAKEVEN_HELP_COST},
+        {otherVariableCosts, IDC_BREAKEVEN_OTHER_VARIABLE, "VariableCosts", FigureKind::Currency, 0,
+         freshLimits, IDC_BREAKEVEN_OTHER_VARIABLE_HELP, IDS_BREAKEVEN_HELP_VARIABLE},
+        {fixedCosts, IDC_BREAKEVEN_FIXED_COSTS, "FixedCosts", FigureKind::Currency, 0, freshLimits,
+         IDC_BREAKEVEN_FIXED_COSTS_HELP, IDS_BREAKEVEN_HELP_FIXED},
+    });
     iconId = IDI_BREAKEVEN;
     addRedLabel(IDC_BREAKEVEN_UNITS_LABEL);
 }

@@ -3,7 +3,6 @@
 #pragma once
 
 #include "figures/Figure.h"
-#include "res/SumpadResources.h"
 #include "worksheet/WorksheetDialog.h"
 
 class BreakEvenWorksheet : public WorksheetDialog {
@@ -16,14 +15,7 @@ public:
     // the price the warning shows instead of the results.
     BOOL recalculate(int controlId) override;
 
-    const MessageMap* GetMessageMap() const override;
-
 private:
-    void onHelpUnitPrice() { showHelp(IDS_BREAKEVEN_HELP_PRICE); }
-    void onHelpUnitCost() { showHelp(IDS_BREAKEVEN_HELP_COST); }
-    void onHelpOtherVariableCosts() { showHelp(IDS_BREAKEVEN_HELP_VARIABLE); }
-    void onHelpFixedCosts() { showHelp(IDS_BREAKEVEN_HELP_FIXED); }
-
     Figure unitPrice;
     Figure unitCost;
     Figure otherVariableCosts;

@@ -15,9 +15,6 @@ public:
     // Both amounts from the inputs as they stand, and the recommendation.
     BOOL recalculate(int controlId) override;
 
-    const MessageMap* GetMessageMap() const override;
-    static const MessageMap messageMap;
-
 protected:
     Figure businessMiles;       // business miles driven in the year
     Figure mileageRate;         // deduction allowed per business mile
@@ -26,11 +23,4 @@ protected:
     Figure depreciation;        // depreciation of the car for the year
     Figure miscExpenses;        // other deductible car expenses of the year
     Figure businessPercent;     // business miles as a share of all miles, a fraction
-
-private:
-    // A "?" button: the help popup of its topic.
-    template <UINT topic>
-    void helpOn() {
-        showHelp(topic);
-    }
 };

@@ -3,73 +3,42 @@
 #include <string>
 
 #include "platform/framework/CWinApp.h"
+#include "res/DiscountingWorksheetIds.h"
 #include "res/SumpadResources.h"
 
 namespace {
 
-// Inputs.
-constexpr int kCurrentPrice = 1034;
-constexpr int kCurrentCost = 1035;
-constexpr int kDiscountedPrice = 1036;
-constexpr int kDiscountedCost = 1003;
-// Results.
-constexpr int kIncrease = 1037;
-constexpr int kMessage = 1088;
-// Labels.
-constexpr int kTitle = 1032;
-constexpr int kHeading = 1033;
-constexpr int kIncreaseLabel = 1056;
-// "?" buttons.
-constexpr int kCurrentPriceHelp = 1038;
-constexpr int kCurrentCostHelp = 1039;
-constexpr int kDiscountedPriceHelp = 1040;
-constexpr int kDiscountedCostHelp = 1028;
-
-constexpr double kLargestInput = 99999999.99;
+// Prices and costs from nothing to the largest amount a field shows.
+constexpr FigureLimits kPriceOrCost{99999999.99, IDS_VALUE_TOO_BIG, 0.0, IDS_VALUE_TOO_SMALL};
 constexpr int kMessageRoom = 256;
 
 }  // namespace
 
 DiscountingWorksheet::DiscountingWorksheet(CWnd* parent) : WorksheetDialog(IDD_DISCOUNTING, parent) {
-    bindField(currentPrice, FigureKind::Currency, kCurrentPrice, "CurrentSalesPricePerUnit", 0.0);
-    bindField(currentCost, FigureKind::Currency, kCurrentCost, "CurrentCostPerUnit", 0.0);
-    bindField(discountedPrice, FigureKind::Currency, kDiscountedPrice, "DiscountedSalesPricePerUnit", 0.0);
-    bindField(discountedCost, FigureKind::Currency, kDiscountedCost, "DiscountedCostPerUnit", 0.0);
-
-    for (Figure* input : {&currentPrice, &currentCost, &discountedPrice, &discountedCost}) {
-        input->setUpperLimit(kLargestInput, IDS_VALUE_TOO_BIG);
-        input->setLowerLimit(0.0, IDS_VALUE_TOO_SMALL);
-    }
-
+    // The first two keys are the break-even worksheet's for its unit price and cost
+    // too, so either worksheet starts from the other's.
+    bindFields({
+        // field, control, key, kind, default, limits, "?" button, help topic
+        {currentPrice, IDC_DISCOUNTING_CURRENT_PRICE, "CurrentSalesPricePerUnit", FigureKind::Currency, 0.0,
+         kPriceOrCost, IDC_DISCOUNTING_CURRENT_PRICE_HELP, IDS_HELP_CURRENT_PRICE},
+        {currentCost, IDC_DISCOUNTING_CURRENT_COST, "CurrentCostPerUnit", FigureKind::Currency, 0.0,
+         kPriceOrCost, IDC_DISCOUNTING_CURRENT_COST_HELP, IDS_HELP_CURRENT_COST},
+        {discountedPrice, IDC_DISCOUNTING_DISCOUNTED_PRICE, "DiscountedSalesPricePerUnit",
+         FigureKind::Currency, 0.0, kPriceOrCost, IDC_DISCOUNTING_DISCOUNTED_PRICE_HELP,
+         IDS_HELP_DISCOUNTED_PRICE},
+        {discountedCost, IDC_DISCOUNTING_DISCOUNTED_COST, "DiscountedCostPerUnit", FigureKind::Currency, 0.0,
+         kPriceOrCost, IDC_DISCOUNTING_DISCOUNTED_COST_HELP, IDS_HELP_DISCOUNTED_COST},
+    });
     iconId = IDI_DISCOUNTING;
-    addRedLabel(kIncreaseLabel);
+    addRedLabel(IDC_DISCOUNTING_INCREASE_LABEL);
 }
 
 DiscountingWorksheet::~DiscountingWorksheet() = default;
 
-const MessageMap* DiscountingWorksheet::GetMessageMap() const {
-    static constexpr MessageMapEntry entries[] = {
-        onNotify<&DiscountingWorksheet::helpCurrentPrice>(BN_CLICKED, kCurrentPriceHelp),
-        onNotify<&DiscountingWorksheet::helpCurrentCost>(BN_CLICKED, kCurrentCostHelp),
-        onNotify<&DiscountingWorksheet::helpDiscountedPrice>(BN_CLICKED, kDiscountedPriceHelp),
-        onNotify<&DiscountingWorksheet::helpDiscountedCost>(BN_CLICKED, kDiscountedCostHelp),
-        onNotify<&WorksheetDialog::onFieldFocus>(EN_SETFOCUS, kCurrentPrice),
-        onNotify<&WorksheetDialog::onFieldBlur>(EN_KILLFOCUS, kCurrentPrice),
-        onNotify<&WorksheetDialog::onFieldFocus>(EN_SETFOCUS, kCurrentCost),
-        onNotify<&WorksheetDialog::onFieldBlur>(EN_KILLFOCUS, kCurrentCost),
-        onNotify<&WorksheetDialog::onFieldFocus>(EN_SETFOCUS, kDiscountedPrice),
-        onNotify<&WorksheetDialog::onFieldBlur>(EN_KILLFOCUS, kDiscountedPrice),
-        onNotify<&WorksheetDialog::onFieldFocus>(EN_SETFOCUS, kDiscountedCost),
-        onNotify<&WorksheetDialog::onFieldBlur>(EN_KILLFOCUS, kDiscountedCost),
-    };
-    static constexpr MessageMap map{&WorksheetDialog::messageMap, entries};
-    return &map;
-}
-
 BOOL DiscountingWorksheet::OnInitDialog() {
     WorksheetDialog::OnInitDialog();
-    setControlFont(kTitle, fontTitle);
-    setControlFont(kHeading, fontHeading);
+    setControlFont(IDC_DISCOUNTING_TITLE, fontTitle);
+    setControlFont(IDC_DISCOUNTING_HEADING, fontHeading);
     recalculate(0);
     return TRUE;
 }
@@ -80,9 +49,9 @@ BOOL DiscountingWorksheet::recalculate(int controlId) {
 
     // Leaving the current cost with no discounted cost yet (exactly 0) carries the
     // cost over: usually the cost stays what it was.
-    if (controlId == kCurrentCost && discountedCost.equalsValue(0.0)) {
+    if (controlId == IDC_DISCOUNTING_CURRENT_COST && discountedCost.equalsValue(0.0)) {
         discountedCost = currentCost;
-        showFigure(kDiscountedCost, discountedCost);
+        showFigure(IDC_DISCOUNTING_DISCOUNTED_COST, discountedCost);
     }
 
     const Figure discountedMargin = discountedPrice.subtract(discountedCost);
@@ -100,12 +69,7 @@ BOOL DiscountingWorksheet::recalculate(int controlId) {
         increase.setStatus(FigureStatus::OutOfRange);
     }
 
-    SetDlgItemText(kMessage, message);
-    showFigure(kIncrease, increase);
+    SetDlgItemText(IDC_DISCOUNTING_WARNING, message);
+    showFigure(IDC_DISCOUNTING_INCREASE, increase);
     return accepted;
 }
-
-void DiscountingWorksheet::helpCurrentPrice() { showHelp(IDS_HELP_CURRENT_PRICE); }
-void DiscountingWorksheet::helpCurrentCost() { showHelp(IDS_HELP_CURRENT_COST); }
-void DiscountingWorksheet::helpDiscountedPrice() { showHelp(IDS_HELP_DISCOUNTED_PRICE); }
-void DiscountingWorksheet::helpDiscountedCost() { showHelp(IDS_HELP_DISCOUNTED_COST); }

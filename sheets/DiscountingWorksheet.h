@@ -14,16 +14,9 @@ public:
     BOOL OnInitDialog() override;
     BOOL recalculate(int controlId) override;
 
-    const MessageMap* GetMessageMap() const override;
-
 private:
-    void helpCurrentPrice();
-    void helpCurrentCost();
-    void helpDiscountedPrice();
-    void helpDiscountedCost();
-
-    Figure currentPrice;     // control 1034
-    Figure currentCost;      // control 1035
-    Figure discountedPrice;  // control 1036
-    Figure discountedCost;   // control 1003
+    Figure currentPrice;
+    Figure currentCost;
+    Figure discountedPrice;
+    Figure discountedCost;
 };

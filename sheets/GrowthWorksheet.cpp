@@ -1,87 +1,48 @@
 #include "sheets/GrowthWorksheet.h"
 
+#include "platform/text/FillIn.h"
+#include "res/GrowthWorksheetIds.h"
 #include "res/SumpadResources.h"
 
 namespace {
 
-// Inputs.
-constexpr int kOwnersEquity = 1000;
-constexpr int kNetIncome = 1001;
-constexpr int kAnnualSales = 1002;
-// Results.
-constexpr int kGrowthRate = 1003;
-constexpr int kSalesNextYear = 1004;
-constexpr int kSalesYear2 = 1005;
-constexpr int kSalesYear3 = 1006;
-constexpr int kGrowthSentence = 1011;
-// Labels.
-constexpr int kTitle = 1007;
-constexpr int kHeading = 1009;
-constexpr int kEquityNote = 1028;
-constexpr int kSalesNote = 1029;
-constexpr int kIncomeNote = 1030;
-constexpr int kRateLabel = 1031;
-// "?" buttons.
-constexpr int kOwnersEquityHelp = 1021;
-constexpr int kAnnualSalesHelp = 1022;
-constexpr int kNetIncomeHelp = 1023;
-
+// From nothing to the largest amount a field shows; each input has its own message
+// for a negative amount.
 constexpr double kLargestInput = 99999999.99;
+constexpr FigureLimits kIncome{kLargestInput, IDS_VALUE_TOO_BIG, 0.0, IDS_GROWTH_NEGATIVE_INCOME};
+constexpr FigureLimits kEquity{kLargestInput, IDS_VALUE_TOO_BIG, 0.0, IDS_GROWTH_NEGATIVE_EQUITY};
+constexpr FigureLimits kSales{kLargestInput, IDS_VALUE_TOO_BIG, 0.0, IDS_NEGATIVE_ANNUAL_SALES};
 // Room for a result's text (the longest form and its terminating zero).
 constexpr std::size_t kTextRoom = 64;
-
-// The sentence with the rate's text in place of its "%s". The template is the
-// program's own; it is never used as a format, so no other "%" can do harm.
-std::string withRate(const std::string& sentence, const char* rate) {
-    std::string text = sentence;
-    if (const std::size_t at = text.find("%s"); at != std::string::npos) text.replace(at, 2, rate);
-    return text;
-}
 
 }  // namespace
 
 GrowthWorksheet::GrowthWorksheet(CWnd* parent) : WorksheetDialog(IDD_GROWTH, parent) {
-    bindField(netIncome, FigureKind::Currency, kNetIncome, "NetIncome", 0.0);
-    bindField(ownersEquity, FigureKind::Currency, kOwnersEquity, "OwnersEquity", 0.0);
-    bindField(annualSales, FigureKind::Currency, kAnnualSales, "AnnualSales", 0.0);
-
-    netIncome.setUpperLimit(kLargestInput, IDS_VALUE_TOO_BIG);
-    netIncome.setLowerLimit(0.0, IDS_GROWTH_NEGATIVE_INCOME);
-    ownersEquity.setUpperLimit(kLargestInput, IDS_VALUE_TOO_BIG);
-    ownersEquity.setLowerLimit(0.0, IDS_GROWTH_NEGATIVE_EQUITY);
-    annualSales.setUpperLimit(kLargestInput, IDS_VALUE_TOO_BIG);
-    annualSales.setLowerLimit(0.0, IDS_NEGATIVE_ANNUAL_SALES);
-
+    bindFields({
+        // field, control, key, kind, default, limits, "?" button, help topic
+        {netIncome, IDC_GROWTH_NET_INCOME, "NetIncome", FigureKind::Currency, 0.0, kIncome,
+         IDC_GROWTH_NET_INCOME_HELP, IDS_HELP_NET_INCOME},
+        {ownersEquity, IDC_GROWTH_OWNERS_EQUITY, "OwnersEquity", FigureKind::Currency, 0.0, kEquity,
+         IDC_GROWTH_OWNERS_EQUITY_HELP, IDS_HELP_OWNERS_EQUITY},
+        {annualSales, IDC_GROWTH_ANNUAL_SALES, "AnnualSales", FigureKind::Currency, 0.0, kSales,
+         IDC_GROWTH_ANNUAL_SALES_HELP, IDS_HELP_ANNUAL_SALES},
+    });
     iconId = IDI_GROWTH;
-    addRedLabel(kRateLabel);
+    addRedLabel(IDC_GROWTH_RATE_LABEL);
 }
 
 GrowthWorksheet::~GrowthWorksheet() = default;
 
-const MessageMap* GrowthWorksheet::GetMessageMap() const {
-    static constexpr MessageMapEntry entries[] = {
-        onNotify<&GrowthWorksheet::helpOwnersEquity>(BN_CLICKED, kOwnersEquityHelp),
-        onNotify<&GrowthWorksheet::helpAnnualSales>(BN_CLICKED, kAnnualSalesHelp),
-        onNotify<&GrowthWorksheet::helpNetIncome>(BN_CLICKED, kNetIncomeHelp),
-        onNotify<&WorksheetDialog::onFieldFocus>(EN_SETFOCUS, kOwnersEquity),
-        onNotify<&WorksheetDialog::onFieldBlur>(EN_KILLFOCUS, kOwnersEquity),
-        onNotify<&WorksheetDialog::onFieldFocus>(EN_SETFOCUS, kNetIncome),
-        onNotify<&WorksheetDialog::onFieldBlur>(EN_KILLFOCUS, kNetIncome),
-        onNotify<&WorksheetDialog::onFieldFocus>(EN_SETFOCUS, kAnnualSales),
-        onNotify<&WorksheetDialog::onFieldBlur>(EN_KILLFOCUS, kAnnualSales),
-    };
-    static constexpr MessageMap map{&WorksheetDialog::messageMap, entries};
-    return &map;
-}
-
 BOOL GrowthWorksheet::OnInitDialog() {
     WorksheetDialog::OnInitDialog();
     // Taken once, before the first recalculation replaces the text.
-    if (const HWND sentence = GetDlgItem(kGrowthSentence)) growthSentence = ::GetWindowText(sentence);
+    if (const HWND sentence = GetDlgItem(IDC_GROWTH_SENTENCE)) growthSentence = ::GetWindowText(sentence);
 
-    for (int note : {kEquityNote, kSalesNote, kIncomeNote, kGrowthSentence}) setControlFont(note, fontSmall);
-    setControlFont(kTitle, fontTitle);
-    setControlFont(kHeading, fontHeading);
+    for (int note : {IDC_GROWTH_OWNERS_EQUITY_NOTE, IDC_GROWTH_ANNUAL_SALES_NOTE, IDC_GROWTH_NET_INCOME_NOTE,
+                     IDC_GROWTH_SENTENCE})
+        setControlFont(note, fontSmall);
+    setControlFont(IDC_GROWTH_TITLE, fontTitle);
+    setControlFont(IDC_GROWTH_HEADING, fontHeading);
 
     recalculate(0);
     return TRUE;
@@ -95,26 +56,22 @@ BOOL GrowthWorksheet::recalculate(int controlId) {
     rate.setKind(FigureKind::Percent);
     char rateText[kTextRoom];
     rate.format(rateText, sizeof rateText, 2);
-    SetDlgItemText(kGrowthRate, rateText);
+    SetDlgItemText(IDC_GROWTH_RATE, rateText);
 
     std::string sentence;
     if (rateText[0] != '\0') {
-        sentence = withRate(growthSentence, rateText);
+        sentence = text::fillIn(growthSentence, {rateText});
         // The projections grow at the rate as shown, not at the exact quotient.
         rate.assignText(rateText);
     }
-    SetDlgItemText(kGrowthSentence, sentence);
+    SetDlgItemText(IDC_GROWTH_SENTENCE, sentence);
 
     // A copy of the whole input: its limits decide where "OVERFLOW" begins.
     Figure sales = annualSales;
-    for (int year : {kSalesNextYear, kSalesYear2, kSalesYear3}) {
+    for (int year : {IDC_GROWTH_SALES_NEXT_YEAR, IDC_GROWTH_SALES_YEAR_2, IDC_GROWTH_SALES_YEAR_3}) {
         const Figure factor = rate.addValue(1.0);
         sales.multiplyBy(factor);
         showFigure(year, sales);
     }
     return accepted;
 }
-
-void GrowthWorksheet::helpOwnersEquity() { showHelp(IDS_HELP_OWNERS_EQUITY); }
-void GrowthWorksheet::helpAnnualSales() { showHelp(IDS_HELP_ANNUAL_SALES); }
-void GrowthWorksheet::helpNetIncome() { showHelp(IDS_HELP_NET_INCOME); }

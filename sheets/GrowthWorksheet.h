@@ -16,16 +16,10 @@ public:
     BOOL OnInitDialog() override;
     BOOL recalculate(int controlId) override;
 
-    const MessageMap* GetMessageMap() const override;
-
 private:
-    void helpOwnersEquity();
-    void helpAnnualSales();
-    void helpNetIncome();
-
-    Figure ownersEquity;  // control 1000
-    Figure netIncome;     // control 1001
-    Figure annualSales;   // control 1002
-    // The template's text of control 1011, with one "%s" for the rate.
+    Figure ownersEquity;
+    Figure netIncome;
+    Figure annualSales;
+    // The template's text of the sentence, with one "%s" for the rate.
     std::string growthSentence;
 };

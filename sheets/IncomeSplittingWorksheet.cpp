@@ -1,53 +1,26 @@
 #include "sheets/IncomeSplittingWorksheet.h"
 
+#include "res/IncomeSplittingWorksheetIds.h"
 #include "res/SumpadResources.h"
 
 namespace {
 
-// Inputs.
-constexpr int kYourTaxRateId = 1065;
-constexpr int kChildTaxRateId = 1066;
-// Results and labels.
-constexpr int kRateDifferenceId = 1067;
-constexpr int kIncomeTaxSavingId = 1063;
-constexpr int kPayrollTaxSavingId = 1061;
-constexpr int kTotalSavingId = 1062;
-constexpr int kIncomeTaxSavingLabelId = 1064;
-constexpr int kTotalSavingLabelId = 1089;
-constexpr int kTitleId = 1058;
-constexpr int kBonusHeadingId = 1060;
-constexpr int kFicaNoteId = 1088;
-
-// The highest tax rate a field accepts, in percent as typed.
-constexpr double kHighestTaxRate = 99;
+// A tax rate in percent as typed, from 0 to 99, both ends accepted.
+constexpr FigureLimits kTaxRate{99, IDS_TAX_RATE_RANGE, 0, IDS_TAX_RATE_RANGE};
 
 }  // namespace
 
-const MessageMap IncomeSplittingWorksheet::messageMap{
-    &WorksheetDialog::messageMap, [] {
-        static constexpr MessageMapEntry entries[] = {
-            onCommand<&IncomeSplittingWorksheet::helpOn<IDS_HELP_YOUR_TAX_RATE>>(1070),
-            onCommand<&IncomeSplittingWorksheet::helpOn<IDS_HELP_CHILDS_TAX_RATE>>(1071),
-            onNotify<&WorksheetDialog::onFieldFocus>(EN_SETFOCUS, kYourTaxRateId),
-            onNotify<&WorksheetDialog::onFieldBlur>(EN_KILLFOCUS, kYourTaxRateId),
-            onNotify<&WorksheetDialog::onFieldFocus>(EN_SETFOCUS, kChildTaxRateId),
-            onNotify<&WorksheetDialog::onFieldBlur>(EN_KILLFOCUS, kChildTaxRateId),
-        };
-        return std::span<const MessageMapEntry>(entries);
-    }()};
-
-const MessageMap* IncomeSplittingWorksheet::GetMessageMap() const { return &messageMap; }
-
 IncomeSplittingWorksheet::IncomeSplittingWorksheet(CWnd* parent)
     : WorksheetDialog(IDD_INCOME_SPLITTING, parent) {
-    bindField(yourTaxRate, FigureKind::Percent, kYourTaxRateId, "YourTaxRate", 0);
-    bindField(childTaxRate, FigureKind::Percent, kChildTaxRateId, "ChildsTaxRate", 0);
-    addRedLabel(kIncomeTaxSavingLabelId);
-    addRedLabel(kTotalSavingLabelId);
-    for (Figure* rate : {&yourTaxRate, &childTaxRate}) {
-        rate->setUpperLimit(kHighestTaxRate, IDS_TAX_RATE_RANGE);
-        rate->setLowerLimit(0, IDS_TAX_RATE_RANGE);
-    }
+    bindFields({
+        // field, control, key, kind, default, limits, "?" button, help topic
+        {yourTaxRate, IDC_INCOME_SPLITTING_YOUR_TAX_RATE, "YourTaxRate", FigureKind::Percent, 0, kTaxRate,
+         IDC_INCOME_SPLITTING_YOUR_TAX_RATE_HELP, IDS_HELP_YOUR_TAX_RATE},
+        {childTaxRate, IDC_INCOME_SPLITTING_CHILD_TAX_RATE, "ChildsTaxRate", FigureKind::Percent, 0, kTaxRate,
+         IDC_INCOME_SPLITTING_CHILD_TAX_RATE_HELP, IDS_HELP_CHILDS_TAX_RATE},
+    });
+    addRedLabel(IDC_INCOME_SPLITTING_INCOME_TAX_SAVING_LABEL);
+    addRedLabel(IDC_INCOME_SPLITTING_TOTAL_SAVING_LABEL);
     iconId = IDI_INCOME_SPLITTING;
 }
 
@@ -55,9 +28,9 @@ IncomeSplittingWorksheet::~IncomeSplittingWorksheet() = default;
 
 BOOL IncomeSplittingWorksheet::OnInitDialog() {
     WorksheetDialog::OnInitDialog();
-    setControlFont(kTitleId, fontTitle);
-    setControlFont(kBonusHeadingId, fontHeading);
-    setControlFont(kFicaNoteId, fontSmall);
+    setControlFont(IDC_INCOME_SPLITTING_TITLE, fontTitle);
+    setControlFont(IDC_INCOME_SPLITTING_BONUS_HEADING, fontHeading);
+    setControlFont(IDC_INCOME_SPLITTING_PAYROLL_TAX_NOTE, fontSmall);
     recalculate(0);
     return TRUE;
 }
@@ -68,14 +41,14 @@ BOOL IncomeSplittingWorksheet::recalculate(int controlId) {
     const Figure payment(paymentToChild);
     // A ratio (power 0), shown as a percentage.
     Figure difference = yourTaxRate.subtract(childTaxRate);
-    showFigure(kRateDifferenceId, difference);
+    showFigure(IDC_INCOME_SPLITTING_RATE_DIFFERENCE, difference);
     // Times an amount of money: the income tax saved on the payment.
     difference.multiplyBy(payment);
-    showFigure(kIncomeTaxSavingId, difference);
+    showFigure(IDC_INCOME_SPLITTING_INCOME_TAX_SAVING, difference);
 
     Figure total(payrollTaxSaving);
-    showFigure(kPayrollTaxSavingId, total);
+    showFigure(IDC_INCOME_SPLITTING_PAYROLL_TAX_SAVING, total);
     total.accumulate(difference);
-    showFigure(kTotalSavingId, total);
+    showFigure(IDC_INCOME_SPLITTING_TOTAL_SAVING, total);
     return accepted;
 }

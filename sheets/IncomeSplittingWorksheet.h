@@ -20,17 +20,7 @@ public:
     // The difference of the rates, the savings and their total.
     BOOL recalculate(int controlId) override;
 
-    const MessageMap* GetMessageMap() const override;
-    static const MessageMap messageMap;
-
 protected:
     Figure yourTaxRate;   // the owner's rate of the last fiscal year, a fraction
     Figure childTaxRate;  // the child's rate, a fraction
-
-private:
-    // A "?" button: the help popup of its topic.
-    template <UINT topic>
-    void helpOn() {
-        showHelp(topic);
-    }
 };

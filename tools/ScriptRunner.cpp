@@ -5,6 +5,7 @@
 #include <iostream>
 #include <map>
 
+#include "platform/text/CaseFolding.h"
 #include "platform/user/Introspection.h"
 #include "platform/user/User.h"
 
@@ -207,7 +208,7 @@ void ScriptRunner::queueKey(const std::string& spec) {
         ((name[0] >= 'A' && name[0] <= 'Z') || (name[0] >= '0' && name[0] <= '9'))) {
         vk = name[0];
         char c = name[0];
-        if (c >= 'A' && c <= 'Z' && !(modifiers & MOD_SHIFT)) c = static_cast<char>(c - 'A' + 'a');
+        if (!(modifiers & MOD_SHIFT)) c = text::foldCase(c);
         if (!(c >= '0' && c <= '9' && (modifiers & MOD_SHIFT))) text = std::string(1, c);
     }
     for (int n = 1; n <= 12 && !vk; ++n) {

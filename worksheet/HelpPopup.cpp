@@ -14,15 +14,11 @@ constexpr int kTextSlack = 50;
 
 }  // namespace
 
-const MessageMap HelpPopup::messageMap{&WorksheetDialog::messageMap, [] {
-                                           static constexpr MessageMapEntry entries[] = {
-                                               onMouse<&HelpPopup::OnLButtonDown>(WM_LBUTTONDOWN),
-                                               onTimer<&HelpPopup::OnTimer>(),
-                                           };
-                                           return std::span<const MessageMapEntry>(entries);
-                                       }()};
-
-const MessageMap* HelpPopup::GetMessageMap() const { return &messageMap; }
+constinit const MessageMapEntry HelpPopup::messageEntries[] = {
+    onMouse<&HelpPopup::OnLButtonDown>(WM_LBUTTONDOWN),
+    onTimer<&HelpPopup::OnTimer>(),
+};
+constinit const MessageMap HelpPopup::messageMap{&WorksheetDialog::messageMap, messageEntries};
 
 HelpPopup::HelpPopup(CWnd* parent, UINT topicId)
     : WorksheetDialog(IDD_HELP_POPUP, parent), topicId(static_cast<WORD>(topicId)) {

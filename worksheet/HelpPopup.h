@@ -45,11 +45,14 @@ public:
     void OnLButtonDown(UINT flags, POINT point);
     void OnTimer(UINT id);
 
-    const MessageMap* GetMessageMap() const override;
+    const MessageMap* GetMessageMap() const override { return &messageMap; }
     static const MessageMap messageMap;
 
 protected:
     WORD topicId;
     Anchor anchor;
     WORD timerId = 0;  // what SetTimer returned; 0: no timer runs
+
+private:
+    static const MessageMapEntry messageEntries[];
 };

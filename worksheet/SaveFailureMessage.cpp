@@ -5,34 +5,9 @@
 
 #include "platform/framework/Afx.h"
 #include "platform/framework/CWinApp.h"
+#include "platform/text/FillIn.h"
 #include "platform/text/Windows1252.h"
 #include "res/SumpadResources.h"
-
-namespace {
-
-// The string with each "%s" replaced by the next of `parts`, in order.
-std::string fillIn(std::string_view pattern, std::initializer_list<std::string_view> parts) {
-    std::string text;
-    auto part = parts.begin();
-    for (std::size_t i = 0; i < pattern.size(); ++i) {
-        if (pattern[i] == '%' && i + 1 < pattern.size() && pattern[i + 1] == 's' && part != parts.end()) {
-            text += *part++;
-            ++i;
-        } else {
-            text += pattern[i];
-        }
-    }
-    return text;
-}
-
-// A file name as the system's text: its Windows-1252 form, or the bytes as they are
-// when it has none.
-std::string systemText(const std::string& utf8) {
-    std::string converted = windows1252FromUtf8(utf8);
-    return utf8FromWindows1252(converted) == utf8 ? converted : utf8;
-}
-
-}  // namespace
 
 void showSaveFailureMessage() {
     CWinApp* app = AfxGetApp();
@@ -41,8 +16,9 @@ void showSaveFailureMessage() {
     if (!failure) return;
     char pattern[256];
     const int length = LoadString(AfxGetInstanceHandle(), IDS_VALUES_NOT_SAVED, pattern, sizeof pattern);
-    const std::string text =
-        fillIn(std::string_view(pattern, static_cast<std::size_t>(length > 0 ? length : 0)),
-               {systemText(failure->file.string()), systemText(failure->reason)});
-    AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
+    // The file's name and the reason come as UTF-8, and are shown as the system's texts.
+    const std::string message =
+        text::fillIn(std::string_view(pattern, static_cast<std::size_t>(length > 0 ? length : 0)),
+                     {systemTextFromUtf8(failure->file.string()), systemTextFromUtf8(failure->reason)});
+    AfxMessageBox(message, MB_OK | MB_ICONEXCLAMATION);
 }

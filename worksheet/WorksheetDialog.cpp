@@ -1,16 +1,17 @@
 #include "worksheet/WorksheetDialog.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdint>
 #include <new>
+#include <ranges>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "figures/FigureExchange.h"
 #include "platform/framework/CWinApp.h"
+#include "platform/text/CaseFolding.h"
 #include "res/SumpadResources.h"
+#include "worksheet/FigureExchange.h"
 #include "worksheet/SaveFailureMessage.h"
 
 namespace {
@@ -24,10 +25,7 @@ constexpr WORD kFocusGained = 0x100;
 constexpr WORD kFocusLost = 0x200;
 
 bool classIs(HWND window, std::string_view name) {
-    const std::string actual = GetClassName(window);
-    return std::equal(actual.begin(), actual.end(), name.begin(), name.end(), [](char a, char b) {
-        return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
-    });
+    return text::equalsIgnoringCase(GetClassName(window), name);
 }
 
 // Sets a flag for as long as it lives, also when an exchange ends by its failure.
@@ -45,23 +43,18 @@ private:
 
 }  // namespace
 
-const MessageMap WorksheetDialog::messageMap{
-    &CDialog::messageMap, [] {
-        static constexpr MessageMapEntry entries[] = {
-            onCtlColor<&WorksheetDialog::OnCtlColor>(),
-            onNotify<&WorksheetDialog::OnCancel>(kPressed, doneId),
-            onNotify<&WorksheetDialog::OnCancel>(kPressedToo, doneId),
-            onNotify<&WorksheetDialog::printWorksheet>(kPressed, printId),
-            onNotify<&WorksheetDialog::printWorksheet>(kPressedToo, printId),
-            onNotify<&WorksheetDialog::refocusViaDefaultButton>(kFocusLost, doneId),
-            onNotify<&WorksheetDialog::refocusViaDefaultButton>(kFocusLost, printId),
-            onNotify<&WorksheetDialog::ignoreNotification>(kFocusGained, doneId),
-            onNotify<&WorksheetDialog::ignoreNotification>(kFocusGained, printId),
-        };
-        return std::span<const MessageMapEntry>(entries);
-    }()};
-
-const MessageMap* WorksheetDialog::GetMessageMap() const { return &messageMap; }
+constinit const MessageMapEntry WorksheetDialog::messageEntries[] = {
+    onCtlColor<&WorksheetDialog::OnCtlColor>(),
+    onNotify<&WorksheetDialog::OnCancel>(kPressed, doneId),
+    onNotify<&WorksheetDialog::OnCancel>(kPressedToo, doneId),
+    onNotify<&WorksheetDialog::printWorksheet>(kPressed, printId),
+    onNotify<&WorksheetDialog::printWorksheet>(kPressedToo, printId),
+    onNotify<&WorksheetDialog::refocusViaDefaultButton>(kFocusLost, doneId),
+    onNotify<&WorksheetDialog::refocusViaDefaultButton>(kFocusLost, printId),
+    onNotify<&WorksheetDialog::ignoreNotification>(kFocusGained, doneId),
+    onNotify<&WorksheetDialog::ignoreNotification>(kFocusGained, printId),
+};
+constinit const MessageMap WorksheetDialog::messageMap{&CDialog::messageMap, messageEntries};
 
 WorksheetDialog::WorksheetDialog(UINT templateId, CWnd* parent) : CDialog(templateId, parent) {}
 
@@ -70,40 +63,48 @@ WorksheetDialog::~WorksheetDialog() {
                            HGDIOBJ(fontSmall), HGDIOBJ(fontTitle), HGDIOBJ(fontHeading)}) {
         if (object) DeleteObject(object);
     }
-    while (FigureField* field = fields) {
-        fields = field->next;
-        delete field;
-    }
 }
 
 // ---------------------------------------------------------------------------
 // Fields and remembered values.
 
-void WorksheetDialog::bindField(Figure& figure, FigureKind kind, int controlId, const char* profileKey,
-                                double defaultValue) {
-    auto* field = new (std::nothrow) FigureField(fields, &figure, static_cast<WORD>(controlId), profileKey);
-    if (!field) return;  // this input is neither shown, nor checked, nor remembered
-    fields = field;
-    figure.setKind(kind);
-    figure.setDefault(defaultValue);
+void WorksheetDialog::bindField(const FieldBinding& binding) {
+    Figure& figure = binding.figure;
+    try {
+        fields.push_back({&figure, static_cast<WORD>(binding.controlId), binding.profileKey,
+                          static_cast<WORD>(binding.helpButtonId), static_cast<WORD>(binding.helpTopicId)});
+    } catch (const std::bad_alloc&) {
+        return;  // this input is neither shown, nor checked, nor remembered
+    }
+    figure.setKind(binding.kind);
+    figure.setDefault(binding.defaultValue);
     // A percentage is a ratio from the start. A remembered text that is no number
     // leaves the power as it is, and the exchange keeps it; with the power of money
     // that a fresh Figure has, the results figured from the percentage would show
     // as amounts, or as "***".
-    if (kind == FigureKind::Percent) figure.power = 0;
-    if (profileKey) {
+    if (binding.kind == FigureKind::Percent) figure.power = 0;
+    if (binding.profileKey) {
         // Read whole: a text cut short could stand for another number.
         CWinApp* app = AfxGetApp();
-        figure.assignText(app ? app->GetProfileString(kDefaultsSection, profileKey, "") : std::string());
+        figure.assignText(app ? app->GetProfileString(kDefaultsSection, binding.profileKey, "")
+                              : std::string());
     }
+    if (const std::optional<FigureLimits>& limits = binding.limits) {
+        figure.setUpperLimit(limits->upper, limits->upperMessage);
+        figure.setLowerLimit(limits->lower, limits->lowerMessage);
+    }
+}
+
+void WorksheetDialog::bindFields(std::initializer_list<FieldBinding> bindings) {
+    for (const FieldBinding& binding : bindings) bindField(binding);
 }
 
 void WorksheetDialog::DoDataExchange(CDataExchange* exchange) {
     // A refusal's message box and its return of the focus move the focus around
     // while the exchange runs; those moves must not start another recalculation.
     FlagScope scope(exchanging_);
-    for (FigureField* field = fields; field; field = field->next) {
-        exchangeFigure(exchange, field->controlId, *field->figure);
+    for (const FigureField& field : fields | std::views::reverse) {
+        exchangeFigure(exchange, field.controlId, *field.figure);
     }
 }
 
@@ -114,14 +115,45 @@ void WorksheetDialog::saveFields() {
     // also when the program is killed while it writes.
     std::vector<std::string> texts;
     std::vector<profile::KeyValue> values;
-    for (const FigureField* field = fields; field; field = field->next) {
-        if (field->profileKey) texts.push_back(field->storedText());
+    for (const FigureField& field : fields | std::views::reverse) {
+        if (field.profileKey) texts.push_back(field.storedText());
     }
     auto text = texts.begin();
-    for (const FigureField* field = fields; field; field = field->next) {
-        if (field->profileKey) values.push_back({field->profileKey, *text++});
+    for (const FigureField& field : fields | std::views::reverse) {
+        if (field.profileKey) values.push_back({field.profileKey, *text++});
     }
     if (!values.empty()) app->WriteProfileStrings(kDefaultsSection, values);
+}
+
+const FigureField* WorksheetDialog::boundField(int controlId) const {
+    for (const FigureField& field : fields | std::views::reverse) {
+        if (field.controlId == static_cast<WORD>(controlId)) return &field;
+    }
+    return nullptr;
+}
+
+BOOL WorksheetDialog::OnCommand(WPARAM wParam, LPARAM lParam) {
+    const int id = static_cast<short>(wParam);
+    const WORD code = HIWORD(lParam);
+    if (boundField(id)) {
+        if (code == EN_SETFOCUS) {
+            onFieldFocus();
+            return TRUE;
+        }
+        if (code == EN_KILLFOCUS) {
+            onFieldBlur();
+            return TRUE;
+        }
+    }
+    if (code == BN_CLICKED && id != 0) {
+        for (const FigureField& field : fields | std::views::reverse) {
+            if (field.helpButtonId == static_cast<WORD>(id)) {
+                showHelp(field.helpTopicId);
+                return TRUE;
+            }
+        }
+    }
+    return CDialog::OnCommand(wParam, lParam);
 }
 
 int WorksheetDialog::DoModal() {
@@ -136,8 +168,7 @@ BOOL WorksheetDialog::recalculate(int controlId) {
     const BOOL accepted = UpdateData(TRUE);
     refused_ = !accepted;
     if (controlId == 0) return accepted;
-    const FigureField* field = fields;
-    while (field && field->controlId != static_cast<WORD>(controlId)) field = field->next;
+    const FigureField* field = boundField(controlId);
     if (!field) return accepted;
     char text[kTextBuffer];
     // A refused field keeps the text as the user typed it.
@@ -194,7 +225,7 @@ HFONT WorksheetDialog::createFontFromSpec(UINT stringId, int pixelsPerInch) {
     std::int16_t size = 0;
     if (dot != std::string_view::npos) {
         for (char c : text.substr(dot + 1)) {
-            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            c = text::foldCase(c);
             if (c >= '0' && c <= '9') {
                 size = static_cast<std::int16_t>(size * 10 + (c - '0'));
             } else if (c == 'b') {

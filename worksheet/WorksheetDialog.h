@@ -4,17 +4,21 @@
 // the Done, Print and hidden OK buttons and the focus behaviour around the fields
 // (Enter moves to the next input field; leaving a field recalculates).
 //
-// A worksheet supplies: a constructor that binds its inputs (bindField), sets their
-// limits, sets iconId and registers its red labels (addRedLabel); an OnInitDialog
-// that calls this one first, gives labels their fonts (setControlFont), calls
-// recalculate(0) and returns TRUE; a recalculate that calls this one first, then
-// computes and shows its results (showFigure); a message map on top of this one that routes
-// EN_SETFOCUS and EN_KILLFOCUS of every input to onFieldFocus and onFieldBlur and
-// every "?" button to showHelp; and a template with the common buttons of
-// res/WorksheetControls.h.
+// A worksheet is data and a formula. It supplies: a constructor that binds its
+// inputs from one table (bindFields: field, control, key, kind, default, limits,
+// "?" button and help topic), sets iconId and registers its red labels
+// (addRedLabel); an OnInitDialog that calls this one first, gives labels their
+// fonts (setControlFont), calls recalculate(0) and returns TRUE; a recalculate
+// that calls this one first, then computes and shows its results (showFigure) and
+// hides or shows its warnings; and a template with the common buttons of
+// res/WorksheetControls.h. The base routes the focus gain, the focus loss and the
+// "?" button of every bound field itself (OnCommand): a worksheet has no message
+// map of its own.
 #pragma once
 
 #include <forward_list>
+#include <initializer_list>
+#include <vector>
 
 #include "figures/Figure.h"
 #include "platform/framework/CDialog.h"
@@ -64,7 +68,12 @@ public:
     // Done, Escape and the close box: saves the fields (no exchange), ends with IDCANCEL.
     void OnCancel() override;
 
-    const MessageMap* GetMessageMap() const override;
+    // EN_SETFOCUS and EN_KILLFOCUS of a bound field to onFieldFocus and onFieldBlur,
+    // the click of its "?" button to showHelp with its topic; every other command
+    // and notification to the message map.
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+
+    const MessageMap* GetMessageMap() const override { return &messageMap; }
     static const MessageMap messageMap;
 
     // WM_CTLCOLOR: the face colour for the face, static texts, buttons and disabled
@@ -76,10 +85,14 @@ public:
     static HFONT createFontFromSpec(UINT stringId, int pixelsPerInch);
 
 protected:
-    // Binds an input: a new field at the head of `fields`; the Figure gets its kind,
-    // its default and, with a profile key, the remembered text (no limit check).
-    void bindField(Figure& figure, FigureKind kind, int controlId, const char* profileKey,
-                   double defaultValue);
+    // Binds an input: a new field after the others in `fields`; the Figure gets its
+    // kind, its default, with a profile key the remembered text (no limit check),
+    // then its limits. Without memory for the field the input is not bound: it is
+    // neither shown, nor checked, nor remembered, and neither its focus nor its "?"
+    // button is routed.
+    void bindField(const FieldBinding& binding);
+    // The rows of a worksheet's binding table, in binding order.
+    void bindFields(std::initializer_list<FieldBinding> bindings);
     // The control's text is drawn in red.
     void addRedLabel(int controlId);
     // WM_SETFONT to the child `controlId`, redraw off.
@@ -94,7 +107,9 @@ protected:
     // (the end of printWorksheet and showHelp).
     void returnFocusToLastField();
 
-    FigureField* fields = nullptr;      // newest binding first; owned
+    // The bound inputs in binding order; every walk goes from the newest to the
+    // oldest, so that an exchange reports only the newest bad field.
+    std::vector<FigureField> fields;
     std::forward_list<WORD> redLabels;  // newest first
     COLORREF backgroundColour = RGB(192, 192, 192);
     HBRUSH backgroundBrush;
@@ -109,6 +124,10 @@ protected:
     WORD iconId = 0;         // drawn in place of the icon control when printing
 
 private:
+    static const MessageMapEntry messageEntries[];
+
+    // The newest field bound to the control `controlId`, or null.
+    const FigureField* boundField(int controlId) const;
     // The walk of printContents: draws one child into printDC by the rules of its
     // class; always asks for the walk to go on.
     static BOOL printControl(HWND window, WorksheetDialog* worksheet);

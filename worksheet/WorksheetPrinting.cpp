@@ -3,12 +3,12 @@
 // from screen pixels to the printer. Buttons, bevel frames, the caption and the
 // frame are left out, and so is every hidden control.
 #include <algorithm>
-#include <cctype>
 #include <string_view>
 
 #include "controls/ControlDrawing.h"
 #include "platform/framework/Afx.h"
 #include "platform/framework/CWinApp.h"
+#include "platform/text/CaseFolding.h"
 #include "worksheet/CWSView.h"
 #include "worksheet/WorksheetDialog.h"
 
@@ -21,13 +21,6 @@ constexpr WORD kPixelsPerInchFactor = 92;
 constexpr int kCheckInset = 3;
 constexpr DWORD kIconStyleBits = 0x000F0000;
 constexpr int kClassNameSize = 32;  // at most 31 characters are compared
-
-// Class names compare without regard to the case of A to Z.
-bool sameClass(std::string_view a, std::string_view b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-    });
-}
 
 void printCheckBox(HWND window, HDC dc, const RECT& r) {
     RECT s{r.left, r.top, r.left + (r.bottom - r.top), r.bottom};
@@ -96,9 +89,11 @@ BOOL WorksheetDialog::printControl(HWND window, WorksheetDialog* worksheet) {
     ::GetClassName(window, className, sizeof className);
     const std::string_view cls(className);
 
-    if (sameClass(cls, "button") || sameClass(cls, "LWCtl3dBtn") || sameClass(cls, "bevel")) return TRUE;
+    if (text::equalsIgnoringCase(cls, "button") || text::equalsIgnoringCase(cls, "LWCtl3dBtn") ||
+        text::equalsIgnoringCase(cls, "bevel"))
+        return TRUE;
     const auto style = static_cast<DWORD>(GetWindowLong(window, GWL_STYLE));
-    if (sameClass(cls, "static") && (style & 0xFFFF) == SS_ICON && !(style & kIconStyleBits)) {
+    if (text::equalsIgnoringCase(cls, "static") && (style & 0xFFFF) == SS_ICON && !(style & kIconStyleBits)) {
         // The worksheet's own icon, whatever the control shows.
         if (worksheet->iconId) {
             if (const HICON icon = LoadIcon(AfxGetInstanceHandle(), worksheet->iconId))
@@ -107,11 +102,11 @@ BOOL WorksheetDialog::printControl(HWND window, WorksheetDialog* worksheet) {
         return TRUE;
     }
     const std::string_view shown(text, static_cast<size_t>(std::max(0, length)));
-    if (sameClass(cls, "LWwsText")) {
+    if (text::equalsIgnoringCase(cls, "LWwsText")) {
         paintMarkupText(window, dc, r);
-    } else if (sameClass(cls, "LWwsCheck")) {
+    } else if (text::equalsIgnoringCase(cls, "LWwsCheck")) {
         printCheckBox(window, dc, r);
-    } else if (sameClass(cls, "edit")) {
+    } else if (text::equalsIgnoringCase(cls, "edit")) {
         printText(window, dc, shown, r, DT_RIGHT | DT_NOCLIP);
     } else {
         printText(window, dc, shown, r, DT_WORDBREAK);

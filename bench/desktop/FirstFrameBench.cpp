@@ -26,9 +26,9 @@
 #include <vector>
 
 #include "bench/table/BenchTable.h"
-#include "tests/desktop/kit/ChildProcess.h"
-#include "tests/desktop/kit/XDisplayProbe.h"
-#include "tests/desktop/kit/XvfbServer.h"
+#include "tests/kit/desktop/ChildProcess.h"
+#include "tests/kit/desktop/XDisplayProbe.h"
+#include "tests/kit/desktop/XvfbServer.h"
 
 using namespace std::chrono_literals;
 

@@ -2,11 +2,9 @@
 // values: snprintf("%.2f") and strtod.
 #include <benchmark/benchmark.h>
 
-#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <map>
 #include <random>
 #include <string>
@@ -16,12 +14,9 @@
 #include "figures/CurrencySettings.h"
 #include "figures/Figure.h"
 #include "figures/FigureInput.h"
-#include "platform/profile/Profile.h"
-#include "platform/resources/Resources.h"
+#include "figures/FigureTexts.h"
 
 namespace {
-
-constexpr std::array<resources::StringResource, 2> kStrings{{{4, "OVERFLOW"}, {11, "UNDERFLOW"}}};
 
 // Amounts as the worksheets meet them: spread over the magnitudes within the fresh
 // limits, half of them whole cents. The built-in currency settings.
@@ -31,11 +26,8 @@ struct Samples {
     std::vector<std::string> fixedTexts;  // "%.2f"
 
     Samples() {
-        // An empty Windows directory of our own: the built-in settings.
-        const auto dir = std::filesystem::temp_directory_path() / "sumpad-bench-figures";
-        std::filesystem::create_directories(dir);
-        profile::setWindowsDirectory(dir);
-        resources::install(resources::ResourceTable{kStrings, {}, {}});
+        // No source named: the built-in settings.
+        setFigureTexts({"OVERFLOW", "UNDERFLOW"});
         loadCurrencySettings();
 
         std::mt19937_64 random(42);

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "platform/framework/CWinApp.h"
+#include "platform/text/Windows1252.h"
 #include "platform/user/User.h"
 
 namespace {
@@ -31,8 +32,7 @@ int AfxWinMain(int argc, char** argv) {
     }
     // The system's texts are Windows-1252; a command line that has no such form
     // (characters outside it, or bytes that are no UTF-8) is kept as it was given.
-    std::string converted = windows1252FromUtf8(commandLine);
-    app->m_lpCmdLine = utf8FromWindows1252(converted) == commandLine ? converted : commandLine;
+    app->m_lpCmdLine = systemTextFromUtf8(commandLine);
 
     std::string exe = argc > 0 && argv[0] ? std::filesystem::path(argv[0]).filename().string() : "sumpad";
     app->m_pszExeName = exe;

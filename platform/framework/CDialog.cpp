@@ -7,11 +7,11 @@ namespace {
 CDialog* dialogBeingCreated = nullptr;
 }  // namespace
 
-const MessageMapEntry CDialog::messageEntries[] = {
+constinit const MessageMapEntry CDialog::messageEntries[] = {
     onCommand<&CDialog::OnOK>(IDOK),
     onCommand<&CDialog::OnCancel>(IDCANCEL),
 };
-const MessageMap CDialog::messageMap{&CWnd::messageMap, messageEntries};
+constinit const MessageMap CDialog::messageMap{&CWnd::messageMap, messageEntries};
 
 CDialog::CDialog(UINT templateId, CWnd* parent) : m_nIDTemplate(templateId), m_pParentWnd(parent) {}
 

@@ -1,36 +1,32 @@
 #include "platform/framework/CWnd.h"
 
-#include <map>
-
 #include "platform/user/Look.h"
+#include "platform/user/WindowMap.h"
 
 namespace {
 // Windows and the framework objects attached to them.
-std::map<HWND, CWnd*>& permanentMap() {
-    static std::map<HWND, CWnd*> map;
+WindowMap<CWnd*>& permanentMap() {
+    static WindowMap<CWnd*> map;
     return map;
 }
 }  // namespace
 
-const MessageMap CWnd::messageMap{nullptr, {}};
+constinit const MessageMap CWnd::messageMap{nullptr, {}};
 
 CWnd::~CWnd() {
     if (m_hWnd) Detach();
 }
 
-CWnd* CWnd::FromHandlePermanent(HWND hwnd) {
-    auto it = permanentMap().find(hwnd);
-    return it == permanentMap().end() ? nullptr : it->second;
-}
+CWnd* CWnd::FromHandlePermanent(HWND hwnd) { return permanentMap().find(hwnd); }
 
 void CWnd::Attach(HWND hwnd) {
     m_hWnd = hwnd;
-    permanentMap()[hwnd] = this;
+    permanentMap().set(hwnd, this);
 }
 
 HWND CWnd::Detach() {
     HWND h = m_hWnd;
-    if (auto it = permanentMap().find(h); it != permanentMap().end() && it->second == this) permanentMap().erase(it);
+    if (permanentMap().find(h) == this) permanentMap().release(h);
     m_hWnd = HWND{};
     return h;
 }
@@ -47,18 +43,36 @@ std::string CWnd::GetWindowText() const { return ::GetWindowText(m_hWnd); }
 
 BOOL CWnd::ShowWindow(int command) const { return ::ShowWindow(m_hWnd, command); }
 
-bool CWnd::dispatchMessage(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT* result) {
-    WORD code = HIWORD(lParam);
-    int id = static_cast<short>(wParam);
+const MessageMapEntry* CWnd::findHandler(UINT msg, WPARAM wParam, LPARAM lParam) const {
+    const WORD code = HIWORD(lParam);
+    const int id = static_cast<short>(wParam);
     for (const MessageMap* map = GetMessageMap(); map; map = map->base) {
         for (const MessageMapEntry& e : map->entries) {
             if (e.message != msg) continue;
             if (msg == WM_COMMAND && (e.code != code || id < e.firstId || id > e.lastId)) continue;
-            *result = e.invoke(this, wParam, lParam);
-            return true;
+            return &e;
         }
     }
-    return false;
+    return nullptr;
+}
+
+bool CWnd::dispatchMessage(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT* result) {
+    if (msg == WM_COMMAND) {
+        if (!OnCommand(wParam, lParam)) return false;
+        *result = TRUE;
+        return true;
+    }
+    const MessageMapEntry* entry = findHandler(msg, wParam, lParam);
+    if (!entry) return false;
+    *result = entry->invoke(this, wParam, lParam);
+    return true;
+}
+
+BOOL CWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
+    const MessageMapEntry* entry = findHandler(WM_COMMAND, wParam, lParam);
+    if (!entry) return FALSE;
+    entry->invoke(this, wParam, lParam);
+    return TRUE;
 }
 
 HBRUSH CWnd::OnCtlColor(HDC dc, HWND, UINT kind) { return user::defaultCtlColor(dc, static_cast<WORD>(kind)); }

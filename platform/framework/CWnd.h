@@ -34,8 +34,17 @@ public:
     static const MessageMap messageMap;
 
     // Finds the handler of a message in the map chain; false when there is none.
+    // WM_COMMAND goes through OnCommand.
     bool dispatchMessage(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT* result);
+    // WM_COMMAND, a command or a control's notification: by default the map's
+    // handler. A class that knows some of its controls from elsewhere overrides it
+    // and hands the rest on. TRUE when it was handled.
+    virtual BOOL OnCommand(WPARAM wParam, LPARAM lParam);
 
     // The platform's default colours for a control of `kind` (WM_CTLCOLOR).
     HBRUSH OnCtlColor(HDC dc, HWND control, UINT kind);
+
+private:
+    // The first entry of the map chain that handles the message, or null.
+    const MessageMapEntry* findHandler(UINT msg, WPARAM wParam, LPARAM lParam) const;
 };

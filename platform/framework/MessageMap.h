@@ -1,27 +1,34 @@
 // Message maps: each window class of the framework declares the messages and
 // notifications it handles as a table, with its base class's table behind it.
-// The one way to write one, as CDialog does: in the class,
+// The one way to write one, as the help popup does (worksheet/HelpPopup.h), in
+// the class:
 //
-//   class GrowthWorksheet : public WorksheetDialog {
+//   class HelpPopup : public WorksheetDialog {
 //   public:
+//       void OnLButtonDown(UINT flags, POINT point);
+//       void OnTimer(UINT id);
+//
 //       const MessageMap* GetMessageMap() const override { return &messageMap; }
 //       static const MessageMap messageMap;  // a derived class names it as its base
+//
 //   private:
 //       static const MessageMapEntry messageEntries[];
-//       void onFieldFocus();
-//       void onHelpNetIncome();
 //   };
 //
-// and in its .cpp file, where the handlers may be private:
+// and in its .cpp file (worksheet/HelpPopup.cpp), where the handlers may be private:
 //
-//   const MessageMapEntry GrowthWorksheet::messageEntries[] = {
-//       onNotify<&GrowthWorksheet::onFieldFocus>(EN_SETFOCUS, 1001),
-//       onCommand<&GrowthWorksheet::onHelpNetIncome>(1002),
+//   constinit const MessageMapEntry HelpPopup::messageEntries[] = {
+//       onMouse<&HelpPopup::OnLButtonDown>(WM_LBUTTONDOWN),
+//       onTimer<&HelpPopup::OnTimer>(),
 //   };
-//   const MessageMap GrowthWorksheet::messageMap{&WorksheetDialog::messageMap, messageEntries};
+//   constinit const MessageMap HelpPopup::messageMap{&WorksheetDialog::messageMap, messageEntries};
 //
-// Both tables are constants, made before any code runs. The first entry that
-// matches a message wins, the class's own entries before its base's.
+// Both tables are constants, made before any code runs (constinit holds the
+// compiler to it). The first entry that matches a message wins, the class's own
+// entries before its base's. Commands and notifications (WM_COMMAND) reach the
+// table through CWnd::OnCommand, which a class may override to handle some of its
+// controls by a table of its own: the worksheet base routes its bound fields and
+// their "?" buttons so (WorksheetDialog::OnCommand).
 #pragma once
 
 #include <span>

@@ -1,10 +1,10 @@
 #include "platform/gdi/FontCache.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 
 #include "platform/gdi/FontConfiguration.h"
+#include "platform/text/CaseFolding.h"
 
 namespace gdi {
 namespace {
@@ -26,19 +26,6 @@ constexpr FaceAlias kFaceAliases[] = {
     {"Courier", "Liberation Mono"},
 };
 constexpr std::string_view kDefaultFamily = "Liberation Sans";
-
-bool sameName(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) ==
-                      std::tolower(static_cast<unsigned char>(y));
-           });
-}
-
-std::string lowerCase(std::string_view s) {
-    std::string out(s);
-    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return out;
-}
 
 // Sizes are cached in 1/64 pixel.
 long sizeKey(double pixels) { return std::lround(pixels * 64.0); }
@@ -88,14 +75,14 @@ std::vector<std::string_view> FontCache::faceNames() {
 
 std::string_view FontCache::familyFor(std::string_view faceName) {
     for (const FaceAlias& alias : kFaceAliases) {
-        if (sameName(alias.faceName, faceName)) return alias.family;
+        if (text::equalsIgnoringCase(alias.faceName, faceName)) return alias.family;
     }
     return faceName.empty() ? kDefaultFamily : faceName;
 }
 
 const FontFace* FontCache::face(std::string_view faceName, bool bold, bool italic) {
     std::string family(familyFor(faceName));
-    auto key = std::make_tuple(lowerCase(family), bold, italic);
+    auto key = std::make_tuple(text::foldCase(family), bold, italic);
     if (auto it = faces_.find(key); it != faces_.end()) return it->second.get();
     if (!library_) return nullptr;
 

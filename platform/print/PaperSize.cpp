@@ -5,9 +5,10 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <cstdlib>
 #include <fstream>
+
+#include "platform/text/CaseFolding.h"
 
 namespace {
 
@@ -16,13 +17,6 @@ constexpr std::array<PaperSize, 3> kPapers{{
     {"Letter", "na_letter_8.5x11in", 8.5, 11},
     {"Legal", "na_legal_8.5x14in", 8.5, 14},
 }};
-
-bool equalNoCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) ==
-                      std::tolower(static_cast<unsigned char>(y));
-           });
-}
 
 // The width of the locale's paper in millimetres, 0 when the locale says nothing.
 int localePaperWidth() {
@@ -43,14 +37,14 @@ const PaperSize& PaperSize::letter() { return kPapers[1]; }
 
 const PaperSize* PaperSize::fromMediaName(std::string_view media) {
     for (const PaperSize& p : kPapers) {
-        if (equalNoCase(media, p.pwgName) || equalNoCase(media, p.name)) return &p;
+        if (text::equalsIgnoringCase(media, p.pwgName) || text::equalsIgnoringCase(media, p.name)) return &p;
     }
     return nullptr;
 }
 
 const PaperSize* PaperSize::fromSystemName(std::string_view name) {
     for (const PaperSize& p : kPapers) {
-        if (equalNoCase(name, p.name)) return &p;
+        if (text::equalsIgnoringCase(name, p.name)) return &p;
     }
     return nullptr;
 }

@@ -4,12 +4,11 @@
 
 #include <array>
 #include <charconv>
-#include <cstdlib>
 #include <filesystem>
-#include <unordered_map>
 
 #include "platform/print/UserFolders.h"
 #include "platform/resources/Resources.h"
+#include "platform/user/WindowMap.h"
 
 namespace {
 
@@ -40,8 +39,8 @@ constexpr resources::DialogTemplate kTemplate{-1, "Print", kDialogStyle, 20, 20,
                                               8, "MS Sans Serif", kItems};
 // clang-format on
 
-std::unordered_map<WORD, PrintDialog*>& running() {
-    static std::unordered_map<WORD, PrintDialog*> map;
+WindowMap<PrintDialog*>& running() {
+    static WindowMap<PrintDialog*> map;
     return map;
 }
 
@@ -111,13 +110,12 @@ bool PrintDialog::run(HWND owner) {
 BOOL PrintDialog::dialogProc(HWND dialog, UINT msg, WPARAM wParam, LPARAM lParam) {
     if (msg == WM_INITDIALOG) {
         auto* self = reinterpret_cast<PrintDialog*>(lParam);
-        running()[dialog.value] = self;
+        running().set(dialog, self);
         self->onInit(dialog);
         return TRUE;
     }
-    const auto it = running().find(dialog.value);
-    if (it == running().end()) return FALSE;
-    PrintDialog* self = it->second;
+    PrintDialog* self = running().find(dialog);
+    if (!self) return FALSE;
     switch (msg) {
         case WM_COMMAND:
             if (wParam == IDOK) {
@@ -134,7 +132,7 @@ BOOL PrintDialog::dialogProc(HWND dialog, UINT msg, WPARAM wParam, LPARAM lParam
             }
             return FALSE;
         case WM_DESTROY:
-            running().erase(dialog.value);
+            running().release(dialog);
             return FALSE;
         default:
             return FALSE;

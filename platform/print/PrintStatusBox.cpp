@@ -1,9 +1,9 @@
 #include "platform/print/PrintStatusBox.h"
 
 #include <array>
-#include <unordered_map>
 
 #include "platform/resources/Resources.h"
+#include "platform/user/WindowMap.h"
 
 namespace {
 
@@ -28,8 +28,8 @@ constexpr resources::DialogTemplate kTemplate{-1, "", kDialogStyle, 40, 40, 240,
                                               8, "MS Sans Serif", kItems};
 // clang-format on
 
-std::unordered_map<WORD, PrintStatusBox*>& shown() {
-    static std::unordered_map<WORD, PrintStatusBox*> map;
+WindowMap<PrintStatusBox*>& shown() {
+    static WindowMap<PrintStatusBox*> map;
     return map;
 }
 
@@ -84,20 +84,20 @@ bool PrintStatusBox::keepGoing(int waitMs) {
 
 BOOL PrintStatusBox::dialogProc(HWND dialog, UINT msg, WPARAM wParam, LPARAM lParam) {
     if (msg == WM_INITDIALOG) {
-        shown()[dialog.value] = reinterpret_cast<PrintStatusBox*>(lParam);
+        shown().set(dialog, reinterpret_cast<PrintStatusBox*>(lParam));
         return TRUE;
     }
-    const auto it = shown().find(dialog.value);
-    if (it == shown().end()) return FALSE;
+    PrintStatusBox* const box = shown().find(dialog);
+    if (!box) return FALSE;
     switch (msg) {
         case WM_COMMAND:
             if (wParam == IDCANCEL) {
-                it->second->cancelled_ = true;
+                box->cancelled_ = true;
                 return TRUE;
             }
             return FALSE;
         case WM_DESTROY:
-            shown().erase(dialog.value);
+            shown().release(dialog);
             return FALSE;
         default:
             return FALSE;

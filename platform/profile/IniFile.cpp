@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/text/CaseFolding.h"
+
 namespace profile {
 
 namespace {
@@ -18,13 +20,6 @@ std::string_view trimBlanks(std::string_view text) {
         text.remove_suffix(1);
     }
     return text;
-}
-
-char foldCase(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-// Names compare as the platform compares them: the letters A to Z equal a to z.
-bool sameName(std::string_view a, std::string_view b) {
-    return std::ranges::equal(a, b, [](char x, char y) { return foldCase(x) == foldCase(y); });
 }
 
 }  // namespace
@@ -112,7 +107,7 @@ std::optional<IniFile::SectionSpan> IniFile::findSection(std::string_view sectio
     section = trimBlanks(section);
     key = trimBlanks(key);
     auto header = std::ranges::find_if(
-        lines_, [&](const Line& l) { return l.kind == Kind::Section && sameName(name(l), section); });
+        lines_, [&](const Line& l) { return l.kind == Kind::Section && text::equalsIgnoringCase(name(l), section); });
     if (header == lines_.end()) {
         return std::nullopt;
     }
@@ -123,7 +118,7 @@ std::optional<IniFile::SectionSpan> IniFile::findSection(std::string_view sectio
             continue;
         }
         span.lastKey = i;
-        if (span.firstKey == lines_.size() && sameName(name(lines_[i]), key)) {
+        if (span.firstKey == lines_.size() && text::equalsIgnoringCase(name(lines_[i]), key)) {
             span.firstKey = i;
         }
     }

@@ -16,7 +16,7 @@
 #include <thread>
 
 #include "platform/profile/IniFile.h"
-#include "platform/profile/ProfileText.h"
+#include "platform/text/Windows1252.h"
 
 namespace fs = std::filesystem;
 
@@ -284,10 +284,10 @@ bool setValues(IniFile& ini, std::string_view section, std::span<const KeyValue>
         std::string_view key = firstLine(entry.key);
         std::string_view value = firstLine(entry.value);
         if (std::optional<std::string> old = ini.find(section, key);
-            old && systemTextFromFile(*old) == value) {
+            old && systemTextFromUtf8(*old) == value) {
             continue;  // the file holds that value already
         }
-        ini.set(section, key, fileTextFromSystem(value));
+        ini.set(section, key, utf8FromSystemText(value));
         changed = true;
     }
     return changed;
@@ -311,7 +311,7 @@ std::optional<std::string> findString(const fs::path& file, std::string_view sec
     if (!value) {
         return std::nullopt;
     }
-    return systemTextFromFile(*value);
+    return systemTextFromUtf8(*value);
 }
 
 std::string getString(const fs::path& file, std::string_view section, std::string_view key,

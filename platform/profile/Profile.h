@@ -1,5 +1,11 @@
 // INI profile files as the platform keeps them: WIN.INI and the application's private
 // profile file, both in the Windows directory. Needs nothing but the standard library.
+//
+// The files are UTF-8, as a user of this system edits them; the system's texts are
+// Windows-1252. A value reads as the Windows-1252 text it spells, and the program writes
+// its values as UTF-8, so that a file never mixes the two (systemTextFromUtf8 and
+// utf8FromSystemText). Older files of Windows-1252 bytes, which are not UTF-8, still read
+// byte for byte.
 #pragma once
 
 #include <filesystem>

@@ -2,6 +2,7 @@
 // code points of the same value; 0x80-0x9F follow the table below.
 #include "platform/text/Windows1252.h"
 
+#include <algorithm>
 #include <array>
 
 namespace text {
@@ -87,6 +88,48 @@ std::optional<unsigned char> windows1252FromUnicode(char32_t code) {
 
 }  // namespace text
 
+namespace {
+
+bool isAscii(std::string_view text) {
+    return std::ranges::all_of(text, [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+// The five bytes without a character stand for the control characters of the same
+// number (as the web's encoding rules have it), so that every text has a UTF-8 form.
+std::optional<unsigned char> systemByteOf(char32_t code) {
+    if (code >= 0x80 && code < 0xA0 && text::isUndefinedInWindows1252(static_cast<unsigned char>(code))) {
+        return static_cast<unsigned char>(code);
+    }
+    return text::windows1252FromUnicode(code);
+}
+
+char32_t codeOfSystemByte(unsigned char byte) {
+    return text::isUndefinedInWindows1252(byte) ? byte : text::unicodeFromWindows1252(byte);
+}
+
+enum class Utf8Kind { NotUtf8, Windows1252, Wider };
+
+// What kind of text `text` is, with its Windows-1252 bytes when it has them.
+Utf8Kind classify(std::string_view text, std::string* bytes) {
+    std::size_t pos = 0;
+    bool wider = false;
+    while (pos < text.size()) {
+        std::optional<char32_t> code = text::decodeUtf8(text, pos);
+        if (!code) {
+            return Utf8Kind::NotUtf8;
+        }
+        std::optional<unsigned char> byte = systemByteOf(*code);
+        if (!byte) {
+            wider = true;
+        } else if (bytes) {
+            *bytes += static_cast<char>(*byte);
+        }
+    }
+    return wider ? Utf8Kind::Wider : Utf8Kind::Windows1252;
+}
+
+}  // namespace
+
 std::string utf8FromWindows1252(std::string_view text) {
     std::string out;
     out.reserve(text.size());
@@ -104,4 +147,24 @@ std::string windows1252FromUtf8(std::string_view text) {
         }
     }
     return out;
+}
+
+std::string systemTextFromUtf8(std::string_view text) {
+    if (isAscii(text)) {
+        return std::string(text);
+    }
+    std::string bytes;
+    return classify(text, &bytes) == Utf8Kind::Windows1252 ? bytes : std::string(text);
+}
+
+std::string utf8FromSystemText(std::string_view text) {
+    if (isAscii(text) || classify(text, nullptr) == Utf8Kind::Wider) {
+        return std::string(text);
+    }
+    std::string utf8;
+    utf8.reserve(text.size() * 2);
+    for (char c : text) {
+        text::appendUtf8(utf8, codeOfSystemByte(static_cast<unsigned char>(c)));
+    }
+    return utf8;
 }

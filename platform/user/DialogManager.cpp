@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "platform/text/CaseFolding.h"
 #include "platform/user/WindowSystem.h"
 
 namespace user {
@@ -30,7 +31,7 @@ char mnemonicOf(const std::string& text) {
             ++i;
             continue;
         }
-        return static_cast<char>(std::tolower(static_cast<unsigned char>(text[i + 1])));
+        return text::foldCase(text[i + 1]);
     }
     return 0;
 }
@@ -177,7 +178,7 @@ bool isDialogMessage(HWND dialog, UINT msg, WPARAM wParam, LPARAM) {
             }
         case WM_SYSKEYDOWN:
             if ((wParam >= 'A' && wParam <= 'Z') || (wParam >= '0' && wParam <= '9')) {
-                return pressMnemonic(dialog, static_cast<char>(std::tolower(wParam)));
+                return pressMnemonic(dialog, text::foldCase(static_cast<char>(wParam)));
             }
             return false;
         case WM_SYSCHAR:
@@ -185,7 +186,7 @@ bool isDialogMessage(HWND dialog, UINT msg, WPARAM wParam, LPARAM) {
             return std::isalnum(static_cast<unsigned char>(wParam)) != 0;
         case WM_CHAR:
             if (ctrl || (code & (DLGC_WANTCHARS | DLGC_WANTALLKEYS))) return false;
-            if (focus && wParam > ' ' && pressMnemonic(dialog, static_cast<char>(std::tolower(wParam))))
+            if (focus && wParam > ' ' && pressMnemonic(dialog, text::foldCase(static_cast<char>(wParam))))
                 return true;
             return false;
         default:
@@ -193,11 +194,7 @@ bool isDialogMessage(HWND dialog, UINT msg, WPARAM wParam, LPARAM) {
     }
 }
 
-bool isSystemButton(HWND control) {
-    std::string cls = GetClassName(control);
-    std::transform(cls.begin(), cls.end(), cls.begin(), [](unsigned char c) { return std::tolower(c); });
-    return cls == "button";
-}
+bool isSystemButton(HWND control) { return text::equalsIgnoringCase(GetClassName(control), "button"); }
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "platform/user/ListBoxControl.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstring>
 
+#include "platform/text/CaseFolding.h"
 #include "platform/user/Look.h"
 #include "platform/user/SystemControls.h"
 
@@ -130,13 +130,13 @@ LRESULT ListBoxControl::onKeyDown(WPARAM key) {
 // A letter selects the next item, after the selected one and wrapping around, that
 // starts with it (without regard to case).
 LRESULT ListBoxControl::onChar(WPARAM ch) {
-    const auto wanted = static_cast<unsigned char>(std::tolower(static_cast<unsigned char>(ch)));
+    const char wanted = text::foldCase(static_cast<char>(ch));
     const int n = static_cast<int>(items_.size());
     if (ch <= ' ' || n == 0) return 0;
     for (int step = 1; step <= n; ++step) {
         const int i = ((selected_ < 0 ? -1 : selected_) + step + n) % n;
         const std::string& item = items_[static_cast<size_t>(i)];
-        if (!item.empty() && std::tolower(static_cast<unsigned char>(item[0])) == wanted) {
+        if (!item.empty() && text::foldCase(item[0]) == wanted) {
             select(i);
             break;
         }

@@ -1,12 +1,13 @@
 // The base of a window class that keeps an object per window. The object is made
 // on WM_CREATE (from the window and its CREATESTRUCT), found again for every
-// message and handed it through Control::handle, and let go on WM_NCDESTROY; a
-// handler that is still running when its window goes keeps the object alive (see
-// WindowInstanceMap) and asks alive() before touching the window again. The paint
-// prologue is here too: WM_PAINT calls the control's draw(HDC) with a context clipped
-// to the invalid area, and WM_ERASEBKGND erases nothing, since draw fills the
-// whole control. So is the font the parent gives (WM_SETFONT, WM_GETFONT), which
-// the control draws with and never owns.
+// message and handed it through Control::handle, and let go on WM_NCDESTROY. The
+// window procedure holds the object through a shared pointer while a handler runs,
+// so a handler that is still running when its window goes (destroyed inside a
+// notification) keeps the object alive and asks alive() before touching the window
+// again. The paint prologue is here too: WM_PAINT calls the control's draw(HDC)
+// with a context clipped to the invalid area, and WM_ERASEBKGND erases nothing,
+// since draw fills the whole control. So is the font the parent gives (WM_SETFONT,
+// WM_GETFONT), which the control draws with and never owns.
 //
 //   class EditControl : public WindowObject<EditControl> {
 //   public:
@@ -21,7 +22,7 @@
 #include <memory>
 
 #include "platform/user/User.h"
-#include "platform/user/WindowInstanceMap.h"
+#include "platform/user/WindowMap.h"
 #include "platform/user/WindowPaint.h"
 
 template <class Control>
@@ -30,7 +31,8 @@ public:
     // The window procedure of the class.
     static LRESULT windowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
         if (msg == WM_CREATE) {
-            instances().create(hwnd, hwnd, *reinterpret_cast<const CREATESTRUCT*>(lParam));
+            instances().set(hwnd,
+                            std::make_shared<Control>(hwnd, *reinterpret_cast<const CREATESTRUCT*>(lParam)));
             return 0;
         }
         const std::shared_ptr<Control> object = instances().find(hwnd);
@@ -79,8 +81,8 @@ private:
         return 0;
     }
 
-    static WindowInstanceMap<Control>& instances() {
-        static WindowInstanceMap<Control> map;
+    static WindowMap<std::shared_ptr<Control>>& instances() {
+        static WindowMap<std::shared_ptr<Control>> map;
         return map;
     }
 

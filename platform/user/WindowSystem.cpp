@@ -5,6 +5,7 @@
 
 #include "platform/Assert.h"
 #include "platform/gdi/Units.h"
+#include "platform/text/CaseFolding.h"
 #include "platform/user/Introspection.h"
 
 namespace user {
@@ -26,18 +27,8 @@ WindowSystem& WindowSystem::get() {
 // Tables.
 
 WindowClass* WindowSystem::findClass(std::string_view name) {
-    auto same = [](std::string_view a, std::string_view b) {
-        if (a.size() != b.size()) return false;
-        for (size_t i = 0; i < a.size(); ++i) {
-            char x = a[i], y = b[i];
-            if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
-            if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
-            if (x != y) return false;
-        }
-        return true;
-    };
     for (auto& c : classes_) {
-        if (same(c->name, name)) return c.get();
+        if (text::equalsIgnoringCase(c->name, name)) return c.get();
     }
     return nullptr;
 }

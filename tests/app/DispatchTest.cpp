@@ -1,14 +1,21 @@
-// Which words of the command line name a dialog, and which dialog each runs.
+// Which words of the command line name a dialog, which dialog each runs, and the
+// registry of the worksheets that the words come from.
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
+#include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "app/WorksheetDispatch.h"
 #include "platform/backend/headless/HeadlessBackend.h"
+#include "platform/profile/Profile.h"
+#include "platform/resources/Resources.h"
 #include "platform/user/Introspection.h"
 #include "platform/user/User.h"
+#include "sheets/WorksheetRegistry.h"
 
 namespace {
 
@@ -33,6 +40,7 @@ TEST(DispatchTest, WholeTextLettersWithoutRegardToCase) {
 }
 
 // The dialog each text runs: the caption of the window shown, closed with Escape.
+// (The worksheets' own words run end to end in their tests, through sumpad-script.)
 TEST(DispatchTest, EachTextRunsItsDialog) {
     const struct {
         const char* text;
@@ -56,6 +64,47 @@ TEST(DispatchTest, EachTextRunsItsDialog) {
         setBackend(std::move(owned));
         runWorksheet(c.text);
         EXPECT_EQ(captions, std::vector<std::string>{c.caption}) << c.text;
+    }
+}
+
+// The registry's worksheets are made in a fresh Windows directory: each reads its
+// remembered inputs as it is made.
+class RegistryTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/sumpad-registry-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        windir_ = pattern;
+        profile::setWindowsDirectory(windir_);
+    }
+    void TearDown() override {
+        std::error_code ignored;
+        std::filesystem::remove_all(windir_, ignored);
+    }
+
+    std::filesystem::path windir_;
+};
+
+// Each worksheet of the registry is made on its template, whose icon control shows
+// the registry's icon (the one the desktop's menu shows beside its action); no two
+// share a word, nor with "all" and "about".
+TEST_F(RegistryTest, EachWorksheetIsMadeOnItsTemplateWithItsIcon) {
+    std::set<std::string> words = {std::string(allWord), std::string(aboutWord)};
+    for (const WorksheetEntry& worksheet : worksheetRegistry()) {
+        SCOPED_TRACE(std::string(worksheet.word));
+        EXPECT_TRUE(words.insert(std::string(worksheet.word)).second);
+        EXPECT_FALSE(worksheet.caption.empty());
+        const std::unique_ptr<WorksheetDialog> dialog = worksheet.create();
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->templateId(), static_cast<UINT>(worksheet.templateId));
+        const resources::DialogTemplate* t = resources::findDialog(worksheet.templateId);
+        ASSERT_NE(t, nullptr);
+        std::vector<std::string> icons;
+        for (const resources::DialogItem& item : t->items) {
+            if (item.className == "static" && (item.style & 0x0F) == SS_ICON) icons.emplace_back(item.text);
+        }
+        EXPECT_EQ(icons, std::vector<std::string>{"#" + std::to_string(worksheet.iconId)});
+        EXPECT_NE(resources::findIcon(worksheet.iconId), nullptr);
     }
 }
 

@@ -23,9 +23,12 @@
 #include "ScriptRun.h"
 #include "figures/FigureInput.h"
 #include "platform/profile/IniFile.h"
-#include "platform/profile/Profile.h"
-#include "platform/profile/ProfileText.h"
 #include "platform/text/Windows1252.h"
+#include "res/BreakEvenWorksheetIds.h"
+#include "res/CarExpenseWorksheetIds.h"
+#include "res/DiscountingWorksheetIds.h"
+#include "res/GrowthWorksheetIds.h"
+#include "res/IncomeSplittingWorksheetIds.h"
 #include "res/WorksheetControls.h"
 
 namespace fs = std::filesystem;
@@ -127,17 +130,19 @@ struct Worksheet {
 };
 
 const Worksheet kWorksheets[] = {
-    {"growth", 102, {"NetIncome", "OwnersEquity", "AnnualSales"}},
+    {"growth", IDD_GROWTH, {"NetIncome", "OwnersEquity", "AnnualSales"}},
     {"discounting",
-     108,
+     IDD_DISCOUNTING,
      {"CurrentSalesPricePerUnit", "CurrentCostPerUnit", "DiscountedSalesPricePerUnit",
       "DiscountedCostPerUnit"}},
     {"auto",
-     109,
+     IDD_CAR_EXPENSE,
      {"AutoMileage", "MileageRate", "FuelExpense", "AutoRepairs", "AutoDepreciation", "MiscAutoExpense",
       "BusinessAutoPercent"}},
-    {"splitting", 110, {"YourTaxRate", "ChildsTaxRate"}},
-    {"breakeven", 111, {"CurrentSalesPricePerUnit", "CurrentCostPerUnit", "VariableCosts", "FixedCosts"}},
+    {"splitting", IDD_INCOME_SPLITTING, {"YourTaxRate", "ChildsTaxRate"}},
+    {"breakeven",
+     IDD_BREAKEVEN,
+     {"CurrentSalesPricePerUnit", "CurrentCostPerUnit", "VariableCosts", "FixedCosts"}},
 };
 
 bool isMessageBox(const DumpedWindow& w) { return !w.templateId && w.control(-1); }
@@ -174,7 +179,6 @@ class MonkeyTest : public ::testing::TestWithParam<Worksheet> {};
 TEST_P(MonkeyTest, RandomInputKeepsEveryInvariant) {
     const Worksheet& sheet = GetParam();
     ScriptRun run;
-    profile::setWindowsDirectory(run.windir());  // the parser reads the currency settings there
     Conversation app(run.windir(), sheet.word);
     std::mt19937 random(14 + sheet.templateId);
 
@@ -284,7 +288,7 @@ TEST_P(MonkeyTest, RandomInputKeepsEveryInvariant) {
     for (const std::string& key : sheet.keys) {
         const std::optional<std::string> value = ini.find("Defaults", key);
         ASSERT_TRUE(value) << key;
-        EXPECT_TRUE(value->empty() || readsAsNumber(profile::systemTextFromFile(*value)))
+        EXPECT_TRUE(value->empty() || readsAsNumber(systemTextFromUtf8(*value)))
             << key << "=" << *value;
     }
     EXPECT_LE(lines, allowed.size() + 1);

@@ -23,6 +23,8 @@
 #include "ScriptDump.h"
 #include "ScriptRun.h"
 #include "platform/profile/IniFile.h"
+#include "res/GrowthWorksheetIds.h"
+#include "res/WorksheetControls.h"
 
 namespace fs = std::filesystem;
 using namespace std::string_literals;
@@ -186,12 +188,13 @@ TEST_P(HostileFileTest, WorksheetOpensWithDefaultsAndDoneWritesItsKeysKeepingEve
     const HostileCase& c = GetParam();
     ScriptRun run;
     run.writeFile(c.file, c.text);
-    const ScriptResult result = run.run({"growth"}, "dump\nclick 1012\n");
+    const ScriptResult result = run.run({"growth"}, "dump\n" + click(res::worksheetDoneId));
     ASSERT_EQ(result.status, 0) << result.err;
     const std::vector<Dump> dumps = parseDumps(result.out);
     ASSERT_EQ(dumps.size(), 1u);
-    EXPECT_EQ(dumps[0].top().templateId, 102);
-    for (int id : {1000, 1001, 1002}) EXPECT_NE(dumps[0].top().text(id).find('0'), std::string::npos) << id;
+    EXPECT_EQ(dumps[0].top().templateId, IDD_GROWTH);
+    for (int id : {IDC_GROWTH_OWNERS_EQUITY, IDC_GROWTH_NET_INCOME, IDC_GROWTH_ANNUAL_SALES})
+        EXPECT_NE(dumps[0].top().text(id).find('0'), std::string::npos) << id;
     const std::string sumpad = run.file("SUMPAD.INI");
     const bool isSumpad = std::string(c.file) == "SUMPAD.INI";
     const profile::IniFile ini(sumpad);
@@ -211,7 +214,7 @@ INSTANTIATE_TEST_SUITE_P(Files, HostileFileTest, ::testing::ValuesIn(kHostile),
 
 // A value typed into the growth worksheet, Done, then the answer to one message box:
 // a second box would leave a window open at the end of the script (status 3).
-constexpr char kTypeThenDoneThenAnswer[] = "type 5\nkey Tab\nclick 1012\ndump\nclick 1\n";
+const std::string kTypeThenDoneThenAnswer = "type 5\nkey Tab\n" + click(res::worksheetDoneId) + "dump\nclick 1\n";
 
 // Makes the Windows directory a folder that nobody may use as its own.
 void openToNobody(const fs::path& windir) { fs::permissions(windir, fs::perms::all); }
@@ -317,7 +320,7 @@ TEST(ProfileCrashTest, KilledAtAnyMomentLeavesTheOldOrTheNewFile) {
     ScriptRun run;
     // LastCommand holds its new value already: the worksheet's fields are the one write.
     const std::string before = "; the user's own line\n[Defaults]\nLastCommand=growth\n\n[Other]\nk=v\n";
-    const std::string script = "type 12345\nkey Tab\nclick 1012\n";
+    const std::string script = "type 12345\nkey Tab\n" + click(res::worksheetDoneId);
     // How long a whole run takes here: the kills fall anywhere in it.
     run.writeFile("SUMPAD.INI", before);
     const auto start = std::chrono::steady_clock::now();
@@ -358,7 +361,9 @@ namespace {
 
 // Types a digit into the field the worksheet opens with, leaves it and ends the
 // worksheet with Done.
-std::string typeAndDone(char digit) { return std::string("type ") + digit + "\nkey Tab\nclick 1012\n"; }
+std::string typeAndDone(char digit) {
+    return std::string("type ") + digit + "\nkey Tab\n" + click(res::worksheetDoneId);
+}
 
 struct Copy {
     const char* word;

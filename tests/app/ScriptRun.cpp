@@ -19,6 +19,8 @@ std::string slurp(const std::filesystem::path& p) {
 }
 }  // namespace
 
+std::string click(int id) { return "click " + std::to_string(id) + "\n"; }
+
 ScriptRun::ScriptRun() {
     char pattern[] = "/tmp/sumpad-test-XXXXXX";
     windir_ = mkdtemp(pattern);

@@ -12,6 +12,9 @@ struct ScriptResult {
     std::string err;
 };
 
+// The script line that clicks the control `id` of the topmost window.
+std::string click(int id);
+
 class ScriptRun {
 public:
     ScriptRun();  // a new, empty Windows directory

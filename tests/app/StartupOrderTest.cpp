@@ -141,6 +141,9 @@ TEST_F(StartupOrderTest, TheCommandLineIsRecordedExactlyOnlyAfterTheDialogHasClo
          "Unknown Worksheet",
          "caf\xC3\xA9 \xE2\x82\xAC"},
         {{"\xE6\x97\xA5"}, std::nullopt, C::Escape, "Unknown Worksheet", "\xE6\x97\xA5"},
+        // U+0081 and U+0090 are the bytes 0x81 and 0x90 that Windows-1252 leaves
+        // undefined, as in the profile files, so the file records them as typed.
+        {{"\xC2\x81\xC2\x90"}, std::nullopt, C::Escape, "Unknown Worksheet", "\xC2\x81\xC2\x90"},
         // An empty command line records nothing and keeps what was there.
         {{}, "growth", C::Escape, "About LWSUMPAD", "growth"},
         {{}, std::nullopt, C::Enter, "About LWSUMPAD", std::nullopt},

@@ -14,6 +14,7 @@
 #include "HelpFixture.h"
 #include "platform/backend/sdl/SdlBackend.h"
 #include "platform/user/User.h"
+#include "worksheet/FigureSettings.h"
 
 namespace {
 
@@ -52,6 +53,7 @@ int main() {
     setBackend(std::move(screen));
     registerSystemClasses();
     resources::install(help_fixture::resources());
+    installFigureSettings();
     ReportingFixture sheet;
     sheet.DoModal();
     std::printf("counted=%d\n", sheet.counted);

@@ -13,10 +13,10 @@
 #include "platform/backend/sdl/SdlBackend.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/user/User.h"
-#include "tests/desktop/kit/ChildProcess.h"
-#include "tests/desktop/kit/XDisplayProbe.h"
-#include "tests/desktop/kit/WindowManager.h"
-#include "tests/desktop/kit/XvfbServer.h"
+#include "tests/kit/desktop/ChildProcess.h"
+#include "tests/kit/desktop/XDisplayProbe.h"
+#include "tests/kit/desktop/WindowManager.h"
+#include "tests/kit/desktop/XvfbServer.h"
 
 using namespace std::chrono_literals;
 using Type = BackendEvent::Type;

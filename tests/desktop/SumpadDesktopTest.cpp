@@ -16,9 +16,9 @@
 #include <thread>
 #include <vector>
 
-#include "tests/desktop/kit/ChildProcess.h"
-#include "tests/desktop/kit/XDisplayProbe.h"
-#include "tests/desktop/kit/XvfbServer.h"
+#include "tests/kit/desktop/ChildProcess.h"
+#include "tests/kit/desktop/XDisplayProbe.h"
+#include "tests/kit/desktop/XvfbServer.h"
 
 using namespace std::chrono_literals;
 namespace fs = std::filesystem;

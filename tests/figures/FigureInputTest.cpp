@@ -118,8 +118,9 @@ TEST(FigureInputAbroad, TheSettingsDecideWhatIsSkippedAndRead) {
          {{"1234.5", 1234.5}, {"$5", kRefused}, {"1,234", kRefused}, {"5.", 5}}},
         // Only the first character of a symbol is skipped.
         {"sCurrency=DM", {{"D5", 5}, {"5 DDD", 5}, {"DM 5", kRefused}}},
-        // A symbol in UTF-8 is skipped as the one character it is.
-        {"sCurrency=\u20AC\nsThousand=\u00A0",
+        // A symbol beyond ASCII (the euro sign of a UTF-8 WIN.INI) is skipped as the one
+        // character it is.
+        {"sCurrency=\x80\nsThousand=\xA0",
          {{"\x80"
            "5",
            5},

@@ -1,12 +1,12 @@
-// What the figure tests share: the strings the figures load, a Windows directory of
-// the test's own with its WIN.INI, and an independent digit conversion to compare with.
+// What the figure tests share: currency settings given as the lines of section "Intl",
+// the texts for a value out of range, and an independent digit conversion to compare with.
 #pragma once
 
-#include <filesystem>
 #include <ostream>
 #include <string>
 #include <string_view>
 
+#include "figures/CurrencySettings.h"
 #include "figures/Figure.h"
 
 // Statuses and kinds by their numbers in test messages.
@@ -15,24 +15,18 @@ inline void PrintTo(FigureKind kind, std::ostream* out) { *out << static_cast<in
 
 namespace figures_test {
 
-// Installs a string table with the texts and messages that figures use.
-void installFigureStrings();
-
-// A fresh Windows directory whose WIN.INI holds `intlLines` in section "Intl" (no
-// WIN.INI at all when empty), and currency settings loaded from it. Restores the
-// default directory and forgets the settings when it ends.
+// The currency settings that `intlLines` spell ("sCurrency=DM\niCurrency=3": a text
+// for sCurrency, sThousand and sDecimal, a plain number for iCurrency and
+// iCurrDigits; a key not given keeps its built-in value), taken through
+// CurrencySettings::fromIntl as the application's source and loaded, and the texts
+// "OVERFLOW" and "UNDERFLOW" handed over. No file is read: reading WIN.INI is the
+// application's, and tested with it. Forgets the source and the settings when it ends.
 class IntlSettings {
 public:
     explicit IntlSettings(std::string_view intlLines = {});
     ~IntlSettings();
     IntlSettings(const IntlSettings&) = delete;
     IntlSettings& operator=(const IntlSettings&) = delete;
-
-    // Writes WIN.INI anew without loading the settings again.
-    void rewrite(std::string_view intlLines) const;
-
-private:
-    std::filesystem::path dir_;
 };
 
 // `x` to `n` significant digits, halves away from zero, from the exact decimal

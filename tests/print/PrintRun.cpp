@@ -12,6 +12,7 @@
 #include "platform/print/PrintStatusBox.h"
 #include "platform/profile/Profile.h"
 #include "platform/user/Introspection.h"
+#include "worksheet/FigureSettings.h"
 
 namespace {
 
@@ -40,6 +41,7 @@ PrintRun::PrintRun(const std::string& cupsServer, int pixelsPerInch)
     profile::setWindowsDirectory(windir_);
     resetCurrencySettingsForTesting();
     resources::install(printsheet::resourcesWithPrintSheet());
+    installFigureSettings();
     auto backend = std::make_unique<HeadlessBackend>(pixelsPerInch);
     backend_ = backend.get();
     setBackend(std::move(backend));

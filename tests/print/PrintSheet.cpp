@@ -47,20 +47,13 @@ const resources::ResourceTable& resourcesWithPrintSheet() {
 }
 
 PrintSheet::PrintSheet() : WorksheetDialog(kTemplate, nullptr) {
-    bindField(amount, FigureKind::Plain, kAmount, "PrintTestMiles", 250);
-    bindField(rate, FigureKind::Currency, kRate, "PrintTestRate", 0.56);
+    // The "?" button is bound to nothing: printing only draws it.
+    bindFields({
+        {amount, kAmount, "PrintTestMiles", FigureKind::Plain, 250, freshLimits, 0, 0},
+        {rate, kRate, "PrintTestRate", FigureKind::Currency, 0.56, freshLimits, 0, 0},
+    });
     iconId = 2;
     addRedLabel(kRedLabel);
-}
-
-const MessageMap* PrintSheet::GetMessageMap() const {
-    static constexpr MessageMapEntry entries[] = {
-        onNotify<&PrintSheet::onFieldFocus>(EN_SETFOCUS, kAmount, kRate),
-        onNotify<&PrintSheet::onFieldBlur>(EN_KILLFOCUS, kAmount, kRate),
-        onCommand<&PrintSheet::onHelpButton>(kHelpButton),
-    };
-    static constexpr MessageMap map{&WorksheetDialog::messageMap, entries};
-    return &map;
 }
 
 BOOL PrintSheet::OnInitDialog() {

@@ -38,7 +38,6 @@ public:
 
     BOOL OnInitDialog() override;
     BOOL recalculate(int controlId) override;
-    const MessageMap* GetMessageMap() const override;
 
     using WorksheetDialog::lastFieldId;
     using WorksheetDialog::printDC;
@@ -48,9 +47,6 @@ public:
     int printCount = 0;  // calls of printContents
 
     void printContents(HDC dc, CPrintInfo* printInfo) override;
-
-private:
-    void onHelpButton() {}
 };
 
 }  // namespace printsheet

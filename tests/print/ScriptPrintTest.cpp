@@ -14,6 +14,11 @@
 #include "ScriptDump.h"
 #include "ScriptRun.h"
 #include "platform/resources/Resources.h"
+#include "res/BreakEvenWorksheetIds.h"
+#include "res/CarExpenseWorksheetIds.h"
+#include "res/DiscountingWorksheetIds.h"
+#include "res/GrowthWorksheetIds.h"
+#include "res/IncomeSplittingWorksheetIds.h"
 #include "res/ResourceTables.h"
 
 namespace fs = std::filesystem;
@@ -171,14 +176,13 @@ TEST_P(ScriptPrint, TheWorksheetPrintsItsTextsAndValuesOnOnePage) {
 }
 
 // Example figures for the inputs in tab order; the icons of the worksheets.
-INSTANTIATE_TEST_SUITE_P(EveryWorksheet, ScriptPrint,
-                         testing::Values(Sheet{"growth", "50000\n200000\n20000", 115},
-                                         Sheet{"discounting", "100\n60\n90\n60", 113},
-                                         Sheet{"auto", "12000\n.30\n2000\n800\n3000\n200\n60", 112},
-                                         Sheet{"splitting", "28\n15", 114},
-                                         Sheet{"breakeven", "50\n30\n10000", 108}),
-                         [](const testing::TestParamInfo<Sheet>& info) {
-                             return std::string(info.param.word);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    EveryWorksheet, ScriptPrint,
+    testing::Values(Sheet{"growth", "50000\n200000\n20000", IDI_GROWTH},
+                    Sheet{"discounting", "100\n60\n90\n60", IDI_DISCOUNTING},
+                    Sheet{"auto", "12000\n.30\n2000\n800\n3000\n200\n60", IDI_CAR_EXPENSE},
+                    Sheet{"splitting", "28\n15", IDI_INCOME_SPLITTING},
+                    Sheet{"breakeven", "50\n30\n10000", IDI_BREAKEVEN}),
+    [](const testing::TestParamInfo<Sheet>& info) { return std::string(info.param.word); });
 
 }  // namespace

@@ -9,8 +9,6 @@
 #include <string_view>
 #include <vector>
 
-#include "figures/Figure.h"
-#include "figures/FigureInput.h"
 #include "platform/user/User.h"
 #include "res/SumpadResources.h"
 #include "res/WorksheetControls.h"
@@ -33,8 +31,8 @@ struct StringCase {
     std::string_view text;
 };
 
-// The texts that the rest of the system shows or parses, byte for byte; the figures
-// load theirs by the names they give the ids, which must be these.
+// The texts that the rest of the system shows or parses, byte for byte; those that
+// the figures are handed or give also by the names of their ids.
 constexpr StringCase requiredStrings[] = {
     {4, "OVERFLOW"},
     {5, "Arial.11"},
@@ -51,11 +49,11 @@ constexpr StringCase requiredStrings[] = {
     {57344, "Sumpad Windows Application"},
     {61702, "Could not start print job."},
     {61713, "Please enter a number."},
-    {kOverflowText, "OVERFLOW"},
-    {kUnderflowText, "UNDERFLOW"},
-    {kValueTooBigMessage, "Value is too big."},
-    {kValueTooSmallMessage, "Value is too small."},
-    {kNotANumberMessage, "Please enter a number."},
+    {IDS_OVERFLOW, "OVERFLOW"},
+    {IDS_UNDERFLOW, "UNDERFLOW"},
+    {IDS_VALUE_TOO_BIG, "Value is too big."},
+    {IDS_VALUE_TOO_SMALL, "Value is too small."},
+    {IDS_NOT_A_NUMBER, "Please enter a number."},
 };
 
 TEST_F(ResTest, StringsAreExactlyAsRequired) {

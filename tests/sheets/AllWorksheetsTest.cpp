@@ -9,6 +9,11 @@
 
 #include "ScriptDump.h"
 #include "ScriptRun.h"
+#include "res/BreakEvenWorksheetIds.h"
+#include "res/CarExpenseWorksheetIds.h"
+#include "res/DiscountingWorksheetIds.h"
+#include "res/GrowthWorksheetIds.h"
+#include "res/IncomeSplittingWorksheetIds.h"
 
 namespace {
 
@@ -19,11 +24,11 @@ struct Worksheet {
 };
 // In the order "all" shows them.
 const Worksheet kAll[] = {
-    {111, "What is Your Break-even Point?", "FixedCosts"},
-    {110, "Income Splitting", "YourTaxRate"},
-    {109, "How to Maximize Your Car Expense Deduction", "AutoMileage"},
-    {108, "Discounting Prices", "DiscountedCostPerUnit"},
-    {102, "How Fast Can Your Business Grow?", "NetIncome"},
+    {IDD_BREAKEVEN, "What is Your Break-even Point?", "FixedCosts"},
+    {IDD_INCOME_SPLITTING, "Income Splitting", "YourTaxRate"},
+    {IDD_CAR_EXPENSE, "How to Maximize Your Car Expense Deduction", "AutoMileage"},
+    {IDD_DISCOUNTING, "Discounting Prices", "DiscountedCostPerUnit"},
+    {IDD_GROWTH, "How Fast Can Your Business Grow?", "NetIncome"},
 };
 
 bool has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
@@ -61,7 +66,7 @@ TEST(AllWorksheetsTest, RecordsTheCommandLineOnlyAfterTheLast) {
     EXPECT_EQ(r.status, 3) << r.err;
     const std::vector<Dump> dumps = parseDumps(r.out);
     ASSERT_EQ(dumps.size(), 1u);
-    EXPECT_EQ(dumps[0].top().templateId, 102);
+    EXPECT_EQ(dumps[0].top().templateId, IDD_GROWTH);
 
     const std::string ini = run.file("SUMPAD.INI");
     EXPECT_TRUE(has(ini, "LastCommand=about\n")) << ini;
@@ -75,9 +80,9 @@ TEST(AllWorksheetsTest, RecordsTheCommandLineOnlyAfterTheLast) {
     EXPECT_TRUE(has(run.file("SUMPAD.INI"), "LastCommand=ALL\n"));
 }
 
-// Break-even: unit sales price 1074 and unit cost 1075; discounting: current sales
-// price 1034 and current cost 1035. Each worksheet opens with the focus in its first
-// input, its text selected.
+// Break-even: unit sales price and unit cost; discounting: current sales price and
+// current cost. Each worksheet opens with the focus in its first input, its text
+// selected.
 TEST(AllWorksheetsTest, BreakEvenAndDiscountingShareThePriceAndTheCost) {
     auto typed = [](const std::string& price, const std::string& cost) {
         return "type " + price + "\nkey Tab\ntype " + cost + "\nkey Tab\n";
@@ -93,25 +98,25 @@ TEST(AllWorksheetsTest, BreakEvenAndDiscountingShareThePriceAndTheCost) {
     ASSERT_EQ(r.status, 0) << r.err;
     std::vector<Dump> dumps = parseDumps(r.out);
     ASSERT_EQ(dumps.size(), 1u);
-    ASSERT_EQ(dumps[0].top().templateId, 108);
-    EXPECT_EQ(dumps[0].top().text(1034), "$12.50");
-    EXPECT_EQ(dumps[0].top().text(1035), "$7.25");
+    ASSERT_EQ(dumps[0].top().templateId, IDD_DISCOUNTING);
+    EXPECT_EQ(dumps[0].top().text(IDC_DISCOUNTING_CURRENT_PRICE), "$12.50");
+    EXPECT_EQ(dumps[0].top().text(IDC_DISCOUNTING_CURRENT_COST), "$7.25");
 
     // The next run of break-even starts from what discounting stored last...
     r = run.run({"breakeven"}, "dump\n" + typed("15", "6") + "key Escape\n");
     ASSERT_EQ(r.status, 0) << r.err;
     dumps = parseDumps(r.out);
     ASSERT_EQ(dumps.size(), 1u);
-    EXPECT_EQ(dumps[0].top().text(1074), "$20.00");
-    EXPECT_EQ(dumps[0].top().text(1075), "$9.00");
+    EXPECT_EQ(dumps[0].top().text(IDC_BREAKEVEN_UNIT_PRICE), "$20.00");
+    EXPECT_EQ(dumps[0].top().text(IDC_BREAKEVEN_UNIT_COST), "$9.00");
 
     // ...and the next run of discounting from what break-even stored.
     r = run.run({"discounting"}, "dump\nkey Escape\n");
     ASSERT_EQ(r.status, 0) << r.err;
     dumps = parseDumps(r.out);
     ASSERT_EQ(dumps.size(), 1u);
-    EXPECT_EQ(dumps[0].top().text(1034), "$15.00");
-    EXPECT_EQ(dumps[0].top().text(1035), "$6.00");
+    EXPECT_EQ(dumps[0].top().text(IDC_DISCOUNTING_CURRENT_PRICE), "$15.00");
+    EXPECT_EQ(dumps[0].top().text(IDC_DISCOUNTING_CURRENT_COST), "$6.00");
     const std::string ini = run.file("SUMPAD.INI");
     EXPECT_TRUE(has(ini, "CurrentSalesPricePerUnit=$15.00\n")) << ini;
     EXPECT_TRUE(has(ini, "CurrentCostPerUnit=$6.00\n")) << ini;

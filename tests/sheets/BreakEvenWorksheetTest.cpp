@@ -20,17 +20,24 @@
 #include "SheetOracle.h"
 #include "platform/resources/Resources.h"
 #include "platform/user/User.h"
+#include "res/BreakEvenWorksheetIds.h"
 #include "res/SumpadResources.h"
+#include "res/WorksheetControls.h"
 
 namespace {
 
 constexpr char kCaption[] = "What is Your Break-even Point?";
-constexpr int kTemplate = 111;
 
 // The inputs in tab order and the results in the order of the statement.
-constexpr std::array kInputs{1074, 1075, 1076, 1077};
-constexpr std::array kResults{1079, 1085, 1086, 1087, 1088, 1089, 1090};
-constexpr int kWarning = 1091;
+constexpr std::array kInputs{IDC_BREAKEVEN_UNIT_PRICE, IDC_BREAKEVEN_UNIT_COST, IDC_BREAKEVEN_OTHER_VARIABLE,
+                             IDC_BREAKEVEN_FIXED_COSTS};
+constexpr std::array kResults{IDC_BREAKEVEN_UNITS,
+                              IDC_BREAKEVEN_SALES,
+                              IDC_BREAKEVEN_COST_OF_GOODS,
+                              IDC_BREAKEVEN_GROSS_MARGIN,
+                              IDC_BREAKEVEN_OTHER_VARIABLE_COST,
+                              IDC_BREAKEVEN_FIXED_COSTS_SHOWN,
+                              IDC_BREAKEVEN_NET_PROFIT};
 
 // What the worksheet shows: the four inputs, the seven results and whether the
 // warning "Your costs exceed your sales price." is visible.
@@ -53,7 +60,7 @@ Shown shownIn(const DumpedWindow& window) {
     Shown s;
     for (size_t i = 0; i < kInputs.size(); ++i) s.inputs[i] = window.text(kInputs[i]);
     for (size_t i = 0; i < kResults.size(); ++i) s.results[i] = window.text(kResults[i]);
-    const DumpedControl* warning = window.control(kWarning);
+    const DumpedControl* warning = window.control(IDC_BREAKEVEN_WARNING);
     EXPECT_NE(warning, nullptr);
     s.warning = warning && warning->visible;
     return s;
@@ -114,9 +121,11 @@ Shown calculated(double typedPrice, double typedCost, double typedOther, double 
     return s;
 }
 
+// The ids as numbers, as the dump shows them and automation clicks them: the one
+// place that holds the names of the worksheet's controls to their numbers.
 TEST(BreakEvenWorksheetTest, TheTemplateHoldsEveryControlInOrder) {
     resources::install(sumpadResources());
-    const resources::DialogTemplate* t = resources::findDialog(kTemplate);
+    const resources::DialogTemplate* t = resources::findDialog(111);
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(t->caption, kCaption);
     EXPECT_EQ(t->style, WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT);
@@ -261,14 +270,14 @@ TEST(BreakEvenWorksheetTest, ShowsTheUnitsAndTheStatementAtThatVolume) {
     // fixed costs shown.
     const DumpedWindow& first = dumps[0].top();
     EXPECT_EQ(first.caption, kCaption);
-    EXPECT_EQ(first.templateId, kTemplate);
+    EXPECT_EQ(first.templateId, IDD_BREAKEVEN);
     EXPECT_EQ(shownIn(first), (Shown{{z, z, z, z}, {"", "", "", "", "", z, ""}}));
-    EXPECT_EQ(first.focusId(), 1074);
+    EXPECT_EQ(first.focusId(), IDC_BREAKEVEN_UNIT_PRICE);
     for (size_t i = 0; i < std::size(cases); ++i) {
         const DumpedWindow& w = dumps[i + 1].top();
-        EXPECT_EQ(w.templateId, kTemplate) << cases[i].what << ": a message box?";
+        EXPECT_EQ(w.templateId, IDD_BREAKEVEN) << cases[i].what << ": a message box?";
         EXPECT_EQ(shownIn(w), cases[i].shown) << cases[i].what;
-        EXPECT_EQ(w.focusId(), 1074) << cases[i].what;
+        EXPECT_EQ(w.focusId(), IDC_BREAKEVEN_UNIT_PRICE) << cases[i].what;
     }
 }
 
@@ -283,7 +292,9 @@ TEST(BreakEvenWorksheetTest, EnterAndTabGoThroughTheInputsInOrder) {
     ASSERT_EQ(r.status, 0) << r.err;
     std::vector<int> focus;
     for (const Dump& d : parseDumps(r.out)) focus.push_back(d.top().focusId());
-    EXPECT_EQ(focus, (std::vector<int>{1074, 1075, 1076, 1077, 1074, 1075, 1076, 1077, 1024, 1012}));
+    const auto [price, cost, other, fixed] = kInputs;
+    EXPECT_EQ(focus, (std::vector<int>{price, cost, other, fixed, price, cost, other, fixed,
+                                       res::worksheetPrintId, res::worksheetDoneId}));
 }
 
 // Amounts of every size as typed texts, among them margins that come out a hair
@@ -380,8 +391,8 @@ TEST(BreakEvenWorksheetTest, RefusedInputsLeaveTheResultsEmptyButTheFixedCosts) 
         EXPECT_TRUE(shown) << c.message;
 
         const DumpedWindow& refused = dumps[2].top();
-        EXPECT_EQ(refused.templateId, kTemplate);
-        EXPECT_EQ(refused.focusId(), 1075);
+        EXPECT_EQ(refused.templateId, IDD_BREAKEVEN);
+        EXPECT_EQ(refused.focusId(), IDC_BREAKEVEN_UNIT_COST);
         EXPECT_EQ(shownIn(refused), (Shown{{"$50.00", c.typed, "$5.00", "$10,000.00"},
                                            {"", "", "", "", "", "$10,000.00", ""}}));
 
@@ -395,7 +406,7 @@ TEST(BreakEvenWorksheetTest, RefusedInputsLeaveTheResultsEmptyButTheFixedCosts) 
 
 TEST(BreakEvenWorksheetTest, DoneStoresTheInputsAndTheNextRunShowsThem) {
     ScriptRun run;
-    ScriptResult r = run.run({"breakeven"}, enter({"1234.5", "(2.25)", "0.5", "12000"}) + "click 1012\n");
+    ScriptResult r = run.run({"breakeven"}, enter({"1234.5", "(2.25)", "0.5", "12000"}) + click(res::worksheetDoneId));
     ASSERT_EQ(r.status, 0) << r.err;
     const std::string ini = run.file("SUMPAD.INI");
     for (const char* line : {"CurrentSalesPricePerUnit=$1234.50\n", "CurrentCostPerUnit=$-2.25\n",

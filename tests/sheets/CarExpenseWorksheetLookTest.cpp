@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "SheetLook.h"
+#include "res/CarExpenseWorksheetIds.h"
 #include "sheets/CarExpenseWorksheet.h"
 
 namespace {
@@ -39,52 +40,64 @@ TEST(CarExpenseWorksheetInProcess, BindsItsSevenInputsWithKindsKeysDefaultsAndLi
     OpenCarExpense sheet;
     const std::vector<Binding> bindings = {
         // Newest binding first.
-        {1005, "BusinessAutoPercent", FigureKind::Percent, 0, 100, 94, 0, 94},
-        {1006, "MiscAutoExpense", FigureKind::Currency, 0, kFreshUpper, 12, kFreshLower, 13},
-        {1004, "AutoDepreciation", FigureKind::Currency, 0, kFreshUpper, 12, kFreshLower, 13},
-        {1049, "AutoRepairs", FigureKind::Currency, 0, kFreshUpper, 12, kFreshLower, 13},
-        {1048, "FuelExpense", FigureKind::Currency, 0, kFreshUpper, 12, kFreshLower, 13},
-        {1047, "MileageRate", FigureKind::Currency, 0.30, kFreshUpper, 12, kFreshLower, 13},
-        {1046, "AutoMileage", FigureKind::Plain, 0, kFreshUpper, 12, kFreshLower, 13},
+        {IDC_CAR_EXPENSE_BUSINESS_PERCENT, "BusinessAutoPercent", FigureKind::Percent, 0, 100, 94, 0, 94},
+        {IDC_CAR_EXPENSE_MISC_EXPENSES, "MiscAutoExpense", FigureKind::Currency, 0, kFreshUpper, 12,
+         kFreshLower, 13},
+        {IDC_CAR_EXPENSE_DEPRECIATION, "AutoDepreciation", FigureKind::Currency, 0, kFreshUpper, 12,
+         kFreshLower, 13},
+        {IDC_CAR_EXPENSE_MAINTENANCE_REPAIRS, "AutoRepairs", FigureKind::Currency, 0, kFreshUpper, 12,
+         kFreshLower, 13},
+        {IDC_CAR_EXPENSE_FUEL_INSURANCE, "FuelExpense", FigureKind::Currency, 0, kFreshUpper, 12, kFreshLower,
+         13},
+        {IDC_CAR_EXPENSE_MILEAGE_RATE, "MileageRate", FigureKind::Currency, 0.30, kFreshUpper, 12,
+         kFreshLower, 13},
+        {IDC_CAR_EXPENSE_BUSINESS_MILES, "AutoMileage", FigureKind::Plain, 0, kFreshUpper, 12, kFreshLower,
+         13},
     };
     expectBindings(sheet.fields, bindings);
     const Figure* members[] = {&sheet.businessPercent,    &sheet.miscExpenses,  &sheet.depreciation,
                                &sheet.maintenanceRepairs, &sheet.fuelInsurance, &sheet.mileageRate,
                                &sheet.businessMiles};
-    const FigureField* field = sheet.fields;
+    ASSERT_EQ(sheet.fields.size(), std::size(members));
+    auto field = sheet.fields.rbegin();
     for (const Figure* member : members) {
-        ASSERT_NE(field, nullptr);
         EXPECT_EQ(field->figure, member) << field->controlId;
-        field = field->next;
+        ++field;
     }
-    EXPECT_EQ(sheet.iconId, 112);
+    EXPECT_EQ(sheet.iconId, IDI_CAR_EXPENSE);
     EXPECT_EQ(std::vector<WORD>(sheet.redLabels.begin(), sheet.redLabels.end()),
-              (std::vector<WORD>{1091, 1090}));
+              (std::vector<WORD>{IDC_CAR_EXPENSE_USE_ACTUAL, IDC_CAR_EXPENSE_USE_STANDARD}));
 }
 
 TEST(CarExpenseWorksheetInProcess, FontsRedRecommendationAndHelpTopics) {
     SheetLookRun run;
     OpenCarExpense sheet;
     run.then([&] {
-        EXPECT_EQ(fontOf(run.item(1041)), sheet.fontTitle);
-        for (int heading : {1042, 1043, 1057})
+        EXPECT_EQ(fontOf(run.item(IDC_CAR_EXPENSE_TITLE)), sheet.fontTitle);
+        for (int heading : {IDC_CAR_EXPENSE_STANDARD_HEADING, IDC_CAR_EXPENSE_ACTUAL_HEADING,
+                            IDC_CAR_EXPENSE_RESULTS_HEADING})
             EXPECT_EQ(fontOf(run.item(heading)), sheet.fontHeading) << heading;
-        for (int result : {1050, 1044}) EXPECT_EQ(fontOf(run.item(result)), sheet.fontBold) << result;
-        EXPECT_EQ(fontOf(run.item(1046)), sheet.fontNormal);
+        for (int result : {IDC_CAR_EXPENSE_STANDARD_AMOUNT, IDC_CAR_EXPENSE_ACTUAL_AMOUNT})
+            EXPECT_EQ(fontOf(run.item(result)), sheet.fontBold) << result;
+        EXPECT_EQ(fontOf(run.item(IDC_CAR_EXPENSE_BUSINESS_MILES)), sheet.fontNormal);
         // Neither label before there is anything to compare.
-        EXPECT_FALSE(IsWindowVisible(run.item(1090)));
-        EXPECT_FALSE(IsWindowVisible(run.item(1091)));
-        run.retype(1046, "10000");
+        EXPECT_FALSE(IsWindowVisible(run.item(IDC_CAR_EXPENSE_USE_STANDARD)));
+        EXPECT_FALSE(IsWindowVisible(run.item(IDC_CAR_EXPENSE_USE_ACTUAL)));
+        run.retype(IDC_CAR_EXPENSE_BUSINESS_MILES, "10000");
         run.key(VK_TAB);
     });
     run.then([&] {
-        EXPECT_EQ(run.text(1050), "$3000.00");
-        EXPECT_TRUE(IsWindowVisible(run.item(1090)));
-        EXPECT_FALSE(IsWindowVisible(run.item(1091)));
+        EXPECT_EQ(run.text(IDC_CAR_EXPENSE_STANDARD_AMOUNT), "$3000.00");
+        EXPECT_TRUE(IsWindowVisible(run.item(IDC_CAR_EXPENSE_USE_STANDARD)));
+        EXPECT_FALSE(IsWindowVisible(run.item(IDC_CAR_EXPENSE_USE_ACTUAL)));
         const Pixmap screen = run.shot();
-        EXPECT_GT(redPixels(screen, run.item(1090)), 10);
-        EXPECT_EQ(redPixels(screen, run.item(1057)), 0);
-        for (int button : {1052, 1053, 1054, 1055, 1029, 1030, 24}) run.click(button);
+        EXPECT_GT(redPixels(screen, run.item(IDC_CAR_EXPENSE_USE_STANDARD)), 10);
+        EXPECT_EQ(redPixels(screen, run.item(IDC_CAR_EXPENSE_RESULTS_HEADING)), 0);
+        for (int button : {IDC_CAR_EXPENSE_BUSINESS_MILES_HELP, IDC_CAR_EXPENSE_MILEAGE_RATE_HELP,
+                           IDC_CAR_EXPENSE_FUEL_INSURANCE_HELP, IDC_CAR_EXPENSE_MAINTENANCE_REPAIRS_HELP,
+                           IDC_CAR_EXPENSE_DEPRECIATION_HELP, IDC_CAR_EXPENSE_MISC_EXPENSES_HELP,
+                           IDC_CAR_EXPENSE_BUSINESS_PERCENT_HELP})
+            run.click(button);
     });
     run.then([&] {
         EXPECT_EQ(sheet.topics, (std::vector<UINT>{19, 20, 21, 22, 23, 39, 24}));

@@ -12,6 +12,8 @@
 #include "ScriptRun.h"
 #include "SheetOracle.h"
 #include "SheetTestKit.h"
+#include "res/CarExpenseWorksheetIds.h"
+#include "res/WorksheetControls.h"
 
 namespace {
 
@@ -25,15 +27,18 @@ struct Input {
     double defaultValue;
 };
 constexpr Input kInputs[] = {
-    {1046, "AutoMileage", Form::Plain, 0},           {1047, "MileageRate", Form::Currency, 0.30},
-    {1048, "FuelExpense", Form::Currency, 0},        {1049, "AutoRepairs", Form::Currency, 0},
-    {1004, "AutoDepreciation", Form::Currency, 0},   {1006, "MiscAutoExpense", Form::Currency, 0},
-    {1005, "BusinessAutoPercent", Form::Percent, 0},
+    {IDC_CAR_EXPENSE_BUSINESS_MILES, "AutoMileage", Form::Plain, 0},
+    {IDC_CAR_EXPENSE_MILEAGE_RATE, "MileageRate", Form::Currency, 0.30},
+    {IDC_CAR_EXPENSE_FUEL_INSURANCE, "FuelExpense", Form::Currency, 0},
+    {IDC_CAR_EXPENSE_MAINTENANCE_REPAIRS, "AutoRepairs", Form::Currency, 0},
+    {IDC_CAR_EXPENSE_DEPRECIATION, "AutoDepreciation", Form::Currency, 0},
+    {IDC_CAR_EXPENSE_MISC_EXPENSES, "MiscAutoExpense", Form::Currency, 0},
+    {IDC_CAR_EXPENSE_BUSINESS_PERCENT, "BusinessAutoPercent", Form::Percent, 0},
 };
-constexpr int kStandard = 1050;
-constexpr int kActual = 1044;
-constexpr int kUseStandard = 1090;
-constexpr int kUseActual = 1091;
+constexpr int kStandard = IDC_CAR_EXPENSE_STANDARD_AMOUNT;
+constexpr int kActual = IDC_CAR_EXPENSE_ACTUAL_AMOUNT;
+constexpr int kUseStandard = IDC_CAR_EXPENSE_USE_STANDARD;
+constexpr int kUseActual = IDC_CAR_EXPENSE_USE_ACTUAL;
 
 // What the worksheet shows for seven typed texts ("" leaves a field empty), worked
 // out here from the rules the user is given, with the same double arithmetic. A
@@ -88,10 +93,12 @@ void expectShows(const DumpedWindow& w, const Expected& e, const std::string& wh
 
 const DumpedWindow& worksheetIn(const Dump& d) {
     const DumpedWindow& w = d.top();
-    EXPECT_EQ(w.templateId, 109);
+    EXPECT_EQ(w.templateId, IDD_CAR_EXPENSE);
     return w;
 }
 
+// The ids as numbers, as the dump shows them and automation clicks them: the one
+// place that holds the names of the worksheet's controls to their numbers.
 TEST(CarExpenseWorksheet, TemplateHasEveryControlInOrder) {
     const std::vector<Item> items = {
         {"static", -1, "#112", 7, 2, 18, 20, Kind::Icon},
@@ -161,7 +168,7 @@ TEST(CarExpenseWorksheet, FirstRunShowsTheDefaultsAndNoRecommendation) {
     const DumpedWindow& w = worksheetIn(dumps[0]);
     EXPECT_EQ(w.caption, "How to Maximize Your Car Expense Deduction");
     expectShows(w, {{"0", "$.30", "$0", "$0", "$0", "$0", "0%"}, "$0", "$0", false, false}, "first run");
-    EXPECT_EQ(w.focusId(), 1046);
+    EXPECT_EQ(w.focusId(), IDC_CAR_EXPENSE_BUSINESS_MILES);
     // Closing writes every key with its display text.
     EXPECT_EQ(run.file("SUMPAD.INI"),
               "[Defaults]\nBusinessAutoPercent=0%\nMiscAutoExpense=$0\nAutoDepreciation=$0\nAutoRepairs=$0\n"
@@ -317,7 +324,7 @@ TEST(CarExpenseWorksheet, RefusedInputsEmptyTheirAmount) {
 TEST(CarExpenseWorksheet, RemembersTheInputsAsShown) {
     ScriptRun run;
     const std::vector<std::string> typed = {"12,000", "0.325", "2345.5", "(120)", "3000", "99.999", "62.5%"};
-    ScriptResult first = run.run({"auto"}, enterAll(typed) + "click 1012\n");
+    ScriptResult first = run.run({"auto"}, enterAll(typed) + click(res::worksheetDoneId));
     ASSERT_EQ(first.status, 0) << first.err;
     EXPECT_EQ(run.file("SUMPAD.INI"),
               "[Defaults]\nBusinessAutoPercent=62.5%\nMiscAutoExpense=$99.99\nAutoDepreciation=$3000.00\n"
@@ -348,7 +355,9 @@ TEST(CarExpenseWorksheet, StoredTextsThatAreNoNumbersStartFromTheDefaults) {
     const std::vector<Dump> dumps = parseDumps(r.out);
     ASSERT_EQ(dumps.size(), 2u);
     const DumpedWindow& first = worksheetIn(dumps[0]);
-    for (int empty : {1047, 1048, 1005}) EXPECT_EQ(first.text(empty), "") << empty;
+    for (int empty :
+         {IDC_CAR_EXPENSE_MILEAGE_RATE, IDC_CAR_EXPENSE_FUEL_INSURANCE, IDC_CAR_EXPENSE_BUSINESS_PERCENT})
+        EXPECT_EQ(first.text(empty), "") << empty;
     EXPECT_EQ(first.text(kStandard), "$0");
     EXPECT_EQ(first.text(kActual), "$0");
     expectShows(worksheetIn(dumps[1]), expectedFor(typed), "after typing");
@@ -365,11 +374,13 @@ TEST(CarExpenseWorksheet, StoredValuesOutsideTheLimitsAreRefusedAtOnce) {
         std::string message;
     };
     const Case cases[] = {
-        {"FuelExpense=123,456,789", 1048, "OVERFLOW", "Please enter a number."},
-        {"MiscAutoExpense=-123,456,789", 1006, "UNDERFLOW", "Please enter a number."},
-        {"BusinessAutoPercent=150%", 1005, "150%", "This field must be between 0 and 100%."},
-        {"AutoMileage=123,456,789", 1046, "123,456,789", "Value is too big."},
-        {"AutoMileage=(100,000,000)", 1046, "-100,000,000", "Value is too small."},
+        {"FuelExpense=123,456,789", IDC_CAR_EXPENSE_FUEL_INSURANCE, "OVERFLOW", "Please enter a number."},
+        {"MiscAutoExpense=-123,456,789", IDC_CAR_EXPENSE_MISC_EXPENSES, "UNDERFLOW",
+         "Please enter a number."},
+        {"BusinessAutoPercent=150%", IDC_CAR_EXPENSE_BUSINESS_PERCENT, "150%",
+         "This field must be between 0 and 100%."},
+        {"AutoMileage=123,456,789", IDC_CAR_EXPENSE_BUSINESS_MILES, "123,456,789", "Value is too big."},
+        {"AutoMileage=(100,000,000)", IDC_CAR_EXPENSE_BUSINESS_MILES, "-100,000,000", "Value is too small."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored);

@@ -16,12 +16,15 @@
 #include "SheetOracle.h"
 #include "platform/resources/Resources.h"
 #include "platform/user/User.h"
+#include "res/DiscountingWorksheetIds.h"
 #include "res/SumpadResources.h"
 
 namespace {
 
-constexpr int kCurrentPrice = 1034, kCurrentCost = 1035, kDiscountedPrice = 1036, kDiscountedCost = 1003;
-constexpr int kIncrease = 1037, kMessage = 1088;
+constexpr int kCurrentPrice = IDC_DISCOUNTING_CURRENT_PRICE, kCurrentCost = IDC_DISCOUNTING_CURRENT_COST,
+              kDiscountedPrice = IDC_DISCOUNTING_DISCOUNTED_PRICE,
+              kDiscountedCost = IDC_DISCOUNTING_DISCOUNTED_COST;
+constexpr int kIncrease = IDC_DISCOUNTING_INCREASE, kMessage = IDC_DISCOUNTING_WARNING;
 const std::string kWarning = "Your costs exceed your sales price.";
 
 // The fields in tab order, each typed over its selected text and left with Enter,
@@ -32,6 +35,8 @@ std::string typeFigures(const std::string& price, const std::string& cost, const
            "\nkey Enter\ntype " + discountedCost + "\nkey Enter\ndump\n";
 }
 
+// The ids as numbers, as the dump shows them and automation clicks them: the one
+// place that holds the names of the worksheet's controls to their numbers.
 TEST(DiscountingWorksheet, TemplateHasItsControlsWithTheirStyles) {
     resources::install(sumpadResources());
     const resources::DialogTemplate* t = resources::findDialog(IDD_DISCOUNTING);

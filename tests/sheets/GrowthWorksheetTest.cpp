@@ -15,12 +15,16 @@
 #include "SheetOracle.h"
 #include "platform/resources/Resources.h"
 #include "platform/user/User.h"
+#include "res/GrowthWorksheetIds.h"
 #include "res/SumpadResources.h"
 
 namespace {
 
-constexpr int kOwnersEquity = 1000, kNetIncome = 1001, kAnnualSales = 1002;
-constexpr int kRate = 1003, kNextYear = 1004, kYear2 = 1005, kYear3 = 1006, kSentence = 1011;
+constexpr int kOwnersEquity = IDC_GROWTH_OWNERS_EQUITY, kNetIncome = IDC_GROWTH_NET_INCOME,
+              kAnnualSales = IDC_GROWTH_ANNUAL_SALES;
+constexpr int kRate = IDC_GROWTH_RATE, kNextYear = IDC_GROWTH_SALES_NEXT_YEAR,
+              kYear2 = IDC_GROWTH_SALES_YEAR_2, kYear3 = IDC_GROWTH_SALES_YEAR_3,
+              kSentence = IDC_GROWTH_SENTENCE;
 
 const std::string kSentenceTemplate =
     "This tells you that your business can grow by about %s per year using funds generated in the business.  "
@@ -52,6 +56,8 @@ void expectShown(const DumpedWindow& w, const Shown& expected, const std::string
     EXPECT_EQ(w.text(kYear3), expected.year3) << label;
 }
 
+// The ids as numbers, as the dump shows them and automation clicks them: the one
+// place that holds the names of the worksheet's controls to their numbers.
 TEST(GrowthWorksheet, TemplateHasItsControlsWithTheirStyles) {
     resources::install(sumpadResources());
     const resources::DialogTemplate* t = resources::findDialog(IDD_GROWTH);

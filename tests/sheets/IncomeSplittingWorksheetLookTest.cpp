@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "SheetLook.h"
+#include "res/IncomeSplittingWorksheetIds.h"
 #include "sheets/IncomeSplittingWorksheet.h"
 
 namespace {
@@ -32,34 +33,40 @@ public:
 TEST(IncomeSplittingWorksheetInProcess, BindsBothRatesFromZeroToNinetyNine) {
     SheetLookRun run;
     OpenIncomeSplitting sheet;
-    expectBindings(sheet.fields, {
-                                     {1066, "ChildsTaxRate", FigureKind::Percent, 0, 99, 33, 0, 33},
-                                     {1065, "YourTaxRate", FigureKind::Percent, 0, 99, 33, 0, 33},
-                                 });
-    ASSERT_NE(sheet.fields, nullptr);
-    EXPECT_EQ(sheet.fields->figure, &sheet.childTaxRate);
-    ASSERT_NE(sheet.fields->next, nullptr);
-    EXPECT_EQ(sheet.fields->next->figure, &sheet.yourTaxRate);
-    EXPECT_EQ(sheet.iconId, 114);
+    expectBindings(
+        sheet.fields,
+        {
+            {IDC_INCOME_SPLITTING_CHILD_TAX_RATE, "ChildsTaxRate", FigureKind::Percent, 0, 99, 33, 0, 33},
+            {IDC_INCOME_SPLITTING_YOUR_TAX_RATE, "YourTaxRate", FigureKind::Percent, 0, 99, 33, 0, 33},
+        });
+    ASSERT_EQ(sheet.fields.size(), 2u);
+    EXPECT_EQ(sheet.fields[1].figure, &sheet.childTaxRate);
+    EXPECT_EQ(sheet.fields[0].figure, &sheet.yourTaxRate);
+    EXPECT_EQ(sheet.iconId, IDI_INCOME_SPLITTING);
     EXPECT_EQ(std::vector<WORD>(sheet.redLabels.begin(), sheet.redLabels.end()),
-              (std::vector<WORD>{1089, 1064}));
+              (std::vector<WORD>{IDC_INCOME_SPLITTING_TOTAL_SAVING_LABEL,
+                                 IDC_INCOME_SPLITTING_INCOME_TAX_SAVING_LABEL}));
 }
 
 TEST(IncomeSplittingWorksheetInProcess, FontsRedLabelsAndHelpTopics) {
     SheetLookRun run;
     OpenIncomeSplitting sheet;
     run.then([&] {
-        EXPECT_EQ(fontOf(run.item(1058)), sheet.fontTitle);
-        EXPECT_EQ(fontOf(run.item(1060)), sheet.fontHeading);
-        EXPECT_EQ(fontOf(run.item(1088)), sheet.fontSmall);
-        for (int result : {1067, 1063, 1061, 1062})
+        EXPECT_EQ(fontOf(run.item(IDC_INCOME_SPLITTING_TITLE)), sheet.fontTitle);
+        EXPECT_EQ(fontOf(run.item(IDC_INCOME_SPLITTING_BONUS_HEADING)), sheet.fontHeading);
+        EXPECT_EQ(fontOf(run.item(IDC_INCOME_SPLITTING_PAYROLL_TAX_NOTE)), sheet.fontSmall);
+        for (int result : {IDC_INCOME_SPLITTING_RATE_DIFFERENCE, IDC_INCOME_SPLITTING_INCOME_TAX_SAVING,
+                           IDC_INCOME_SPLITTING_PAYROLL_TAX_SAVING, IDC_INCOME_SPLITTING_TOTAL_SAVING})
             EXPECT_EQ(fontOf(run.item(result)), sheet.fontBold) << result;
-        EXPECT_EQ(fontOf(run.item(1065)), sheet.fontNormal);
+        EXPECT_EQ(fontOf(run.item(IDC_INCOME_SPLITTING_YOUR_TAX_RATE)), sheet.fontNormal);
         const Pixmap screen = run.shot();
-        for (int red : {1064, 1089}) EXPECT_GT(redPixels(screen, run.item(red)), 10) << red;
-        for (int plain : {1060, 1088}) EXPECT_EQ(redPixels(screen, run.item(plain)), 0) << plain;
-        run.click(1070);
-        run.click(1071);
+        for (int red :
+             {IDC_INCOME_SPLITTING_INCOME_TAX_SAVING_LABEL, IDC_INCOME_SPLITTING_TOTAL_SAVING_LABEL})
+            EXPECT_GT(redPixels(screen, run.item(red)), 10) << red;
+        for (int plain : {IDC_INCOME_SPLITTING_BONUS_HEADING, IDC_INCOME_SPLITTING_PAYROLL_TAX_NOTE})
+            EXPECT_EQ(redPixels(screen, run.item(plain)), 0) << plain;
+        run.click(IDC_INCOME_SPLITTING_YOUR_TAX_RATE_HELP);
+        run.click(IDC_INCOME_SPLITTING_CHILD_TAX_RATE_HELP);
     });
     run.then([&] {
         EXPECT_EQ(sheet.topics, (std::vector<UINT>{26, 25}));

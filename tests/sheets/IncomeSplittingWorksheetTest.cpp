@@ -11,17 +11,19 @@
 #include "ScriptRun.h"
 #include "SheetOracle.h"
 #include "SheetTestKit.h"
+#include "res/IncomeSplittingWorksheetIds.h"
+#include "res/WorksheetControls.h"
 
 namespace {
 
 using namespace SheetTestKit;
 
-constexpr int kYourRate = 1065;
-constexpr int kChildRate = 1066;
-constexpr int kDifference = 1067;
-constexpr int kSaving = 1063;
-constexpr int kPayrollSaving = 1061;
-constexpr int kTotal = 1062;
+constexpr int kYourRate = IDC_INCOME_SPLITTING_YOUR_TAX_RATE;
+constexpr int kChildRate = IDC_INCOME_SPLITTING_CHILD_TAX_RATE;
+constexpr int kDifference = IDC_INCOME_SPLITTING_RATE_DIFFERENCE;
+constexpr int kSaving = IDC_INCOME_SPLITTING_INCOME_TAX_SAVING;
+constexpr int kPayrollSaving = IDC_INCOME_SPLITTING_PAYROLL_TAX_SAVING;
+constexpr int kTotal = IDC_INCOME_SPLITTING_TOTAL_SAVING;
 
 // What the worksheet shows for the two typed rates ("" leaves a field empty), worked
 // out here from the rules the user is given: the income tax saved on a payment of
@@ -56,7 +58,7 @@ std::string enterBoth(const std::string& yourTyped, const std::string& childType
 
 const DumpedWindow& worksheetIn(const Dump& d) {
     const DumpedWindow& w = d.top();
-    EXPECT_EQ(w.templateId, 110);
+    EXPECT_EQ(w.templateId, IDD_INCOME_SPLITTING);
     return w;
 }
 
@@ -69,6 +71,8 @@ void expectShows(const DumpedWindow& w, const Expected& e) {
     EXPECT_EQ(w.text(kTotal), e.total);
 }
 
+// The ids as numbers, as the dump shows them and automation clicks them: the one
+// place that holds the names of the worksheet's controls to their numbers.
 TEST(IncomeSplittingWorksheet, TemplateHasEveryControlInOrder) {
     const std::vector<Item> items = {
         {"static", -1, "Your tax rate", 6, 63, 92, 8, Kind::Text},
@@ -235,7 +239,7 @@ TEST(IncomeSplittingWorksheet, RatesOutsideZeroToNinetyNineAreRefused) {
 
 TEST(IncomeSplittingWorksheet, RemembersTheRatesAsShown) {
     ScriptRun run;
-    ScriptResult first = run.run({"splitting"}, enterBoth("28", "12.5%") + "click 1012\n");
+    ScriptResult first = run.run({"splitting"}, enterBoth("28", "12.5%") + click(res::worksheetDoneId));
     ASSERT_EQ(first.status, 0) << first.err;
     EXPECT_EQ(run.file("SUMPAD.INI"),
               "[Defaults]\nChildsTaxRate=12.5%\nYourTaxRate=28%\nLastCommand=splitting\n");

@@ -8,10 +8,10 @@ namespace sheetlook {
 
 SheetLookRun::SheetLookRun() { resources::install(sumpadResources()); }
 
-void expectBindings(const FigureField* fields, const std::vector<Binding>& expected) {
-    const FigureField* field = fields;
+void expectBindings(const std::vector<FigureField>& fields, const std::vector<Binding>& expected) {
+    auto field = fields.rbegin();
     for (const Binding& b : expected) {
-        ASSERT_NE(field, nullptr) << "no field for " << b.controlId;
+        ASSERT_NE(field, fields.rend()) << "no field for " << b.controlId;
         SCOPED_TRACE(b.key);
         EXPECT_EQ(field->controlId, b.controlId);
         ASSERT_NE(field->profileKey, nullptr);
@@ -26,9 +26,9 @@ void expectBindings(const FigureField* fields, const std::vector<Binding>& expec
         // Nothing stored yet: the default, ready to use.
         EXPECT_EQ(f.status, FigureStatus::Ok);
         EXPECT_EQ(f.value, b.defaultValue);
-        field = field->next;
+        ++field;
     }
-    EXPECT_EQ(field, nullptr) << "more fields than expected";
+    EXPECT_EQ(field, fields.rend()) << "more fields than expected";
 }
 
 HFONT fontOf(HWND control) { return HFONT::fromParam(SendMessage(control, WM_GETFONT, 0, 0)); }

@@ -31,8 +31,9 @@ struct Binding {
     double lowerLimit;
     unsigned lowerMessage;
 };
-// The field list, newest binding first, against the expected bindings.
-void expectBindings(const FigureField* fields, const std::vector<Binding>& expected);
+// The fields from the newest binding to the oldest, the order of every walk,
+// against the expected bindings.
+void expectBindings(const std::vector<FigureField>& fields, const std::vector<Binding>& expected);
 
 HFONT fontOf(HWND control);
 // The red pixels of the control's place on the screen.

@@ -9,6 +9,11 @@
 #include "ScriptDump.h"
 #include "ScriptRun.h"
 #include "platform/resources/Resources.h"
+#include "res/BreakEvenWorksheetIds.h"
+#include "res/CarExpenseWorksheetIds.h"
+#include "res/DiscountingWorksheetIds.h"
+#include "res/GrowthWorksheetIds.h"
+#include "res/IncomeSplittingWorksheetIds.h"
 #include "res/SumpadResources.h"
 
 namespace {
@@ -23,7 +28,7 @@ struct Topic {
 
 const std::vector<Topic>& topics() {
     static const std::vector<Topic> all = {
-        {"growth", 1000, 1021, 48,
+        {"growth", IDC_GROWTH_OWNERS_EQUITY, IDC_GROWTH_OWNERS_EQUITY_HELP, 48,
          "Owner\u2019s equity represents the value of the owner\u2019s holdings in the business. Create a "
          "Balance "
          "Sheet report in Ledgerwell to find this amount. It\u2019s probably most useful to use the "
@@ -31,72 +36,75 @@ const std::vector<Topic>& topics() {
          "Equity figure as of the end of your last fiscal year. (If your fiscal year ended on 12/31/95, then "
          "create "
          "a balance sheet as of 12/31/95.)"},
-        {"growth", 1002, 1022, 52,
+        {"growth", IDC_GROWTH_ANNUAL_SALES, IDC_GROWTH_ANNUAL_SALES_HELP, 52,
          "Enter an amount here that represents 12 months worth of sales or income. You can get that figure "
          "by "
          "creating a Profit and Loss report in Ledgerwell. You probably want to create a report for last "
          "year. (If "
          "your fiscal year ended on 12/31/95, then you\u2019d want a profit and loss report for \u201cLast "
          "Year\u201d or for the period from 1/1/95-12/31/95.)"},
-        {"growth", 1001, 1023, 27,
+        {"growth", IDC_GROWTH_NET_INCOME, IDC_GROWTH_NET_INCOME_HELP, 27,
          "For this amount, use the Net Income line on your Profit && Loss report in Ledgerwell.  Make sure "
          "you "
          "deduct any distributions you may have made to yourself during that same time period."},
-        {"discounting", 1034, 1038, 64,
+        {"discounting", IDC_DISCOUNTING_CURRENT_PRICE, IDC_DISCOUNTING_CURRENT_PRICE_HELP, 64,
          "Current sales price or rate per unit.  Enter the amount you currently charge for each unit of a "
          "product "
          "or service you sell to customers.  If you\u2019re thinking about discounting your prices overall, "
          "enter "
          "an average amount you charge per unit of product or service."},
-        {"discounting", 1035, 1039, 68,
+        {"discounting", IDC_DISCOUNTING_CURRENT_COST, IDC_DISCOUNTING_CURRENT_COST_HELP, 68,
          "Enter the amount it costs you to purchase the product you resell today, or the cost per unit to "
          "provide "
          "the service."},
-        {"discounting", 1036, 1040, 72,
+        {"discounting", IDC_DISCOUNTING_DISCOUNTED_PRICE, IDC_DISCOUNTING_DISCOUNTED_PRICE_HELP, 72,
          "Enter the discounted price you\u2019re considering.  For example, if you\u2019re currently "
          "charging "
          "$100, but are considering a 20% discount, you would enter $80 in this field."},
-        {"discounting", 1003, 1028, 76,
+        {"discounting", IDC_DISCOUNTING_DISCOUNTED_COST, IDC_DISCOUNTING_DISCOUNTED_COST_HELP, 76,
          "Usually this cost is the same as the current cost you entered above. If  for some reason you get a "
          "price "
          "break because of the discounting (maybe because of increased volume), you would reflect that lower "
          "cost "
          "here."},
-        {"auto", 1046, 1052, 19, "The total number of business auto miles you drove last year."},
-        {"auto", 1047, 1053, 20,
+        {"auto", IDC_CAR_EXPENSE_BUSINESS_MILES, IDC_CAR_EXPENSE_BUSINESS_MILES_HELP, 19,
+         "The total number of business auto miles you drove last year."},
+        {"auto", IDC_CAR_EXPENSE_MILEAGE_RATE, IDC_CAR_EXPENSE_MILEAGE_RATE_HELP, 20,
          "This is the standard deduction allowed by the IRS for each business mile you drive."},
-        {"auto", 1048, 1054, 21,
+        {"auto", IDC_CAR_EXPENSE_FUEL_INSURANCE, IDC_CAR_EXPENSE_FUEL_INSURANCE_HELP, 21,
          "The total amount of money you spent on fuel and insurance on your car last year for business and "
          "personal "
          "use."},
-        {"auto", 1049, 1055, 22,
+        {"auto", IDC_CAR_EXPENSE_MAINTENANCE_REPAIRS, IDC_CAR_EXPENSE_MAINTENANCE_REPAIRS_HELP, 22,
          "The total amount of money you spent on maintainance and repair of your car last year."},
-        {"auto", 1004, 1029, 23, "The total amount of depreciation on your car last year."},
-        {"auto", 1006, 1030, 39,
+        {"auto", IDC_CAR_EXPENSE_DEPRECIATION, IDC_CAR_EXPENSE_DEPRECIATION_HELP, 23,
+         "The total amount of depreciation on your car last year."},
+        {"auto", IDC_CAR_EXPENSE_MISC_EXPENSES, IDC_CAR_EXPENSE_MISC_EXPENSES_HELP, 39,
          "This field is for deductible auto expenses not covered in the other fields."},
-        {"auto", 1005, 24, 24,
+        {"auto", IDC_CAR_EXPENSE_BUSINESS_PERCENT, IDC_CAR_EXPENSE_BUSINESS_PERCENT_HELP, 24,
          "The total amount of business auto miles you drove in your car last year divided by the total "
          "numbers of "
          "miles (business and personal)."},
-        {"splitting", 1065, 1070, 26, "The tax rate you paid your last fiscal year."},
-        {"splitting", 1066, 1071, 25,
+        {"splitting", IDC_INCOME_SPLITTING_YOUR_TAX_RATE, IDC_INCOME_SPLITTING_YOUR_TAX_RATE_HELP, 26,
+         "The tax rate you paid your last fiscal year."},
+        {"splitting", IDC_INCOME_SPLITTING_CHILD_TAX_RATE, IDC_INCOME_SPLITTING_CHILD_TAX_RATE_HELP, 25,
          "The tax rate your child paid on any income he/she may have earned last year."},
         // Continued entries are joined with nothing between them but their own trailing
         // blanks (the two before "you\u2019d" in topic 81 are the entry's own).
-        {"breakeven", 1074, 1080, 80,
+        {"breakeven", IDC_BREAKEVEN_UNIT_PRICE, IDC_BREAKEVEN_UNIT_PRICE_HELP, 80,
          "Enter the amount you would charge for each unit of the product or service "
          "you\u2019d sell to customers."},
-        {"breakeven", 1075, 1081, 81,
+        {"breakeven", IDC_BREAKEVEN_UNIT_COST, IDC_BREAKEVEN_UNIT_COST_HELP, 81,
          "Enter the amount it would cost you to purchase the product or service  "
          "you\u2019d plan to resell."},
-        {"breakeven", 1076, 1082, 82,
+        {"breakeven", IDC_BREAKEVEN_OTHER_VARIABLE, IDC_BREAKEVEN_OTHER_VARIABLE_HELP, 82,
          "Variable costs are costs that increase as a direct result of selling more units.  "
          "(If you didn\u2019t sell more, you wouldn\u2019t have these costs).  "
          "Examples could include sales commissions or shipping and handling costs.  "
          "If offering this new product or service results in additional costs that vary "
          "based on the number of units sold, enter those variable costs here.  "
          "Don\u2019t include the purchase price of the item, as that was already reflected above."},
-        {"breakeven", 1077, 1083, 88,
+        {"breakeven", IDC_BREAKEVEN_FIXED_COSTS, IDC_BREAKEVEN_FIXED_COSTS_HELP, 88,
          "If your fixed costs or overhead will increase as a result of offering this new product "
          "or starting a new venture, enter the additional anticipated fixed costs here.  "
          "Some examples might be if you need to rent additional space or equipment to handle "
@@ -153,15 +161,14 @@ TEST(WorksheetHelpTopics, EachQuestionMarkButtonShowsItsTopicAndGivesTheFocusBac
         SCOPED_TRACE(topic.button);
         ScriptRun run;
         // The field beside the button has the focus first, as a user's click gives it.
-        ScriptResult r = run.run({topic.word}, "click " + std::to_string(topic.field) + "\nclick " +
-                                                   std::to_string(topic.button) +
-                                                   "\ndump\nkey Escape\ndump\nkey Escape\n");
+        ScriptResult r = run.run(
+            {topic.word}, click(topic.field) + click(topic.button) + "dump\nkey Escape\ndump\nkey Escape\n");
         ASSERT_EQ(r.status, 0) << r.err;
         const std::vector<Dump> dumps = parseDumps(r.out);
         ASSERT_EQ(dumps.size(), 2u);
         const DumpedWindow& popup = dumps[0].top();
-        EXPECT_EQ(popup.templateId, 104);
-        EXPECT_EQ(popup.text(1022), topic.text);
+        EXPECT_EQ(popup.templateId, IDD_HELP_POPUP);
+        EXPECT_EQ(popup.text(IDC_HELP_TEXT), topic.text);
         EXPECT_EQ(dumps[1].top().focusId(), topic.field);
     }
 }

@@ -52,23 +52,17 @@ const resources::ResourceTable& resources() {
 }
 
 HelpFixture::HelpFixture() : WorksheetDialog(kTemplate, nullptr) {
-    bindField(first_, FigureKind::Currency, kFirstField, nullptr, 0);
-    bindField(second_, FigureKind::Currency, kSecondField, nullptr, 0);
+    bindFields({
+        {first_, kFirstField, nullptr, FigureKind::Currency, 0, freshLimits, kShortHelp, kShortTopic},
+        {second_, kSecondField, nullptr, FigureKind::Currency, 0, freshLimits, kLongHelp, kLongTopic},
+    });
 }
 
-const MessageMap HelpFixture::messageMap{
-    &WorksheetDialog::messageMap, [] {
-        static constexpr MessageMapEntry entries[] = {
-            onNotify<&WorksheetDialog::onFieldFocus>(EN_SETFOCUS, kFirstField, kSecondField),
-            onNotify<&WorksheetDialog::onFieldBlur>(EN_KILLFOCUS, kFirstField, kSecondField),
-            onCommand<&HelpFixture::helpShort>(kShortHelp),
-            onCommand<&HelpFixture::helpLong>(kLongHelp),
-            onCommand<&HelpFixture::helpMissing>(kEmptyHelp),
-            onCommand<&HelpFixture::count>(kCounter),
-        };
-        return std::span<const MessageMapEntry>(entries);
-    }()};
-
-const MessageMap* HelpFixture::GetMessageMap() const { return &messageMap; }
+// The "?" button of the topic without entry stands beside no field.
+constinit const MessageMapEntry HelpFixture::messageEntries[] = {
+    onCommand<&HelpFixture::helpMissing>(kEmptyHelp),
+    onCommand<&HelpFixture::count>(kCounter),
+};
+constinit const MessageMap HelpFixture::messageMap{&WorksheetDialog::messageMap, messageEntries};
 
 }  // namespace help_fixture

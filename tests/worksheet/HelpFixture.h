@@ -34,12 +34,12 @@ public:
 
     int counted = 0;
 
-    const MessageMap* GetMessageMap() const override;
+    const MessageMap* GetMessageMap() const override { return &messageMap; }
     static const MessageMap messageMap;
 
 private:
-    void helpShort() { showHelp(kShortTopic); }
-    void helpLong() { showHelp(kLongTopic); }
+    static const MessageMapEntry messageEntries[];
+
     void helpMissing() { showHelp(kMissingTopic); }
     void count() { ++counted; }
 

@@ -9,14 +9,17 @@
 
 #include "ScriptDump.h"
 #include "ScriptRun.h"
+#include "res/GrowthWorksheetIds.h"
+#include "res/SumpadResources.h"
+#include "res/WorksheetControls.h"
 
 namespace {
 
-constexpr int kHelpPopupTemplate = 104;
-constexpr int kHelpText = 1022;
-constexpr int kNetIncome = 1001;
-constexpr int kEquityHelp = 1021;  // topic 48
-constexpr int kDone = 1012;
+constexpr int kHelpPopupTemplate = IDD_HELP_POPUP;
+constexpr int kHelpText = IDC_HELP_TEXT;
+constexpr int kNetIncome = IDC_GROWTH_NET_INCOME;
+constexpr int kEquityHelp = IDC_GROWTH_OWNERS_EQUITY_HELP;  // topic 48
+constexpr int kDone = res::worksheetDoneId;
 
 std::string centreOf(const DumpedControl& c) {
     return std::to_string((c.rect[0] + c.rect[2]) / 2) + "," + std::to_string((c.rect[1] + c.rect[3]) / 2);

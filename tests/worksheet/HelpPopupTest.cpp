@@ -17,6 +17,7 @@
 #include "platform/user/Introspection.h"
 #include "platform/user/User.h"
 #include "res/SumpadResources.h"
+#include "worksheet/FigureSettings.h"
 #include "worksheet/HelpPopup.h"
 #include "worksheet/HelpText.h"
 #include "worksheet/WorksheetDialog.h"
@@ -90,6 +91,7 @@ protected:
         profile::setWindowsDirectory(directory_);
         screen();
         resources::install(help_fixture::resources());
+        installFigureSettings();
     }
     static void TearDownTestSuite() {
         profile::setWindowsDirectory({});

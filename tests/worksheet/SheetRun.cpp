@@ -14,6 +14,7 @@
 #include "platform/ctl3d/Ctl3d.h"
 #include "platform/profile/Profile.h"
 #include "platform/user/Introspection.h"
+#include "worksheet/FigureSettings.h"
 
 namespace {
 
@@ -45,6 +46,7 @@ SheetRun::SheetRun(int pixelsPerInch) : windir_(freshWindowsDirectory()) {
     profile::setWindowsDirectory(windir_);
     resetCurrencySettingsForTesting();
     resources::install(testsheet::resourcesWithTestSheets());
+    installFigureSettings();
     auto backend = std::make_unique<HeadlessBackend>(pixelsPerInch);
     backend_ = backend.get();
     setBackend(std::move(backend));

@@ -57,28 +57,22 @@ const resources::ResourceTable& resourcesWithTestSheets() {
 
 TestSheet::TestSheet(int templateId) : WorksheetDialog(static_cast<UINT>(templateId), nullptr) {
     if (templateId == kTemplate) {
-        bindField(amount, FigureKind::Currency, kAmount, kAmountKey, 0);
-        bindField(rate, FigureKind::Percent, kRate, kRateKey, 0);
-        rate.setUpperLimit(99, 12);
-        rate.setLowerLimit(0, 13);
-        bindField(count, FigureKind::Plain, kCount, kCountKey, kCountDefault);
+        bindFields({
+            {amount, kAmount, kAmountKey, FigureKind::Currency, 0, freshLimits, kHelpButton, kHelpTopic},
+            {rate, kRate, kRateKey, FigureKind::Percent, 0, FigureLimits{99, 12, 0, 13}, 0, 0},
+            {count, kCount, kCountKey, FigureKind::Plain, kCountDefault, freshLimits, 0, 0},
+        });
     }
     iconId = 2;
     addRedLabel(kRedLabel);
 }
 
-const MessageMap* TestSheet::GetMessageMap() const {
-    static constexpr MessageMapEntry entries[] = {
-        onNotify<&TestSheet::onFieldFocus>(EN_SETFOCUS, kAmount, kCount),
-        onNotify<&TestSheet::onFieldBlur>(EN_KILLFOCUS, kAmount, kCount),
-        onCommand<&TestSheet::onHelpButton>(kHelpButton),
-        onNotify<&TestSheet::onButtonFocus>(0x100, IDOK),
-        onNotify<&TestSheet::onButtonFocus>(0x100, doneId),
-        onNotify<&TestSheet::onButtonFocus>(0x100, printId),
-    };
-    static constexpr MessageMap map{&WorksheetDialog::messageMap, entries};
-    return &map;
-}
+constinit const MessageMapEntry TestSheet::messageEntries[] = {
+    onNotify<&TestSheet::onButtonFocus>(0x100, IDOK),
+    onNotify<&TestSheet::onButtonFocus>(0x100, doneId),
+    onNotify<&TestSheet::onButtonFocus>(0x100, printId),
+};
+constinit const MessageMap TestSheet::messageMap{&WorksheetDialog::messageMap, messageEntries};
 
 BOOL TestSheet::OnInitDialog() {
     WorksheetDialog::OnInitDialog();

@@ -1,6 +1,6 @@
 // A small worksheet of the tests' own on the worksheet base: three inputs (an
 // amount, a rate from 0 to 99 % and a count), a result (amount × rate), a red
-// label, a Bevel, a "?" button and the common buttons. It records every
+// label, a Bevel, a "?" button beside the amount and the common buttons. It records every
 // recalculation and every focus gain, so that the tests can follow the focus dance.
 #pragma once
 
@@ -44,7 +44,8 @@ public:
     void onFieldFocus() override;
     void showHelp(UINT topicId) override;
 
-    const MessageMap* GetMessageMap() const override;
+    const MessageMap* GetMessageMap() const override { return &messageMap; }
+    static const MessageMap messageMap;
 
     using WorksheetDialog::backgroundColour;
     using WorksheetDialog::buttonVisited;
@@ -68,8 +69,9 @@ public:
     std::vector<UINT> helpTopics;
 
 private:
+    static const MessageMapEntry messageEntries[];
+
     void onButtonFocus();
-    void onHelpButton() { showHelp(kHelpTopic); }
 };
 
 }  // namespace testsheet

@@ -56,10 +56,7 @@ void AtkBridge::runLoop() {
     g_main_loop_run(loop);
 }
 
-AtkObject* AtkBridge::cached(HWND window) {
-    auto it = objects_.find(window);
-    return it == objects_.end() ? nullptr : it->second;
-}
+AtkObject* AtkBridge::cached(HWND window) { return objects_.find(window); }
 
 AtkObject* AtkBridge::objectFor(HWND window) {
     if (AtkObject* o = cached(window)) return o;
@@ -68,7 +65,7 @@ AtkObject* AtkBridge::objectFor(HWND window) {
     AtkObject* parent = parentWindow ? objectFor(parentWindow) : root_;
     if (!parent) return nullptr;
     AtkObject* o = newWindowObject(*this, window, host_.describe(window), parent);
-    objects_[window] = o;
+    objects_.set(window, o);
     return o;
 }
 
@@ -192,7 +189,7 @@ void AtkBridge::destroying(HWND window) {
                             indexIn(host_.children(host_.parent(window)), window), o);
     }
     markDefunct(o);
-    objects_.erase(window);
+    objects_.release(window);
     if (focus_ == window) focus_ = HWND{};
     if (active_ == window) active_ = HWND{};
     g_object_unref(o);

@@ -7,10 +7,10 @@
 // Requests that change anything (press, focus) are posted to the program's thread.
 #pragma once
 
-#include <map>
 #include <mutex>
 
 #include "platform/access/atk/AccessibleObject.h"
+#include "platform/user/WindowMap.h"
 
 namespace a11y {
 
@@ -50,7 +50,7 @@ private:
     AccessHost& host_;
     UiLock lock_;
     AtkObject* root_ = nullptr;
-    std::map<HWND, AtkObject*> objects_;
+    WindowMap<AtkObject*> objects_;
     std::vector<HWND> rootChildren_;  // the windows that clients were told of
     HWND focus_;
     HWND active_;

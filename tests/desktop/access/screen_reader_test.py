@@ -61,9 +61,16 @@ def stop_all():
                 pass
 
 
+# Processes that must live while the test waits for something: (process, name).
+watched = []
+
+
 def wait_until(predicate, seconds, what):
     deadline = time.monotonic() + seconds
     while time.monotonic() < deadline:
+        for proc, name in watched:
+            if proc.poll() is not None:
+                raise RuntimeError(f"{name} ended with status {proc.returncode} while the test waited for {what}")
         if predicate():
             return True
         time.sleep(0.05)
@@ -127,6 +134,7 @@ def start_xvfb(env, tmp):
     display = number.decode().strip()
     if not display.isdigit():
         raise RuntimeError(f"Xvfb told {number!r} as its display")
+    watched.append((xvfb, "Xvfb"))
     return display
 
 
@@ -148,6 +156,7 @@ def start_session_bus(env, runtime):
             bus.wait(5)
             raise RuntimeError(f"dbus-daemon ended at start with status {bus.returncode}: " + bus.stderr.read().decode(errors="replace").strip())
         address += chunk
+    watched.append((bus, "dbus-daemon"))
     return bus, address.decode().strip()
 
 
@@ -215,6 +224,7 @@ def run(tmp):
             raise RuntimeError(f"dbus-daemon ended with status {bus.returncode}")
         return owned()
     wait_until(bus_owned, 20, "org.a11y.Bus")
+    watched.append((launcher, "at-spi-bus-launcher"))
     subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus", "org.freedesktop.DBus.Properties.Set",
                     "string:org.a11y.Status", "string:ScreenReaderEnabled", "variant:boolean:true"], env=env, check=True,
                    capture_output=True, timeout=5)
@@ -243,6 +253,7 @@ def run(tmp):
 
     pump(0.5)
     sumpad = start([SUMPAD, "growth"], env)
+    watched.append((sumpad, "sumpad"))
 
     def app():
         desktop = pyatspi.Registry.getDesktop(0)

@@ -45,4 +45,37 @@ TEST(Windows1252Test, UndefinedAndUnknownCharactersAreHandled) {
     EXPECT_EQ(windows1252FromUtf8("\xED\xA0\x80"), "");  // a surrogate
 }
 
+// Texts that come in as UTF-8 (profile values, the command line, file names): the
+// system's bytes where every character has one, else the text as it was given; and
+// back, such that the way in gives the system's text again.
+TEST(Windows1252Test, SystemTextIsWindows1252WhereItCanElseAsGiven) {
+    struct Case {
+        std::string utf8;
+        std::string system;
+    };
+    const Case cases[] = {
+        {"growth", "growth"},
+        {"caf\u00E9 \u20AC", "caf\xE9 \x80"},
+        // The undefined bytes stand for the control characters of the same number.
+        {"\u0081\u008D\u008F\u0090\u009D", "\x81\x8D\x8F\x90\x9D"},
+        // Characters outside Windows-1252, also the replacement character and the other
+        // control characters of 0x80-0x9F, whose bytes are taken by printable characters.
+        {"\u65E5\u672C", "\u65E5\u672C"},
+        {"\u20AC\u65E5", "\u20AC\u65E5"},
+        {"a\uFFFDb", "a\uFFFDb"},
+        {"\u0080", "\u0080"},
+        // Bytes that are no UTF-8: an older file's Windows-1252, or a broken sequence.
+        {"caf\xE9", "caf\xE9"},
+        {"x\xC3y", "x\xC3y"},
+        {"\xED\xA0\x80", "\xED\xA0\x80"},  // a surrogate
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.utf8);
+        EXPECT_EQ(systemTextFromUtf8(c.utf8), c.system);
+        EXPECT_EQ(systemTextFromUtf8(utf8FromSystemText(c.system)), c.system);
+    }
+    EXPECT_EQ(utf8FromSystemText("caf\xE9 \x80\x81"), "caf\u00E9 \u20AC\u0081");
+    EXPECT_EQ(utf8FromSystemText("\u65E5"), "\u65E5");
+}
+
 }  // namespace

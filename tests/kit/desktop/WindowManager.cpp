@@ -1,4 +1,4 @@
-#include "tests/desktop/kit/WindowManager.h"
+#include "tests/kit/desktop/WindowManager.h"
 
 #include <chrono>
 #include <cstdlib>
@@ -6,7 +6,7 @@
 #include <thread>
 #include <vector>
 
-#include "tests/desktop/kit/XDisplayProbe.h"
+#include "tests/kit/desktop/XDisplayProbe.h"
 
 using namespace std::chrono_literals;
 

@@ -1,4 +1,4 @@
-#include "tests/desktop/kit/XDisplayProbe.h"
+#include "tests/kit/desktop/XDisplayProbe.h"
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>

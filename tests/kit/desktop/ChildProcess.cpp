@@ -1,4 +1,4 @@
-#include "tests/desktop/kit/ChildProcess.h"
+#include "tests/kit/desktop/ChildProcess.h"
 
 #include <fcntl.h>
 #include <signal.h>

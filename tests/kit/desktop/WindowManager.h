@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "tests/desktop/kit/ChildProcess.h"
+#include "tests/kit/desktop/ChildProcess.h"
 
 struct WindowManagerStart {
     std::unique_ptr<ChildProcess> process;  // set when it frames new windows

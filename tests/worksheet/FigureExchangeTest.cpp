@@ -10,7 +10,6 @@
 
 #include "figures/CurrencySettings.h"
 #include "figures/Figure.h"
-#include "figures/FigureExchange.h"
 #include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/framework/CDialog.h"
 #include "platform/framework/CWinApp.h"
@@ -18,6 +17,8 @@
 #include "platform/resources/Resources.h"
 #include "platform/user/Introspection.h"
 #include "platform/user/User.h"
+#include "worksheet/FigureExchange.h"
+#include "worksheet/FigureSettings.h"
 
 namespace {
 
@@ -73,6 +74,7 @@ protected:
         profile::setWindowsDirectory(std::filesystem::temp_directory_path() / "sumpad-figures-dx-none");
         resetCurrencySettingsForTesting();
         resources::install(resources::ResourceTable{kStrings, kTemplates, {}});
+        installFigureSettings();
         auto backend = std::make_unique<HeadlessBackend>();
         backend_ = backend.get();
         setBackend(std::move(backend));

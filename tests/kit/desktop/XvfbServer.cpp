@@ -1,4 +1,4 @@
-#include "tests/desktop/kit/XvfbServer.h"
+#include "tests/kit/desktop/XvfbServer.h"
 
 #include <fcntl.h>
 #include <poll.h>

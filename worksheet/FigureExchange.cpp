@@ -1,4 +1,4 @@
-#include "figures/FigureExchange.h"
+#include "worksheet/FigureExchange.h"
 
 #include <cstring>
 #include <string>
