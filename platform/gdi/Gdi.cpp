@@ -66,12 +66,12 @@ HDC CreatePixmapDC(Pixmap& target, POINT origin, const RECT& clip, int pixelsPer
     return addContext(DeviceContext::forPixmap(target, origin, clip, pixelsPerInch));
 }
 
-HDC CreatePdfDC(const std::string& path, double widthInches, double heightInches, int dotsPerInch) {
-    return addContext(DeviceContext::forPdf(path, widthInches, heightInches, dotsPerInch));
+HDC CreatePdfDC(const std::string& path, const PrinterPage& page) {
+    return addContext(DeviceContext::forPdf(path, page));
 }
 
-HDC CreatePdfStreamDC(PdfWriter write, double widthInches, double heightInches, int dotsPerInch) {
-    return addContext(DeviceContext::forPdfStream(std::move(write), widthInches, heightInches, dotsPerInch));
+HDC CreatePdfStreamDC(PdfWriter write, const PrinterPage& page) {
+    return addContext(DeviceContext::forPdfStream(std::move(write), page));
 }
 
 int StartPage(HDC dc) {

@@ -198,12 +198,16 @@ inline constexpr int SW_SHOWNA = 8;
 // Dialog results and message box flags.
 inline constexpr int IDOK = 1;
 inline constexpr int IDCANCEL = 2;
+inline constexpr int IDYES = 6;
+inline constexpr int IDNO = 7;
 inline constexpr UINT MB_OK = 0x0000;
 inline constexpr UINT MB_OKCANCEL = 0x0001;
+inline constexpr UINT MB_YESNO = 0x0004;
 inline constexpr UINT MB_ICONHAND = 0x0010;
 inline constexpr UINT MB_ICONQUESTION = 0x0020;
 inline constexpr UINT MB_ICONEXCLAMATION = 0x0030;
 inline constexpr UINT MB_ICONASTERISK = 0x0040;
+inline constexpr UINT MB_DEFBUTTON2 = 0x0100;  // the second button is the default
 
 // System colours.
 inline constexpr int COLOR_WINDOW = 5;
@@ -278,6 +282,11 @@ BOOL PostMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 // keep its windows alive, such as a print job's abort procedure. TRUE when there
 // was something.
 BOOL DispatchWaitingMessages();
+// The same, but when nothing waits: paints, then waits up to `timeoutMs` for input
+// (or a timer) and carries that out. For a long task that is itself waiting (a
+// print job whose server does not answer): the program waits for input meanwhile,
+// as it does in a dialog. TRUE when there was something.
+BOOL WaitAndDispatchMessages(UINT timeoutMs);
 LRESULT DefWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 LRESULT CallWindowProc(WNDPROC proc, HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 // A control's notification: WM_COMMAND(id, MAKELPARAM(control, code)) to its parent,

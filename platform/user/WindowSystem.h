@@ -91,6 +91,7 @@ public:
     // What is waiting now (posted messages, due timers, input already arrived, then
     // painting), without waiting for more; true when there was something.
     bool dispatchWaiting();
+    bool waitAndDispatch(int timeoutMs);
     void handleEvent(const BackendEvent& e, HWND modalDialog);
 
     // Timers.

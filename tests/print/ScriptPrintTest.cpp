@@ -144,10 +144,11 @@ TEST_P(ScriptPrint, TheWorksheetPrintsItsTextsAndValuesOnOnePage) {
         EXPECT_EQ(text.find('?'), std::string::npos) << text;
     }
 
-    // At 92 pixels per inch the page has the screen's pixels, from the window's corner.
+    // At 92 pixels per inch the page has the screen's pixels, from the window's
+    // corner at the corner of the printable area.
     const PdfPage page = pdftools::render(pdf, 92);
     ASSERT_FALSE(page.empty());
-    const int left = sheet.rect[0], top = sheet.rect[1];
+    const int left = sheet.rect[0] - pdftools::fileMargin(92), top = sheet.rect[1] - pdftools::fileMargin(92);
     int fields = 0;
     for (const DumpedControl& c : sheet.controls) {
         if (c.className == "static" && c.visible && c.text.rfind('#', 0) == 0) {
