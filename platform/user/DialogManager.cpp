@@ -62,6 +62,13 @@ bool pressMnemonic(HWND dialog, char letter) {
             HWND next = GetNextDlgTabItem(dialog, c, FALSE);
             if (next) setDialogFocus(next);
         } else if (code & (DLGC_BUTTON | DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON)) {
+            // As a click: the button takes the focus first, so that the control it
+            // leaves is checked, and acts only if the focus arrived (a field that
+            // refuses its text keeps it).
+            if (GetFocus() != c) {
+                SetFocus(c);
+                if (!IsWindow(c) || GetFocus() != c) return true;
+            }
             SendMessage(dialog, WM_COMMAND, static_cast<WPARAM>(GetDlgCtrlID(c)),
                         MAKELPARAM(c.value, BN_CLICKED));
         } else {
