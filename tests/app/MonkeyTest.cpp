@@ -2,7 +2,8 @@
 // letters, Windows-1252 characters beyond ASCII, very long texts), clicks and waits
 // through sumpad-script, every message box and help popup answered, then Escape.
 // After every step: the runner answers (no crash, no hang), at most one message box
-// is open, and every result field is empty or a text the number parser reads back.
+// is open, and every result field is empty, a text the number parser reads back, or
+// the text of a result beyond the limits ("OVERFLOW", "UNDERFLOW").
 // At the end SUMPAD.INI holds only the worksheet's remembered keys and LastCommand,
 // each a display text or empty. The seed is fixed, so a failure repeats.
 #include <fcntl.h>
@@ -153,6 +154,12 @@ bool readsAsNumber(const std::string& text) {
     return parseFigureText(text, number) == 0;
 }
 
+// A result shows a number, or the text of a number beyond the limits (a growth
+// projection above $99,999,999.99, an increase of ten whole digits).
+bool isResultText(const std::string& text) {
+    return readsAsNumber(text) || text == "OVERFLOW" || text == "UNDERFLOW";
+}
+
 // A random text of the kinds a user types or pastes.
 std::string randomText(std::mt19937& random) {
     static const std::vector<std::string> kPieces = {
@@ -247,7 +254,7 @@ TEST_P(MonkeyTest, RandomInputKeepsEveryInvariant) {
             for (const DumpedControl& c : w.controls) {
                 if (c.className == "edit" && !c.enabled && !c.text.empty()) {
                     ++resultsRead;
-                    ASSERT_TRUE(readsAsNumber(windows1252FromUtf8(c.text)))
+                    ASSERT_TRUE(isResultText(windows1252FromUtf8(c.text)))
                         << "result " << c.id << " shows '" << c.text << "' after step " << step << ": "
                         << command;
                 }
