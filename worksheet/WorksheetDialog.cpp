@@ -204,7 +204,7 @@ int WorksheetDialog::DoModal() {
     const int result = CDialog::DoModal();
     // A failed save is told of once the worksheet is gone, so that nothing of it
     // waits behind the message.
-    showSaveFailureMessage();
+    showSaveFailureMessage(IDS_VALUES_NOT_SAVED);
     return result;
 }
 
