@@ -60,6 +60,7 @@ constinit const MessageMapEntry WorksheetDialog::messageEntries[] = {
     onNotify<&WorksheetDialog::ignoreNotification>(kFocusGained, doneId),
     onNotify<&WorksheetDialog::ignoreNotification>(kFocusGained, printId),
     onMessage<&WorksheetDialog::tellHeldRefusal>(kTellHeldRefusal),
+    onMessage<&WorksheetDialog::OnHelp>(WM_HELP),
 };
 constinit const MessageMap WorksheetDialog::messageMap{&CDialog::messageMap, messageEntries};
 
@@ -198,6 +199,22 @@ BOOL WorksheetDialog::OnCommand(WPARAM wParam, LPARAM lParam) {
         }
     }
     return CDialog::OnCommand(wParam, lParam);
+}
+
+LRESULT WorksheetDialog::OnHelp(WPARAM, LPARAM lParam) {
+    const auto* info = reinterpret_cast<const HELPINFO*>(lParam);
+    const FigureField* field = info ? boundField(info->iCtrlId) : nullptr;
+    if (!field || !field->helpButtonId) return TRUE;
+    const HWND button = GetDlgItem(field->helpButtonId);
+    if (!button || !IsWindowVisible(button) || !IsWindowEnabled(button)) return TRUE;
+    const UINT topicId = field->helpTopicId;
+    // As a click on the field's "?" button: the button takes the focus, so that the
+    // field is left and checked and the popup hangs below the button; a refused
+    // field keeps the focus, and no popup comes.
+    SetFocus(button);
+    if (!m_hWnd || GetFocus() != button) return TRUE;
+    showHelp(topicId);
+    return TRUE;
 }
 
 int WorksheetDialog::DoModal() {

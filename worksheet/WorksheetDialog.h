@@ -75,6 +75,9 @@ public:
     // the click of its "?" button to showHelp with its topic; every other command
     // and notification to the message map.
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    // WM_HELP (F1): the help of the field that has the focus, as a click on its "?"
+    // button gives it.
+    LRESULT OnHelp(WPARAM wParam, LPARAM lParam);
 
     const MessageMap* GetMessageMap() const override { return &messageMap; }
     static const MessageMap messageMap;

@@ -180,6 +180,15 @@ bool isDialogMessage(HWND dialog, UINT msg, WPARAM wParam, LPARAM) {
                 case VK_ESCAPE:
                     sendCommand(dialog, IDCANCEL);
                     return true;
+                case VK_F1: {
+                    // Help on the control that has the focus, which the dialog gives.
+                    if (!focus || shift || ctrl) return false;
+                    HELPINFO info;
+                    info.iCtrlId = GetDlgCtrlID(focus);
+                    info.hItemHandle = focus;
+                    SendMessage(dialog, WM_HELP, 0, reinterpret_cast<LPARAM>(&info));
+                    return true;
+                }
                 default:
                     return false;
             }
