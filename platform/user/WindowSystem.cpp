@@ -105,6 +105,13 @@ HBRUSH WindowSystem::solidBrush(COLORREF colour) {
     return b;
 }
 
+bool WindowSystem::isSolidBrush(HBRUSH brush, COLORREF colour) const {
+    for (const auto& [c, b] : solidBrushes_) {
+        if (c == colour) return b == brush;
+    }
+    return false;
+}
+
 // ---------------------------------------------------------------------------
 // Focus, capture, activation.
 
@@ -360,11 +367,26 @@ bool WindowSystem::dispatchWaiting() {
         }
         BackendEvent e;
         if (!backend().pollEvent(e)) break;
-        handleEvent(e, active_);
+        // No modal loop runs here: input for a disabled window goes nowhere.
+        handleEvent(e, HWND{});
         any = true;
     }
     paintAll();
     return any;
+}
+
+bool WindowSystem::waitAndDispatch(int timeoutMs) {
+    if (dispatchWaiting()) return true;
+    int timeout = std::max(0, timeoutMs);
+    if (!timers_.empty()) {
+        const std::uint32_t now = backend().tickCount();
+        for (const Timer& t : timers_)
+            timeout = std::min(timeout, std::max(0, static_cast<int>(t.due - now)));
+    }
+    BackendEvent e;
+    const bool arrived = backend().waitEvent(e, timeout);
+    if (arrived) handleEvent(e, HWND{});
+    return dispatchWaiting() || arrived;
 }
 
 int WindowSystem::runModalLoop(HWND dialog) {

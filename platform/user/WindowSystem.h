@@ -91,6 +91,7 @@ public:
     // What is waiting now (posted messages, due timers, input already arrived, then
     // painting), without waiting for more; true when there was something.
     bool dispatchWaiting();
+    bool waitAndDispatch(int timeoutMs);
     void handleEvent(const BackendEvent& e, HWND modalDialog);
 
     // Timers.
@@ -131,6 +132,8 @@ public:
 
     // One solid brush per colour, kept for the life of the program.
     HBRUSH solidBrush(COLORREF colour);
+    // Whether `brush` is that brush of `colour` (none is made to find out).
+    bool isSolidBrush(HBRUSH brush, COLORREF colour) const;
 
     int pixelsPerInch();
     // A length of the standard 96-pixel-per-inch screen on this screen.

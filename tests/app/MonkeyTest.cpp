@@ -2,8 +2,8 @@
 // letters, Windows-1252 characters beyond ASCII, very long texts), clicks and waits
 // through sumpad-script, every message box and help popup answered, then Escape.
 // After every step: the runner answers (no crash, no hang), at most one message box
-// is open, and every result field is empty, a text the number parser reads back, or
-// the text of a result beyond the limits ("OVERFLOW", "UNDERFLOW").
+// is open, and every result field is empty, "OVERFLOW" or "UNDERFLOW", or a text the
+// number parser reads back.
 // At the end SUMPAD.INI holds only the worksheet's remembered keys and LastCommand,
 // each a display text or empty. The seed is fixed, so a failure repeats.
 #include <fcntl.h>
@@ -154,12 +154,6 @@ bool readsAsNumber(const std::string& text) {
     return parseFigureText(text, number) == 0;
 }
 
-// A result shows a number, or the text of a number beyond the limits (a growth
-// projection above $99,999,999.99, an increase of ten whole digits).
-bool isResultText(const std::string& text) {
-    return readsAsNumber(text) || text == "OVERFLOW" || text == "UNDERFLOW";
-}
-
 // A random text of the kinds a user types or pastes.
 std::string randomText(std::mt19937& random) {
     static const std::vector<std::string> kPieces = {
@@ -252,9 +246,11 @@ TEST_P(MonkeyTest, RandomInputKeepsEveryInvariant) {
         for (const DumpedWindow& w : dump->windows) {
             if (w.templateId != sheet.templateId) continue;
             for (const DumpedControl& c : w.controls) {
-                if (c.className == "edit" && !c.enabled && !c.text.empty()) {
+                // A result beyond what a figure holds shows as the word for it.
+                if (c.className == "edit" && !c.enabled && !c.text.empty() && c.text != "OVERFLOW" &&
+                    c.text != "UNDERFLOW") {
                     ++resultsRead;
-                    ASSERT_TRUE(isResultText(windows1252FromUtf8(c.text)))
+                    ASSERT_TRUE(readsAsNumber(windows1252FromUtf8(c.text)))
                         << "result " << c.id << " shows '" << c.text << "' after step " << step << ": "
                         << command;
                 }

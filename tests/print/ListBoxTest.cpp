@@ -9,8 +9,9 @@
 namespace {
 
 std::vector<PrintDestination> threeDestinations() {
-    PrintDestination alpha{PrintDestination::Kind::Printer, "Alpha", "ipp://alpha/", nullptr, true};
-    PrintDestination beta{PrintDestination::Kind::Printer, "Beta", "usb://beta", &PaperSize::letter(), false};
+    PrintDestination alpha{PrintDestination::Kind::Printer, "Alpha", "ipp://alpha/", nullptr, true, {}};
+    PrintDestination beta{
+        PrintDestination::Kind::Printer, "Beta", "usb://beta", &PaperSize::letter(), false, {}};
     return {alpha, beta};  // the dialog adds the PDF file
 }
 

@@ -9,6 +9,7 @@
 #include "figures/CurrencySettings.h"
 #include "platform/ctl3d/Ctl3d.h"
 #include "platform/print/PrintDialog.h"
+#include "platform/print/PrintStatusBox.h"
 #include "platform/profile/Profile.h"
 #include "platform/user/Introspection.h"
 #include "worksheet/FigureSettings.h"
@@ -74,8 +75,19 @@ std::filesystem::path PrintRun::defaultPdf() const {
 }
 
 PrintRun& PrintRun::then(std::function<void()> step) {
-    steps_.push_back(std::move(step));
+    steps_.push_back(Step{std::move(step), false});
     return *this;
+}
+
+PrintRun& PrintRun::whilePrinting(std::function<void()> step) {
+    steps_.push_back(Step{std::move(step), true});
+    return *this;
+}
+
+bool PrintRun::printing() const {
+    const HWND box = top();
+    return box && GetDlgItem(box, PrintStatusBox::pageId) &&
+           GetWindowText(GetDlgItem(box, 1201)) == "Printing";
 }
 
 int PrintRun::run(printsheet::PrintSheet& sheet) {
@@ -90,6 +102,19 @@ HWND PrintRun::top() const {
 }
 
 void PrintRun::onIdle() {
+    if (printing()) {
+        // The job waits for its server; the other steps come after it.
+        if (!steps_.empty() && steps_.front().whilePrinting) {
+            auto step = std::move(steps_.front().run);
+            steps_.pop_front();
+            step();
+        }
+        return;
+    }
+    while (!steps_.empty() && steps_.front().whilePrinting) {
+        ADD_FAILURE() << "a step for while the job waits, but the job is over (" << caption() << " on top)";
+        steps_.pop_front();
+    }
     if (steps_.empty()) {
         ADD_FAILURE() << "the application waits for input (" << caption()
                       << "), but the test has no step left";
@@ -100,7 +125,7 @@ void PrintRun::onIdle() {
         }
         return;
     }
-    auto step = std::move(steps_.front());
+    auto step = std::move(steps_.front().run);
     steps_.pop_front();
     step();
 }

@@ -2,9 +2,10 @@
 // application object, its strings and icons, a fresh Windows directory and a fresh
 // home folder (the print dialog's documents folder). Steps run whenever the
 // application waits for input, whichever window is on top: the worksheet, the
-// print dialog or a message box. The print server is the one named by
-// `cupsServer`; by default an address where none listens. The screen has
-// `pixelsPerInch`.
+// print dialog or a message box; while the "Printing" box is on top (a job that
+// waits for its print server), only the steps made with whilePrinting run. The
+// print server is the one named by `cupsServer`; by default an address where none
+// listens. The screen has `pixelsPerInch`.
 #pragma once
 
 #include <deque>
@@ -30,6 +31,9 @@ public:
     std::filesystem::path defaultPdf() const;
 
     PrintRun& then(std::function<void()> step);
+    // A step for while a job waits for its server with the "Printing" box on top;
+    // it fails when the job ended before.
+    PrintRun& whilePrinting(std::function<void()> step);
     // DoModal of the worksheet; every step must have run when it ends.
     int run(printsheet::PrintSheet& sheet);
 
@@ -54,8 +58,14 @@ public:
     void printTo(const std::filesystem::path& file);
 
     Pixmap shot() const;
+    // Whether the "Printing" box is the window on top.
+    bool printing() const;
 
 private:
+    struct Step {
+        std::function<void()> run;
+        bool whilePrinting = false;
+    };
     void onIdle();
 
     HeadlessBackend* backend_ = nullptr;
@@ -63,6 +73,6 @@ private:
     std::filesystem::path home_;
     std::string oldHome_;
     CWinApp app_;
-    std::deque<std::function<void()>> steps_;
+    std::deque<Step> steps_;
     bool running_ = false;
 };

@@ -36,6 +36,13 @@ std::filesystem::path freshWindowsDirectory() {
 }  // namespace
 
 SheetRun::SheetRun(int pixelsPerInch) : windir_(freshWindowsDirectory()) {
+    // A worksheet printed here goes into the fresh folder (the print dialog's
+    // documents folder is the home folder), never to a printer of this machine.
+    if (const char* h = std::getenv("HOME")) oldHome_ = h;
+    setenv("HOME", windir_.c_str(), 1);
+    unsetenv("XDG_DOCUMENTS_DIR");
+    unsetenv("XDG_CONFIG_HOME");
+    setenv("CUPS_SERVER", (windir_ / "no-print-server").c_str(), 1);
     profile::setWindowsDirectory(windir_);
     resetCurrencySettingsForTesting();
     resources::install(testsheet::resourcesWithTestSheets());
@@ -59,6 +66,12 @@ SheetRun::SheetRun(int pixelsPerInch) : windir_(freshWindowsDirectory()) {
 SheetRun::~SheetRun() {
     backend_->setIdleHandler(nullptr);
     profile::setWindowsDirectory({});
+    if (oldHome_.empty()) {
+        unsetenv("HOME");
+    } else {
+        setenv("HOME", oldHome_.c_str(), 1);
+    }
+    unsetenv("CUPS_SERVER");
     std::filesystem::remove_all(windir_);
 }
 

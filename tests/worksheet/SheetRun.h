@@ -54,6 +54,7 @@ private:
 
     HeadlessBackend* backend_ = nullptr;
     std::filesystem::path windir_;
+    std::string oldHome_;
     CWinApp app_;
     WorksheetDialog* running_ = nullptr;
     HWND sheet_;

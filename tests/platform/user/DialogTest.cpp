@@ -4,6 +4,7 @@
 
 #include "WindowTestSupport.h"
 #include "platform/resources/Resources.h"
+#include "platform/user/DialogUnits.h"
 #include "platform/user/Introspection.h"
 
 namespace {
@@ -330,6 +331,26 @@ TEST_F(DialogTest, DialogUnitsAreConvertedOneWay) {
         screen.key(VK_ESCAPE);
     });
     runDialog();
+}
+
+// The base units are the font's on the standard screen and grow with the screen in
+// proportion, so a denser screen shows the same layout larger; the system font's are
+// 8 by 16. An 11-point Arial template has 9 by 17 (its bold letters average 9.2
+// pixels at 15 pixels, its cell is 17 high).
+TEST(DialogUnitsTest, TheStandardScreensUnitsGrowWithTheScreen) {
+    EXPECT_EQ(user::DialogUnits::ofTemplateFont(11, "Arial").standardBase(), (SIZE{9, 17}));
+    EXPECT_EQ(user::DialogUnits::ofTemplateFont(8, "").standardBase(), (SIZE{8, 16}));
+    struct Case {
+        int pixelsPerInch;
+        RECT worksheet;  // 280 x 192 units at 9 by 17
+    };
+    const Case cases[] = {
+        {96, {0, 0, 630, 408}}, {120, {0, 0, 788, 510}}, {144, {0, 0, 945, 612}}, {192, {0, 0, 1260, 816}}};
+    for (const Case& c : cases) {
+        const user::DialogUnits units(SIZE{9, 17}, c.pixelsPerInch);
+        EXPECT_EQ(units.edges(RECT{0, 0, 280, 192}), c.worksheet) << c.pixelsPerInch;
+        EXPECT_EQ(units.x(-7), -units.x(7)) << c.pixelsPerInch;
+    }
 }
 
 TEST_F(DialogTest, AMissingTemplateFails) {
