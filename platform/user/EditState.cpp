@@ -149,7 +149,8 @@ bool EditState::clear() {
 }
 
 bool EditState::paste(std::string_view text) {
-    if (readOnly_) {
+    // An empty clipboard has nothing to put in place of the selection.
+    if (readOnly_ || text.empty()) {
         return false;
     }
     const size_t lineEnd = text.find_first_of("\r\n");

@@ -57,7 +57,8 @@ public:
     bool deleteForward();
     // Removes the selection; false for read-only text or an empty selection.
     bool clear();
-    // Inserts the first line of `text` in place of the selection, cut to the limit.
+    // Inserts the first line of `text` in place of the selection, cut to the limit;
+    // an empty `text` (an empty clipboard) changes nothing.
     bool paste(std::string_view text);
 
     bool canUndo() const { return undo_.has_value(); }

@@ -33,6 +33,7 @@ inline constexpr UINT WM_SHOWWINDOW = 0x0018;
 inline constexpr UINT WM_CTLCOLOR = 0x0019;  // wParam: HDC, lParam: MAKELPARAM(hwnd, CTLCOLOR_*)
 inline constexpr UINT WM_CANCELMODE = 0x001F;
 inline constexpr UINT WM_NEXTDLGCTL = 0x0028;
+inline constexpr UINT WM_HELP = 0x0053;  // lParam: const HELPINFO*
 inline constexpr UINT WM_SETFONT = 0x0030;  // wParam: HFONT, LOWORD(lParam): redraw
 inline constexpr UINT WM_GETFONT = 0x0031;
 inline constexpr UINT WM_NCDESTROY = 0x0082;
@@ -65,6 +66,17 @@ inline constexpr WPARAM MK_LBUTTON = 0x0001;
 inline constexpr WPARAM MK_RBUTTON = 0x0002;
 inline constexpr WPARAM MK_SHIFT = 0x0004;
 inline constexpr WPARAM MK_CONTROL = 0x0008;
+
+// What WM_HELP asks help for: F1 in a dialog names the control that has the focus.
+inline constexpr int HELPINFO_WINDOW = 0x0001;
+struct HELPINFO {
+    UINT cbSize = sizeof(HELPINFO);
+    int iContextType = HELPINFO_WINDOW;
+    int iCtrlId = 0;
+    HWND hItemHandle;
+    DWORD dwContextId = 0;
+    POINT MousePos{};
+};
 
 // WM_SYSCOMMAND
 inline constexpr WPARAM SC_CLOSE = 0xF060;

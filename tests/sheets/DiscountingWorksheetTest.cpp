@@ -168,6 +168,7 @@ TEST(DiscountingWorksheet, ARefusedFigureShowsItsMessageAndEmptiesTheIncrease) {
     const Case cases[] = {
         {"-1", "Value is too small."},
         {"100000000", "Value is too big."},
+        {"99999999.99", "Value is too big."},  // shown as $100,000,000.00
         {"ten", "Please enter a number."},
     };
     for (const Case& c : cases) {
@@ -189,8 +190,9 @@ TEST(DiscountingWorksheet, ARefusedFigureShowsItsMessageAndEmptiesTheIncrease) {
         EXPECT_EQ(w.text(kCurrentCost), c.text);
         EXPECT_EQ(w.text(kIncrease), "");
         EXPECT_EQ(w.text(kMessage), "");
-        // Closed now, the refused figure is stored empty.
-        EXPECT_NE(run.file("SUMPAD.INI").find("CurrentCostPerUnit=\n"), std::string::npos);
+        // Closed now, the refused figure keeps the value accepted last.
+        EXPECT_NE(run.file("SUMPAD.INI").find("CurrentCostPerUnit=$60.00\n"), std::string::npos)
+            << run.file("SUMPAD.INI");
     }
 }
 

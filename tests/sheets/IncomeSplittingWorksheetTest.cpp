@@ -229,9 +229,9 @@ TEST(IncomeSplittingWorksheet, RatesOutsideZeroToNinetyNineAreRefused) {
         EXPECT_EQ(w.text(kSaving), "");
         EXPECT_EQ(w.text(kPayrollSaving), "$1430.00");
         EXPECT_EQ(w.text(kTotal), "");
-        // Escape stores the refused rate as an empty value, the other as shown.
+        // Escape keeps the refused rate's value accepted last, and the other as shown.
         const std::string ini = run.file("SUMPAD.INI");
-        EXPECT_NE(ini.find(c.childRate ? "ChildsTaxRate=\n" : "YourTaxRate=\n"), std::string::npos) << ini;
+        EXPECT_NE(ini.find(c.childRate ? "ChildsTaxRate=15%\n" : "YourTaxRate=28%\n"), std::string::npos) << ini;
         EXPECT_NE(ini.find(c.childRate ? "YourTaxRate=28%\n" : "ChildsTaxRate=15%\n"), std::string::npos)
             << ini;
     }

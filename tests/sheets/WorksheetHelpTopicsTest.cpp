@@ -173,4 +173,51 @@ TEST(WorksheetHelpTopics, EachQuestionMarkButtonShowsItsTopicAndGivesTheFocusBac
     }
 }
 
+// F1 in a field shows the topic of the field's "?" button, placed exactly where a
+// click on the button places it, and gives the focus back to the field as well.
+TEST(WorksheetHelpTopics, F1ShowsTheFocusedFieldsTopicWhereItsButtonShowsIt) {
+    resources::install(sumpadResources());
+    if (!resources::findDialog(104))
+        GTEST_SKIP() << "the help popup (template 104) is not part of this build";
+    for (const Topic& topic : topics()) {
+        SCOPED_TRACE(topic.button);
+        ScriptRun run;
+        ScriptResult r = run.run({topic.word}, click(topic.field) + click(topic.button) +
+                                                   "dump\nkey Escape\nkey F1\ndump\nkey Escape\ndump\nkey Escape\n");
+        ASSERT_EQ(r.status, 0) << r.err;
+        const std::vector<Dump> dumps = parseDumps(r.out);
+        ASSERT_EQ(dumps.size(), 3u);
+        const DumpedWindow& clicked = dumps[0].top();
+        const DumpedWindow& pressed = dumps[1].top();
+        EXPECT_EQ(pressed.templateId, IDD_HELP_POPUP);
+        EXPECT_EQ(pressed.text(IDC_HELP_TEXT), topic.text);
+        EXPECT_EQ(pressed.rect, clicked.rect);
+        EXPECT_EQ(dumps[2].top().focusId(), topic.field);
+    }
+}
+
+// F1 leaves the field as a click on its "?" button does: a typed figure is taken
+// and shown in its display form, and the field gets the focus back with its whole
+// text selected; a refused text shows its one message and no popup.
+TEST(WorksheetHelpTopics, F1LeavesTheFieldAsAClickOnItsButtonDoes) {
+    ScriptRun run;
+    ScriptResult r = run.run({"growth"}, "key Enter\nkey Enter\ntype 5\nkey F1\ndump\nkey Escape\ndump\n"
+                                         "type 7\nkey F1\nkey Escape\ntype abc\nkey F1\ndump\nkey Enter\n"
+                                         "dump\nkey Escape\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::vector<Dump> dumps = parseDumps(r.out);
+    ASSERT_EQ(dumps.size(), 4u);
+    EXPECT_EQ(dumps[0].top().templateId, IDD_HELP_POPUP);
+    EXPECT_EQ(dumps[0].windows.front().text(IDC_GROWTH_NET_INCOME), "$5.00");
+    EXPECT_EQ(dumps[1].top().focusId(), IDC_GROWTH_NET_INCOME);
+    // The 7 replaced the whole "$5.00"; then "abc" replaced "$7.00" and was refused.
+    const DumpedWindow& box = dumps[2].top();
+    EXPECT_EQ(box.caption, "Sumpad Windows Application");
+    EXPECT_EQ(box.text(-1), "Please enter a number.");
+    ASSERT_EQ(dumps[3].windows.size(), 1u);
+    EXPECT_EQ(dumps[3].top().focusId(), IDC_GROWTH_NET_INCOME);
+    EXPECT_EQ(dumps[3].top().text(IDC_GROWTH_NET_INCOME), "abc");
+    EXPECT_NE(run.file("SUMPAD.INI").find("NetIncome=$7.00\n"), std::string::npos) << run.file("SUMPAD.INI");
+}
+
 }  // namespace

@@ -118,12 +118,19 @@ TEST_F(DialogTest, TheFirstFocusSelectsTheWholeTextOfAnEdit) {
     runDialog();
 }
 
+// A mnemonic presses its button as a click does, taking the focus first: the edit
+// it leaves hears of it (EN_KILLFOCUS) before the button's command.
 TEST_F(DialogTest, EnterEscapeAndMnemonicsSendTheirCommands) {
     screen.then([&] { screen.key('P', MOD_ALT); });
-    screen.then([&] { screen.key(VK_RETURN); });
+    screen.then([&] {
+        EXPECT_EQ(focusId(), 105);
+        SendMessage(run.dialog, WM_NEXTDLGCTL, GetDlgItem(run.dialog, 104).toParam(), TRUE);
+        screen.key(VK_RETURN);
+    });
     EXPECT_EQ(runDialog(), IDOK);
-    // The first edit announced its focus (EN_SETFOCUS) before the two commands.
-    EXPECT_EQ(run.commands, (std::vector<std::string>{"101:256", "105:0", "1:0"}));
+    // The first edit announced its focus (EN_SETFOCUS) before the commands.
+    EXPECT_EQ(run.commands,
+              (std::vector<std::string>{"101:256", "101:512", "105:0", "104:256", "1:0"}));
 }
 
 TEST_F(DialogTest, EnterOnAFocusedPushButtonPressesThatButton) {
@@ -203,7 +210,7 @@ TEST_F(DialogTest, MnemonicsThroughCharactersAndSystemCharacters) {
              s.backend().queueEvent(down);
              altText(s);
          },
-         {"105:0"},
+         {"104:512", "105:0"},  // the edit is left first, as by a click
          "second"},
         {"system character alone", 104, altText, {}, "second"},
     };
@@ -271,7 +278,7 @@ TEST_F(DialogTest, AMessageBoxRunsOverItsDisabledOwnerAndGivesTheFocusBack) {
     screen.then([&] {
         EXPECT_EQ(user::visibleTopLevelWindows().size(), 1u);
         EXPECT_TRUE(IsWindowEnabled(run.dialog));
-        EXPECT_EQ(focusId(), 104);
+        EXPECT_EQ(focusId(), 105);  // the button the mnemonic gave the focus to
         EXPECT_EQ(GetActiveWindow(), run.dialog);
         EXPECT_EQ(run.activations, 2);  // and again when the box gave it back
         screen.key(VK_ESCAPE);
