@@ -70,14 +70,35 @@ long roundDivide(double numerator, double denominator) { return std::lround(nume
 
 std::unique_ptr<DeviceContext> DeviceContext::forPixmap(Pixmap& target, POINT origin, const RECT& clip,
                                                         int pixelsPerInch) {
-    std::unique_ptr<DeviceContext> dc(new DeviceContext);
+    std::unique_ptr<DeviceContext> dc = forPixels(origin, clip, pixelsPerInch);
     dc->pixmap_ = &target;
+    dc->state_.clip = intersection(dc->state_.clip, dc->deviceBounds());
+    return dc;
+}
+
+std::unique_ptr<DeviceContext> DeviceContext::forSurface(const SurfacePixels& target, POINT origin,
+                                                         const RECT& clip, int pixelsPerInch) {
+    std::unique_ptr<DeviceContext> dc = forPixels(origin, clip, pixelsPerInch);
+    dc->surfacePixels_ = &target;
+    dc->state_.clip = intersection(dc->state_.clip, dc->deviceBounds());
+    return dc;
+}
+
+std::unique_ptr<DeviceContext> DeviceContext::forPixels(POINT origin, const RECT& clip, int pixelsPerInch) {
+    std::unique_ptr<DeviceContext> dc(new DeviceContext);
     dc->origin_ = origin;
     dc->pixelsPerInch_ = pixelsPerInch > 0 ? pixelsPerInch : 96;
-    RECT deviceClip = clip;
-    OffsetRect(deviceClip, -origin.x, -origin.y);
-    dc->state_.clip = intersection(deviceClip, dc->deviceBounds());
+    dc->state_.clip = clip;
+    OffsetRect(dc->state_.clip, -origin.x, -origin.y);
     return dc;
+}
+
+SurfacePixels DeviceContext::target() const {
+    if (surfacePixels_) return *surfacePixels_;
+    if (!pixmap_ || pixmap_->pixels.size() < static_cast<size_t>(pixmap_->height) * (pixmap_->stride / 4)) {
+        return SurfacePixels{};
+    }
+    return SurfacePixels{pixmap_->pixels.data(), pixmap_->width, pixmap_->height, pixmap_->stride, POINT{}};
 }
 
 namespace {
@@ -209,7 +230,9 @@ bool DeviceContext::finish() {
 
 RECT DeviceContext::deviceBounds() const {
     if (pdf_) return RECT{0, 0, pageWidth_, pageHeight_};
-    RECT bounds{0, 0, pixmap_->width, pixmap_->height};
+    const SurfacePixels pixels = target();
+    if (!pixels.data) return RECT{};
+    RECT bounds = pixels.rect();
     OffsetRect(bounds, -origin_.x, -origin_.y);
     return bounds;
 }
@@ -222,23 +245,20 @@ RECT DeviceContext::effectiveClip(const RECT* extra) const {
 
 cairo_t* DeviceContext::cairo() {
     if (pdf_) return finished_ ? nullptr : cairo_;
-    const Pixmap& p = *pixmap_;
-    if (p.width <= 0 || p.height <= 0 || p.pixels.size() < static_cast<size_t>(p.height) * (p.stride / 4)) {
-        return nullptr;
-    }
-    if (cairo_ && surfaceData_ == p.pixels.data() && surfaceWidth_ == p.width && surfaceHeight_ == p.height) {
+    const SurfacePixels p = target();
+    if (!p.data || p.width <= 0 || p.height <= 0) return nullptr;
+    const SurfacePixels& was = drawnInto_;
+    if (cairo_ && was.data == p.data && was.width == p.width && was.height == p.height &&
+        was.stride == p.stride && was.origin == p.origin) {
         return cairo_;
     }
     if (cairo_) cairo_destroy(cairo_);
     if (surface_) cairo_surface_destroy(surface_);
-    surfaceData_ = p.pixels.data();
-    surfaceWidth_ = p.width;
-    surfaceHeight_ = p.height;
-    surface_ = cairo_image_surface_create_for_data(
-        reinterpret_cast<unsigned char*>(const_cast<std::uint32_t*>(surfaceData_)), CAIRO_FORMAT_RGB24,
-        p.width, p.height, p.stride);
+    drawnInto_ = p;
+    surface_ = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(p.data), CAIRO_FORMAT_RGB24,
+                                                   p.width, p.height, p.stride);
     cairo_ = cairo_create(surface_);
-    cairo_translate(cairo_, origin_.x, origin_.y);
+    cairo_translate(cairo_, origin_.x - p.origin.x, origin_.y - p.origin.y);
     cairo_set_antialias(cairo_, CAIRO_ANTIALIAS_NONE);
     return cairo_;
 }
@@ -260,9 +280,9 @@ bool DeviceContext::restore(int saved) {
 int DeviceContext::deviceCaps(int index) const {
     switch (index) {
         case HORZRES:
-            return pdf_ ? pageWidth_ : pixmap_->width;
+            return pdf_ ? pageWidth_ : target().width;
         case VERTRES:
-            return pdf_ ? pageHeight_ : pixmap_->height;
+            return pdf_ ? pageHeight_ : target().height;
         case LOGPIXELSX:
         case LOGPIXELSY:
             return pixelsPerInch_;
@@ -419,12 +439,13 @@ void DeviceContext::invert(const std::vector<RECT>& rects) {
     }
     // On pixels the inversion is exact, so inverting twice restores the pixels.
     cairo_surface_flush(surface_);
-    const int rowLength = pixmap_->stride / 4;
+    const SurfacePixels& p = drawnInto_;
+    const int rowLength = p.stride / 4;
+    const int left = origin_.x - p.origin.x;
     for (const RECT& r : rects) {
         RECT part = intersection(r, bounds);
         for (int y = part.top; y < part.bottom; ++y) {
-            std::uint32_t* row =
-                pixmap_->pixels.data() + static_cast<size_t>(y + origin_.y) * rowLength + origin_.x;
+            std::uint32_t* row = p.data + static_cast<size_t>(y + origin_.y - p.origin.y) * rowLength + left;
             for (int x = part.left; x < part.right; ++x) row[x] ^= 0x00FFFFFF;
         }
     }
@@ -496,7 +517,10 @@ COLORREF DeviceContext::setPixel(POINT device, COLORREF colour) {
 COLORREF DeviceContext::getPixel(POINT device) {
     if (pdf_ || !cairo() || !PtInRect(effectiveClip(nullptr), device)) return kInvalidColour;
     cairo_surface_flush(surface_);
-    return pixmap_->colourAt(device.x + origin_.x, device.y + origin_.y);
+    const SurfacePixels& p = drawnInto_;
+    const std::uint32_t pixel = p.data[static_cast<size_t>(device.y + origin_.y - p.origin.y) * (p.stride / 4) +
+                                       (device.x + origin_.x - p.origin.x)];
+    return RGB(static_cast<BYTE>(pixel >> 16), static_cast<BYTE>(pixel >> 8), static_cast<BYTE>(pixel));
 }
 
 void DeviceContext::drawText(POINT at, const FontInstance& font, const GlyphRun& run, const RECT* clip) {

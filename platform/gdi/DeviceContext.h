@@ -33,6 +33,8 @@ class DeviceContext {
 public:
     static std::unique_ptr<DeviceContext> forPixmap(Pixmap& target, POINT origin, const RECT& clip,
                                                     int pixelsPerInch);
+    static std::unique_ptr<DeviceContext> forSurface(const SurfacePixels& target, POINT origin, const RECT& clip,
+                                                     int pixelsPerInch);
     // nullptr when the file cannot be written or the page has no printable area.
     static std::unique_ptr<DeviceContext> forPdf(const std::string& path, const PrinterPage& page);
     static std::unique_ptr<DeviceContext> forPdfStream(PdfWriter write, const PrinterPage& page);
@@ -85,9 +87,11 @@ private:
     DeviceContext() = default;
     static std::unique_ptr<DeviceContext> forPdfOutput(std::unique_ptr<PdfOutput> output,
                                                        const PrinterPage& page);
-    // The cairo context, remade when the pixmap was reallocated; nullptr if nothing
-    // can be drawn.
+    static std::unique_ptr<DeviceContext> forPixels(POINT origin, const RECT& clip, int pixelsPerInch);
+    // The cairo context, remade when the pixels moved; nullptr if nothing can be drawn.
     cairo_t* cairo();
+    // The pixels drawn into as they stand now (a pixmap's with origin 0,0).
+    SurfacePixels target() const;
     RECT deviceBounds() const;  // what the target holds, in device pixels
     RECT effectiveClip(const RECT* extra) const;
 
@@ -98,11 +102,11 @@ private:
     bool pageOpen_ = false;
     bool finished_ = false;
 
+    // The pixels: a pixmap, or a surface's that someone else owns.
     Pixmap* pixmap_ = nullptr;
-    POINT origin_;  // pixmap position of device (0,0)
-    const std::uint32_t* surfaceData_ = nullptr;
-    int surfaceWidth_ = 0;
-    int surfaceHeight_ = 0;
+    const SurfacePixels* surfacePixels_ = nullptr;
+    POINT origin_;             // position of device (0,0) in the pixmap or the window
+    SurfacePixels drawnInto_;  // what the cairo context was made for
     int pageWidth_ = 0;  // the printable area of a PDF page, in device pixels
     int pageHeight_ = 0;
     int paperWidth_ = 0;  // the whole paper

@@ -66,6 +66,10 @@ HDC CreatePixmapDC(Pixmap& target, POINT origin, const RECT& clip, int pixelsPer
     return addContext(DeviceContext::forPixmap(target, origin, clip, pixelsPerInch));
 }
 
+HDC CreateSurfaceDC(const SurfacePixels& target, POINT origin, const RECT& clip, int pixelsPerInch) {
+    return addContext(DeviceContext::forSurface(target, origin, clip, pixelsPerInch));
+}
+
 HDC CreatePdfDC(const std::string& path, const PrinterPage& page) {
     return addContext(DeviceContext::forPdf(path, page));
 }

@@ -14,8 +14,7 @@
 
 // ---------------------------------------------------------------------------
 // Pixels that a device context draws into: 32-bit 0x00RRGGBB per pixel (the alpha
-// byte is kept at 0xFF), rows top to bottom, `stride` bytes apart. The window system
-// owns one per top-level window; the backends present them.
+// byte is kept at 0xFF), rows top to bottom, `stride` bytes apart.
 struct Pixmap {
     int width = 0;
     int height = 0;
@@ -30,6 +29,20 @@ struct Pixmap {
     bool writePng(const std::string& path) const;
 };
 
+// Pixels of the same form that belong to someone else: the screen's memory of a
+// top-level window, into which the window system paints it. They hold the part of
+// the window whose top-left corner is `origin` (window coordinates), which may be
+// less than the window: the client area of a window that the desktop frames.
+struct SurfacePixels {
+    std::uint32_t* data = nullptr;  // null: nothing to draw into
+    int width = 0;
+    int height = 0;
+    int stride = 0;  // bytes per row
+    POINT origin;
+
+    RECT rect() const { return RECT{origin.x, origin.y, origin.x + width, origin.y + height}; }
+};
+
 // ---------------------------------------------------------------------------
 // Device contexts.
 
@@ -37,6 +50,9 @@ struct Pixmap {
 // pixmap and every drawing clipped to `clip` (pixmap coordinates). The screen's
 // logical pixels per inch come from `pixelsPerInch` (GetDeviceCaps LOGPIXELSX/Y).
 HDC CreatePixmapDC(Pixmap& target, POINT origin, const RECT& clip, int pixelsPerInch);
+// The same over the pixels that `target` describes (window coordinates), read at
+// every drawing: its owner keeps it alive and true for as long as the context lives.
+HDC CreateSurfaceDC(const SurfacePixels& target, POINT origin, const RECT& clip, int pixelsPerInch);
 
 // The paper of a printer context and what its document says of itself. Device
 // point (0,0) is the top-left corner of the printable area, as on a printer: the
