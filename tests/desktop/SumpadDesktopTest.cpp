@@ -382,6 +382,13 @@ TEST_F(SumpadDesktopTest, WithoutDisplayItSaysSoInOneLineAndTouchesNoFile) {
         {{{"WAYLAND_DISPLAY", "sumpad-none"}},
          "sumpad: cannot open display: WAYLAND_DISPLAY=sumpad-none needs XDG_RUNTIME_DIR, which is not "
          "set\n"},
+        // Video drivers that show no window are no display, even beside a real one.
+        {{{"SDL_VIDEODRIVER", "dummy"}, {"DISPLAY", server_->display()}},
+         "sumpad: cannot open display: SDL_VIDEODRIVER=dummy shows no window; sumpad-script runs the "
+         "worksheets without a screen\n"},
+        {{{"SDL_VIDEODRIVER", "offscreen"}},
+         "sumpad: cannot open display: SDL_VIDEODRIVER=offscreen shows no window; sumpad-script runs the "
+         "worksheets without a screen\n"},
     };
     fs::create_directories(windowsDirectory());
     const std::string before = "[Defaults]\nLastCommand=growth\nNetIncome=1,00\n";

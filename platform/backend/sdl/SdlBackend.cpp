@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <string_view>
 
 #include "platform/SessionBus.h"
 #include "platform/VirtualKeys.h"
@@ -99,13 +100,25 @@ const char* environment(const char* name) {
     return value && *value ? value : nullptr;
 }
 
+// SDL's video drivers that show no window to anybody: a program on one of them
+// waits for ever for a user who cannot see it.
+constexpr const char* kDriversWithoutScreen[] = {"dummy", "evdev", "offscreen"};
+
 // Starts SDL's video on the desktop the environment names: X where DISPLAY is set,
 // else Wayland where WAYLAND_DISPLAY is; never a driver without a desktop. On
 // failure, `reason` names the display that was tried.
 bool startVideo(std::string& reason) {
-    if (environment("SDL_VIDEODRIVER")) {
-        if (SDL_Init(SDL_INIT_VIDEO) == 0) return true;
-        reason = SDL_GetError();
+    if (const char* chosen = environment("SDL_VIDEODRIVER")) {
+        if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+            reason = SDL_GetError();
+            return false;
+        }
+        const char* driver = SDL_GetCurrentVideoDriver();
+        const std::string_view name = driver ? driver : "";
+        if (std::ranges::find(kDriversWithoutScreen, name) == std::end(kDriversWithoutScreen)) return true;
+        SDL_Quit();
+        reason = std::string("SDL_VIDEODRIVER=") + chosen + " shows no window; sumpad-script runs the "
+                 "worksheets without a screen";
         return false;
     }
     const char* x11 = environment("DISPLAY");
