@@ -1,6 +1,7 @@
 #include "platform/backend/sdl/SdlBackend.h"
 
 #include <SDL.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -160,6 +161,9 @@ private:
     bool active_;
 };
 
+// The backend whose display Xlib reports lost (there is one at a time).
+SdlBackend* liveBackend = nullptr;
+
 RECT intersection(const RECT& a, const RECT& b) {
     RECT r;
     IntersectRect(r, a, b);
@@ -190,6 +194,12 @@ std::unique_ptr<SdlBackend> SdlBackend::create(std::string* error) {
     SDL_StartTextInput();
     watchX11Events();
     std::unique_ptr<SdlBackend> backend(new SdlBackend());
+    liveBackend = backend.get();
+    if (const char* driver = SDL_GetCurrentVideoDriver(); driver && std::strcmp(driver, "x11") == 0) {
+        const char* display = environment("DISPLAY");
+        backend->displayName_ = display ? display : "";
+        onLostXConnection(&SdlBackend::lostXConnection);
+    }
     backend->keyModifiers_ = SDL_GetModState();
     const Uint32 wakeEvent = SDL_RegisterEvents(1);
     if (wakeEvent != static_cast<Uint32>(-1)) backend->wakeEvent_ = wakeEvent;
@@ -197,11 +207,32 @@ std::unique_ptr<SdlBackend> SdlBackend::create(std::string* error) {
 }
 
 SdlBackend::~SdlBackend() {
+    if (liveBackend == this) liveBackend = nullptr;
+    if (lost_) {
+        // SDL would ask the dead connection to destroy the windows.
+        for (auto& [id, surface] : surfaces_) static_cast<void>(surface.window.release());
+        return;
+    }
     surfaces_.clear();
     SDL_Quit();
 }
 
+void SdlBackend::lostXConnection() {
+    SdlBackend* self = liveBackend;
+    // Lost again while the loss is handled: the handler made a call that reached X.
+    if (!self || self->lost_) _exit(1);
+    self->lost_ = true;
+    // A thread that runs window-system code while this one waits finishes first.
+    if (self->waitingUnlocked_) {
+        if (WaitLock* lock = waitLock()) lock->lock();
+        self->waitingUnlocked_ = false;
+    }
+    if (self->displayLost_) self->displayLost_(self->displayName_);
+    _exit(1);
+}
+
 SdlBackend::Surface* SdlBackend::find(SurfaceId id) {
+    if (lost_) return nullptr;
     auto it = surfaces_.find(id);
     return it == surfaces_.end() ? nullptr : &it->second;
 }
@@ -464,6 +495,7 @@ void SdlBackend::present(SurfaceId id, const RECT& dirty) {
 }
 
 bool SdlBackend::waitEvent(BackendEvent& event, int timeoutMs) {
+    if (lost_) return false;
     mapWaitingSurfaces();
     const Uint32 start = SDL_GetTicks();
     for (;;) {
@@ -477,12 +509,14 @@ bool SdlBackend::waitEvent(BackendEvent& event, int timeoutMs) {
         // Another thread may run window-system code only while this one waits.
         WaitLock* lock = waitLock();
         if (lock) lock->unlock();
+        waitingUnlocked_ = lock != nullptr;
         if (timeoutMs < 0) {
             got = SDL_WaitEvent(&in);
         } else {
             const int left = timeoutMs - static_cast<int>(SDL_GetTicks() - start);
             got = left > 0 ? SDL_WaitEventTimeout(&in, left) : SDL_PollEvent(&in);
         }
+        waitingUnlocked_ = false;
         if (lock) lock->lock();
         if (!got) return false;
         if (wakeEvent_ != 0 && in.type == wakeEvent_) return false;
@@ -499,6 +533,7 @@ void SdlBackend::wake() {
 }
 
 bool SdlBackend::pollEvent(BackendEvent& event) {
+    if (lost_) return false;
     mapWaitingSurfaces();
     SDL_Event in;
     while (pending_.empty() && SDL_PollEvent(&in)) {
@@ -738,13 +773,16 @@ bool SdlBackend::hasKeyboardFocus() const {
 }
 
 std::string SdlBackend::clipboardText() {
+    if (lost_) return {};
     char* text = SDL_GetClipboardText();
     std::string result = text ? text : "";
     SDL_free(text);
     return result;
 }
 
-void SdlBackend::setClipboardText(const std::string& textUtf8) { SDL_SetClipboardText(textUtf8.c_str()); }
+void SdlBackend::setClipboardText(const std::string& textUtf8) {
+    if (!lost_) SDL_SetClipboardText(textUtf8.c_str());
+}
 
 int SdlBackend::logicalPixelsPerInch(double desktopSetting, double physical) {
     long dpi = 96;
@@ -757,6 +795,7 @@ int SdlBackend::logicalPixelsPerInch(double desktopSetting, double physical) {
 }
 
 int SdlBackend::pixelsPerInch() {
+    if (pixelsPerInch_ == 0 && lost_) return 96;
     if (pixelsPerInch_ == 0) {
         const char* driver = SDL_GetCurrentVideoDriver();
         const double setting = driver && std::strcmp(driver, "x11") == 0 ? desktopDpiSetting() : 0;
@@ -769,6 +808,6 @@ int SdlBackend::pixelsPerInch() {
 
 RECT SdlBackend::screenRect() {
     SDL_Rect bounds{0, 0, 0, 0};
-    if (SDL_GetDisplayBounds(0, &bounds) != 0) return RECT{0, 0, 1024, 768};
+    if (lost_ || SDL_GetDisplayBounds(0, &bounds) != 0) return RECT{0, 0, 1024, 768};
     return RECT{bounds.x, bounds.y, bounds.x + bounds.w, bounds.y + bounds.h};
 }

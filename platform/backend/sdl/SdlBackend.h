@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -35,6 +36,16 @@ public:
     // The program's icon at the sizes a desktop shows; every window made from now
     // on shows it.
     void setIcon(std::vector<DesktopIconImage> images) { icon_ = std::move(images); }
+    // The display went away under the program (on X: the server's connection
+    // broke, the server ended). `handler` is called once, with the display's name,
+    // from inside whatever backend call found out, and ends the process: it may
+    // save what is the program's own, but the window system may be in the middle
+    // of any call. From then on no call of the backend reaches the display, and
+    // another thread that ran window-system code while this one waited for input
+    // has finished. Without a handler the process ends with status 1.
+    void onDisplayLost(std::function<void(const std::string& display)> handler) {
+        displayLost_ = std::move(handler);
+    }
     ~SdlBackend() override;
     SdlBackend(const SdlBackend&) = delete;
     SdlBackend& operator=(const SdlBackend&) = delete;
@@ -101,6 +112,9 @@ private:
 
     SdlBackend() = default;
 
+    // Xlib's report of a broken connection: the live backend's display is lost.
+    static void lostXConnection();
+
     Surface* find(SurfaceId id);
     SurfaceId surfaceOfWindow(std::uint32_t windowId) const;
     // The enabled surface that input for a disabled one goes to: its modal
@@ -147,4 +161,8 @@ private:
     std::vector<DesktopIconImage> icon_;
     std::uint32_t wakeEvent_ = 0;  // SDL's event type that wake pushes (0: none)
     std::deque<BackendEvent> pending_;  // events made by the backend itself
+    std::string displayName_;           // as the desktop names it (":0")
+    std::function<void(const std::string&)> displayLost_;
+    bool lost_ = false;             // the display is gone: nothing reaches it any more
+    bool waitingUnlocked_ = false;  // inside waitEvent, the wait lock let go
 };
