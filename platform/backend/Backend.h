@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/WinTypes.h"
@@ -100,6 +101,14 @@ public:
     virtual int pixelsPerInch() = 0;
     // The screen in pixels.
     virtual RECT screenRect() = 0;
+    // Where a desktop places new dialogs itself, as its programs' dialogs go: the
+    // usable part (without panels) of the screen that holds `near` (an owner's
+    // window), or with none, of the screen the program starts on. Nothing where
+    // dialogs keep the places the platform gives them (the headless screen).
+    virtual std::optional<RECT> placementArea(const RECT* near) {
+        static_cast<void>(near);
+        return std::nullopt;
+    }
 };
 
 // The lock of a second thread that also runs window-system code (the screen

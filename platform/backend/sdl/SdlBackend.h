@@ -15,10 +15,12 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/backend/Backend.h"
+#include "platform/backend/sdl/DesktopSettings.h"
 #include "platform/backend/sdl/X11Window.h"
 
 struct SDL_Window;
@@ -68,6 +70,7 @@ public:
     void setClipboardText(const std::string& textUtf8) override;
     int pixelsPerInch() override;
     RECT screenRect() override;
+    std::optional<RECT> placementArea(const RECT* near) override;
 
     // The logical pixels per inch for what the desktop reports: its own logical
     // setting (0: none) wins; else the physical density (0: unknown), rounded to
@@ -93,7 +96,9 @@ private:
         RECT windowRect;  // as the window system last placed it
         RECT clientRect;
         POINT position;               // of the desktop window, as last set or reported
-        bool placing = false;         // shown, and the desktop has not yet reported its place
+        // A window manager is to frame the new window: it was asked to be where the
+        // frame goes (the window rectangle's corner), until the manager reports.
+        bool awaitingFrame = false;
         unsigned long x11Window = 0;  // 0: not on X
         bool gone = false;            // destroyed by someone else: nothing to show or ask
         // The pixels handed to the window system: SDL's window surface, or, when
@@ -129,7 +134,6 @@ private:
     void map(SurfaceId id, Surface& surface);
     // Shows the surfaces that the window system showed but never painted.
     void mapWaitingSurfaces();
-    static bool framedByDesktop(Surface& surface);
     // SDL's window surface when the window system can paint into it: 32 bits a
     // pixel, 0RGB.
     static SDL_Surface* paintableSurface(Surface& surface);
@@ -147,6 +151,12 @@ private:
     bool translateWindowEvent(const SDL_Event& in, BackendEvent& out);
     bool translateMouseEvent(const SDL_Event& in, BackendEvent& out);
     bool translateKeyEvent(const SDL_Event& in, BackendEvent& out);
+    // A press for the popup that holds the mouse over `owner` (none: nothing), where
+    // the pointer is: the user did something with the owner's frame (moved it,
+    // minimised it) that closes a popup on the platform.
+    void pressForPopupOf(SurfaceId owner);
+    // What the desktop says of itself, read once.
+    const DesktopSettings& desktop();
     // A window destroyed from outside (by a tool, or a desktop that kills it) is
     // closed as with its close box, so that the program ends and saves as usual.
     bool translateDestroyed(unsigned long x11Window, BackendEvent& out);
@@ -158,6 +168,7 @@ private:
     // text or mouse event that follows it happened.
     unsigned keyModifiers_ = 0;
     int pixelsPerInch_ = 0;  // 0: not yet asked
+    std::optional<DesktopSettings> desktop_;  // not yet read
     std::vector<DesktopIconImage> icon_;
     std::uint32_t wakeEvent_ = 0;  // SDL's event type that wake pushes (0: none)
     std::deque<BackendEvent> pending_;  // events made by the backend itself
