@@ -96,6 +96,10 @@ public:
     // The desktop clipboard, as UTF-8.
     virtual std::string clipboardText() = 0;
     virtual void setClipboardText(const std::string& textUtf8) = 0;
+    // The primary selection, as UTF-8: on X, the text the user selected last in any
+    // program, which a middle click pastes. A desktop without one keeps none.
+    virtual std::string primarySelectionText() { return {}; }
+    virtual void setPrimarySelectionText(const std::string& textUtf8) { static_cast<void>(textUtf8); }
 
     // Logical pixels per inch of the screen (96 unless the display says otherwise).
     virtual int pixelsPerInch() = 0;

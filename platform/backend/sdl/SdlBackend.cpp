@@ -797,6 +797,18 @@ void SdlBackend::setClipboardText(const std::string& textUtf8) {
     if (!lost_) SDL_SetClipboardText(textUtf8.c_str());
 }
 
+std::string SdlBackend::primarySelectionText() {
+    if (lost_) return {};
+    char* text = SDL_GetPrimarySelectionText();
+    std::string result = text ? text : "";
+    SDL_free(text);
+    return result;
+}
+
+void SdlBackend::setPrimarySelectionText(const std::string& textUtf8) {
+    if (!lost_) SDL_SetPrimarySelectionText(textUtf8.c_str());
+}
+
 int SdlBackend::logicalPixelsPerInch(double desktopSetting, double physical) {
     long dpi = 96;
     if (desktopSetting > 0) {

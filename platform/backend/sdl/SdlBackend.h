@@ -68,6 +68,8 @@ public:
     void setMouseCapture(SurfaceId id) override;
     std::string clipboardText() override;
     void setClipboardText(const std::string& textUtf8) override;
+    std::string primarySelectionText() override;
+    void setPrimarySelectionText(const std::string& textUtf8) override;
     int pixelsPerInch() override;
     RECT screenRect() override;
     std::optional<RECT> placementArea(const RECT* near) override;

@@ -117,6 +117,8 @@ void DialogScript::click(POINT screenPoint) {
     mouseUp(screenPoint);
 }
 
+void DialogScript::middleClick(POINT screenPoint) { screen().queueClick(screenPoint, 2); }
+
 POINT DialogScript::at(int id, int x, int y) const {
     POINT p{x, y};
     ClientToScreen(item(id), &p);

@@ -44,6 +44,8 @@ public:
     void mouseMove(POINT screenPoint);
     void mouseUp(POINT screenPoint);
     void click(POINT screenPoint);
+    // A press and release of the middle button.
+    void middleClick(POINT screenPoint);
     // A point of control `id` in its client coordinates, on the screen.
     POINT at(int id, int x, int y) const;
     POINT centreOf(int id) const;
