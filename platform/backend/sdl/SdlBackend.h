@@ -31,9 +31,9 @@ union SDL_Event;
 class SdlBackend final : public Backend {
 public:
     // Opens the display: the X display that DISPLAY names, else the Wayland one that
-    // WAYLAND_DISPLAY names (SDL_VIDEODRIVER, when set, chooses instead). Returns
-    // nullptr, with the reason in `error` (which names the display tried), when
-    // there is none to open.
+    // WAYLAND_DISPLAY names (SDL_VIDEODRIVER, when set, chooses instead, unless it
+    // names a driver that shows no window). Returns nullptr, with the reason in
+    // `error` (which names the display tried), when there is none to open.
     static std::unique_ptr<SdlBackend> create(std::string* error = nullptr);
     // The program's icon at the sizes a desktop shows; every window made from now
     // on shows it.
