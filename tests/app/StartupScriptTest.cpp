@@ -5,10 +5,12 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "ScriptDump.h"
-#include "ScriptRun.h"
+#include "tests/kit/ScriptDump.h"
+#include "tests/kit/ScriptRun.h"
 
 namespace {
+
+using namespace kit;
 
 bool has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
@@ -100,9 +102,9 @@ TEST(StartupScriptTest, ExitStatuses) {
 }
 
 TEST(StartupScriptTest, ADumpThatCannotBeWrittenFails) {
-    for (ScriptRun::Output output : {ScriptRun::Output::Full, ScriptRun::Output::Closed}) {
+    for (ScriptOutput output : {ScriptOutput::Full, ScriptOutput::Closed}) {
         ScriptRun run;
-        ScriptResult r = run.run({}, "dump\nkey Enter\n", output);
+        ScriptResult r = run.run({}, "dump\nkey Enter\n", {.output = output});
         EXPECT_EQ(r.status, 2) << static_cast<int>(output);
         EXPECT_EQ(r.err, "sumpad-script: line 1: cannot write the dump to standard output\n");
         EXPECT_EQ(run.file("SUMPAD.INI"), "");

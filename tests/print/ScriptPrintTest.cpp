@@ -11,8 +11,6 @@
 #include <sstream>
 
 #include "PdfTools.h"
-#include "ScriptDump.h"
-#include "ScriptRun.h"
 #include "platform/resources/Resources.h"
 #include "res/BreakEvenWorksheetIds.h"
 #include "res/CarExpenseWorksheetIds.h"
@@ -20,10 +18,14 @@
 #include "res/GrowthWorksheetIds.h"
 #include "res/IncomeSplittingWorksheetIds.h"
 #include "res/ResourceTables.h"
+#include "tests/kit/ScriptDump.h"
+#include "tests/kit/ScriptRun.h"
 
 namespace fs = std::filesystem;
 
 namespace {
+
+using namespace kit;
 
 constexpr int kWorksheetTemplates[] = {102, 108, 109, 110, 111};
 

@@ -6,8 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "ScriptDump.h"
-#include "ScriptRun.h"
 #include "platform/resources/Resources.h"
 #include "res/BreakEvenWorksheetIds.h"
 #include "res/CarExpenseWorksheetIds.h"
@@ -15,8 +13,12 @@
 #include "res/GrowthWorksheetIds.h"
 #include "res/IncomeSplittingWorksheetIds.h"
 #include "res/SumpadResources.h"
+#include "tests/kit/ScriptDump.h"
+#include "tests/kit/ScriptRun.h"
 
 namespace {
+
+using namespace kit;
 
 struct Topic {
     const char* word;  // the worksheet
@@ -161,10 +163,8 @@ TEST(WorksheetHelpTopics, EachQuestionMarkButtonShowsItsTopicAndGivesTheFocusBac
         SCOPED_TRACE(topic.button);
         ScriptRun run;
         // The field beside the button has the focus first, as a user's click gives it.
-        ScriptResult r = run.run(
+        const std::vector<Dump> dumps = run.dumps(
             {topic.word}, click(topic.field) + click(topic.button) + "dump\nkey Escape\ndump\nkey Escape\n");
-        ASSERT_EQ(r.status, 0) << r.err;
-        const std::vector<Dump> dumps = parseDumps(r.out);
         ASSERT_EQ(dumps.size(), 2u);
         const DumpedWindow& popup = dumps[0].top();
         EXPECT_EQ(popup.templateId, IDD_HELP_POPUP);

@@ -1,0 +1,187 @@
+#include "tests/kit/StepRun.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+#include "platform/user/Introspection.h"
+
+namespace kit {
+
+StepRun::StepRun(int pixelsPerInch) {
+    auto backend = std::make_unique<HeadlessBackend>(pixelsPerInch);
+    screen_ = backend.get();
+    setBackend(std::move(backend));
+    registerSystemClasses();
+    onFailure = [](const std::string& what) { ADD_FAILURE() << what; };
+    screen_->setIdleHandler([this](HeadlessBackend&) { onIdle(); });
+}
+
+StepRun::~StepRun() {
+    screen_->setIdleHandler(nullptr);
+    if (!steps_.empty()) fail(std::to_string(steps_.size()) + " steps did not run");
+    for (std::size_t i = boxesSeen_; i < boxes_.size(); ++i) {
+        fail("a message box that the test did not look at: \"" + boxes_[i] + "\"");
+    }
+}
+
+StepRun& StepRun::then(Step step) {
+    steps_.push_back(std::move(step));
+    return *this;
+}
+
+void StepRun::closeWhenDone(int result) {
+    closeWhenDone_ = true;
+    doneResult_ = result;
+}
+
+void StepRun::stepsFor(std::function<HWND()> window) { stepsFor_ = std::move(window); }
+
+const std::vector<std::string>& StepRun::boxes() {
+    boxesSeen_ = boxes_.size();
+    return boxes_;
+}
+
+HWND StepRun::top() const {
+    const std::vector<HWND> tops = user::visibleTopLevelWindows();
+    return tops.empty() ? HWND{} : tops.back();
+}
+
+void StepRun::onIdle() {
+    if (stepsFor_) {
+        const HWND own = stepsFor_();
+        const HWND over = top();
+        if (own && over && over != own) {
+            if (user::isMessageBox(over)) {
+                // Its message is its static child with id -1.
+                boxes_.push_back(GetWindowText(GetDlgItem(over, -1)));
+                key(VK_RETURN);
+            } else {
+                fail("a window that the steps are not for is on top: \"" + GetWindowText(over) + "\"");
+                closeTop(IDCANCEL);
+            }
+            return;
+        }
+    }
+    if (steps_.empty()) {
+        if (!closeWhenDone_)
+            fail("the application waits for input (\"" + caption() + "\"), but no step is left");
+        closeTop(closeWhenDone_ ? doneResult_ : IDCANCEL);
+        return;
+    }
+    Step step = std::move(steps_.front());
+    steps_.pop_front();
+    step();
+}
+
+void StepRun::fail(const std::string& what) { onFailure(what); }
+
+void StepRun::closeTop(int result) {
+    const HWND window = top();
+    if (!window) {
+        // A modal loop without a visible window: nothing a step could end.
+        fail("the application waits for input with no window shown");
+        std::fflush(stdout);
+        std::_Exit(1);
+    }
+    if (window == lastClosed_) {
+        DestroyWindow(window);
+    } else {
+        EndDialog(window, result);
+    }
+    lastClosed_ = window;
+}
+
+std::pair<int, int> StepRun::selection(int id) const {
+    const LRESULT sel = SendMessage(item(id), EM_GETSEL, 0, 0);
+    return {LOWORD(sel), HIWORD(sel)};
+}
+
+void StepRun::key(int virtualKey, unsigned modifiers) { screen_->queueKey(virtualKey, modifiers); }
+
+void StepRun::keyDown(int virtualKey, unsigned modifiers) {
+    BackendEvent e;
+    e.type = BackendEvent::Type::KeyDown;
+    e.virtualKey = virtualKey;
+    e.modifiers = modifiers;
+    screen_->queueEvent(e);
+}
+
+void StepRun::keyUp(int virtualKey, unsigned modifiers) {
+    BackendEvent e;
+    e.type = BackendEvent::Type::KeyUp;
+    e.virtualKey = virtualKey;
+    e.modifiers = modifiers;
+    screen_->queueEvent(e);
+}
+
+void StepRun::type(const std::string& utf8) { screen_->queueText(utf8); }
+
+void StepRun::click(int id) {
+    const HWND control = item(id);
+    if (!control) {
+        fail("no control " + std::to_string(id) + " in \"" + caption() + "\"");
+        return;
+    }
+    click(centreOf(control));
+}
+
+void StepRun::click(POINT screenPoint) { screen_->queueClick(screenPoint); }
+
+void StepRun::mouseDown(POINT screenPoint, unsigned modifiers, int clicks, int button) {
+    BackendEvent e;
+    e.type = BackendEvent::Type::MouseDown;
+    e.point = screenPoint;
+    e.button = button;
+    e.clicks = clicks;
+    e.modifiers = modifiers;
+    screen_->queueEvent(e);
+}
+
+void StepRun::mouseMove(POINT screenPoint) {
+    BackendEvent e;
+    e.type = BackendEvent::Type::MouseMove;
+    e.point = screenPoint;
+    screen_->queueEvent(e);
+}
+
+void StepRun::mouseUp(POINT screenPoint, int button) {
+    BackendEvent e;
+    e.type = BackendEvent::Type::MouseUp;
+    e.point = screenPoint;
+    e.button = button;
+    screen_->queueEvent(e);
+}
+
+void StepRun::retype(int id, const std::string& text) {
+    if (focusId() != id)
+        fail("retype " + std::to_string(id) + ": the focus is in " + std::to_string(focusId()));
+    SendMessage(item(id), EM_SETSEL, 0, MAKELPARAM(0, 0xFFFF));
+    type(text);
+}
+
+void StepRun::fill(int id, const std::string& text) {
+    SetFocus(item(id));
+    retype(id, text);
+}
+
+POINT StepRun::centreOf(HWND window) {
+    RECT r;
+    GetWindowRect(window, &r);
+    return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+}
+
+POINT StepRun::at(HWND window, int x, int y) {
+    POINT p{x, y};
+    ClientToScreen(window, &p);
+    return p;
+}
+
+Pixmap StepRun::shot() const {
+    user::paintPending();
+    return screen_->composeScreen();
+}
+
+}  // namespace kit
