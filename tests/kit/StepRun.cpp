@@ -28,7 +28,12 @@ StepRun::~StepRun() {
 }
 
 StepRun& StepRun::then(Step step) {
-    steps_.push_back(std::move(step));
+    steps_.push_back({std::move(step), {}});
+    return *this;
+}
+
+StepRun& StepRun::thenOn(std::string caption, Step step) {
+    steps_.push_back({std::move(step), std::move(caption)});
     return *this;
 }
 
@@ -50,20 +55,31 @@ HWND StepRun::top() const {
 }
 
 void StepRun::onIdle() {
+    const HWND over = top();
+    const bool named = !steps_.empty() && !steps_.front().on.empty();
+    // A step for a window by its caption runs with that window on top.
+    if (named && over && caption() == steps_.front().on) {
+        runNextStep();
+        return;
+    }
     if (stepsFor_) {
         const HWND own = stepsFor_();
-        const HWND over = top();
         if (own && over && over != own) {
             if (user::isMessageBox(over)) {
                 // Its message is its static child with id -1.
                 boxes_.push_back(GetWindowText(GetDlgItem(over, -1)));
                 key(VK_RETURN);
             } else {
-                fail("a window that the steps are not for is on top: \"" + GetWindowText(over) + "\"");
+                fail("a window that the steps are not for is on top: \"" + caption() + "\"");
                 closeTop(IDCANCEL);
             }
             return;
         }
+    }
+    if (named) {
+        fail("the step for \"" + steps_.front().on + "\" finds \"" + caption() + "\" on top");
+        steps_.pop_front();
+        return;
     }
     if (steps_.empty()) {
         if (!closeWhenDone_)
@@ -71,7 +87,11 @@ void StepRun::onIdle() {
         closeTop(closeWhenDone_ ? doneResult_ : IDCANCEL);
         return;
     }
-    Step step = std::move(steps_.front());
+    runNextStep();
+}
+
+void StepRun::runNextStep() {
+    Step step = std::move(steps_.front().step);
     steps_.pop_front();
     step();
 }

@@ -7,7 +7,8 @@
 // - When the steps are for one dialog (`stepsFor`), a message box over it is
 //   recorded and closed with Enter without using up a step; the test reads the
 //   texts with `boxes()`, and a box it never read fails it when the run ends. Any
-//   other window over the dialog fails the test at once and is closed.
+//   other window over the dialog fails the test at once and is closed, unless the
+//   next step is for it by its caption (`thenOn`).
 // - When the application waits and no step is left, the test fails and the window
 //   on top is closed, so that the run ends; unless the script says that the
 //   windows are then closed quietly (`closeWhenDone`: its last step is the end).
@@ -38,6 +39,9 @@ public:
     StepRun& operator=(const StepRun&) = delete;
 
     StepRun& then(Step step);
+    // A step for the window with this caption over the dialog of the steps (a
+    // dialog that the dialog opens), which must be on top when it runs.
+    StepRun& thenOn(std::string caption, Step step);
     std::size_t stepsLeft() const { return steps_.size(); }
     // When the steps are done, each window on top is ended with `result`, quietly.
     void closeWhenDone(int result);
@@ -88,12 +92,18 @@ public:
 
 private:
     void onIdle();
+    void runNextStep();
     void fail(const std::string& what);
     // Ends the window on top with `result`; destroys it when it is on top again.
     void closeTop(int result);
 
+    struct Planned {
+        Step step;
+        std::string on;  // the caption of the window it is for; "": the dialog of the steps
+    };
+
     HeadlessBackend* screen_;
-    std::deque<Step> steps_;
+    std::deque<Planned> steps_;
     std::function<HWND()> stepsFor_;
     bool closeWhenDone_ = false;
     int doneResult_ = IDCANCEL;
