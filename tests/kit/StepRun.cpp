@@ -179,7 +179,11 @@ void StepRun::retype(int id, const std::string& text) {
     if (focusId() != id)
         fail("retype " + std::to_string(id) + ": the focus is in " + std::to_string(focusId()));
     SendMessage(item(id), EM_SETSEL, 0, MAKELPARAM(0, 0xFFFF));
-    type(text);
+    if (text.empty()) {
+        key(VK_DELETE);
+    } else {
+        type(text);
+    }
 }
 
 void StepRun::fill(int id, const std::string& text) {

@@ -59,6 +59,8 @@ public:
     HWND item(int id) const { return GetDlgItem(top(), id); }
     std::string text(int id) const { return GetWindowText(item(id)); }
     std::string caption() const { return GetWindowText(top()); }
+    // The message of the message box on top ("" when the top is no message box).
+    std::string boxText() const { return text(-1); }
     int focusId() const { return GetDlgCtrlID(GetFocus()); }
     // The selection of the edit control `id`: its start and end.
     std::pair<int, int> selection(int id) const;
@@ -74,7 +76,8 @@ public:
     void mouseDown(POINT screenPoint, unsigned modifiers = 0, int clicks = 1, int button = 1);
     void mouseMove(POINT screenPoint);
     void mouseUp(POINT screenPoint, int button = 1);
-    // Selects the whole text of the focused edit control `id` and types `text` over it.
+    // Selects the whole text of the focused edit control `id` and types `text` over
+    // it (an empty text empties the field).
     void retype(int id, const std::string& text);
     // Gives the edit control `id` the focus, then retypes it.
     void fill(int id, const std::string& text);

@@ -10,7 +10,6 @@
 
 #include "CupsServer.h"
 #include "PdfTools.h"
-#include "PrintRun.h"
 #include "PrintSheet.h"
 #include "platform/print/PrintDialog.h"
 
@@ -70,7 +69,7 @@ protected:
     }
 
     CupsServer server;
-    PrintRun run{server.address()};
+    PrintSheetRun run{server.address()};
     PrintSheet sheet;
 };
 
@@ -86,7 +85,7 @@ TEST_F(CupsPrint, AWorksheetPrintsOnThePrinterAsAJobNamedAfterItsCutCaptionWithT
         EXPECT_STREQ(last, "PDF file");
         EXPECT_FALSE(IsWindowEnabled(run.item(PrintDialog::fileNameId)));
         EXPECT_EQ(run.text(PrintDialog::deviceTextId), "on keepfile:" + server.output().string());
-        run.retype(PrintDialog::copiesId, "2");
+        run.fill(PrintDialog::copiesId, "2");
         run.key('P', MOD_ALT);  // "&Paper size:"
         run.key(VK_HOME);
         run.key(VK_DOWN);
@@ -100,7 +99,7 @@ TEST_F(CupsPrint, AWorksheetPrintsOnThePrinterAsAJobNamedAfterItsCutCaptionWithT
         EXPECT_EQ(run.focusId(), kAmount);
         run.key(VK_ESCAPE);
     });
-    run.run(sheet);
+    run.runAnyWindow(sheet);
     EXPECT_EQ(sheet.printCount, 1);
 
     const std::vector<Job> all = settledJobs();
@@ -135,7 +134,7 @@ TEST_F(CupsPrint, APrinterThatRefusesJobsGivesTheMessage) {
         EXPECT_EQ(run.focusId(), kAmount);
         run.key(VK_ESCAPE);
     });
-    run.run(sheet);
+    run.runAnyWindow(sheet);
     EXPECT_EQ(sheet.printCount, 0);
     EXPECT_TRUE(jobs().empty());
     EXPECT_FALSE(std::filesystem::exists(server.output()));

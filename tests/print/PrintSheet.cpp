@@ -1,5 +1,6 @@
 #include "PrintSheet.h"
 
+#include "platform/print/PrintDialog.h"
 #include "res/ResourceTables.h"
 #include "res/WorksheetControls.h"
 
@@ -44,6 +45,11 @@ constexpr resources::DialogTemplate kTemplates[] = {
 const resources::ResourceTable& resourcesWithPrintSheet() {
     static const resources::ResourceTable table{res::stringTable(), kTemplates, res::iconTable()};
     return table;
+}
+
+void PrintSheetRun::printTo(const std::filesystem::path& file) {
+    fill(PrintDialog::fileNameId, file.string());
+    click(IDOK);
 }
 
 PrintSheet::PrintSheet() : WorksheetDialog(kTemplate, nullptr) {

@@ -7,7 +7,6 @@
 #include <fstream>
 
 #include "PdfTools.h"
-#include "PrintRun.h"
 #include "PrintSheet.h"
 #include "platform/print/PrintDialog.h"
 #include "platform/resources/Resources.h"
@@ -43,7 +42,7 @@ protected:
         return files;
     }
 
-    PrintRun run;
+    PrintSheetRun run;
     PrintSheet sheet;
 };
 
@@ -60,7 +59,7 @@ TEST_F(WorksheetPrint, TheDialogOffersThePdfFileWithoutAPrintServer) {
         run.click(IDOK);
     });
     expectBackInTheAmountField();
-    EXPECT_EQ(run.run(sheet), IDCANCEL);
+    EXPECT_EQ(run.runAnyWindow(sheet), IDCANCEL);
     EXPECT_EQ(sheet.printCount, 1);
     EXPECT_EQ(homeFiles(), std::vector<fs::path>{run.defaultPdf().filename()});
     EXPECT_EQ(pdftools::pageCount(run.defaultPdf()), 1);
@@ -71,7 +70,7 @@ TEST_F(WorksheetPrint, ThePageHoldsTheTextsAndValuesButNoButtonsOrHiddenWarning)
     openPrintDialog();
     run.then([&] { run.printTo(pdf); });
     expectBackInTheAmountField();
-    run.run(sheet);
+    run.runAnyWindow(sheet);
     ASSERT_EQ(pdftools::pageCount(pdf), 1);
     const std::string text = pdftools::text(pdf);
     for (const char* shown : {kTitleText, "Business miles", "Rate per mile", "Deduction", "250", "$.56",
@@ -100,7 +99,7 @@ TEST_F(WorksheetPrint, ThePagePlacesValuesRightAlignedAndTheIconAtItsControl) {
     openPrintDialog();
     run.then([&] { run.printTo(pdf); });
     expectBackInTheAmountField();
-    run.run(sheet);
+    run.runAnyWindow(sheet);
     const PdfPage page = pdftools::render(pdf, 92);
     ASSERT_FALSE(page.empty());
     // Four page pixels to a screen pixel around the icon, to read its pixels at their
@@ -152,17 +151,17 @@ TEST_F(WorksheetPrint, ThePagePlacesValuesRightAlignedAndTheIconAtItsControl) {
 TEST_F(WorksheetPrint, AShownWarningIsPrinted) {
     const fs::path pdf = run.home() / "sheet.pdf";
     run.then([&] {
-        run.retype(kAmount, "1500");
+        run.fill(kAmount, "1500");
         run.key(VK_TAB);
     });
     run.then([&] {
         ASSERT_TRUE(IsWindowVisible(run.item(kWarning)));
-        run.retype(kAmount, "1500");  // back to the amount field, its text selected
+        run.fill(kAmount, "1500");  // back to the amount field, its text selected
     });
     openPrintDialog();
     run.then([&] { run.printTo(pdf); });
     expectBackInTheAmountField();
-    run.run(sheet);
+    run.runAnyWindow(sheet);
     const std::string text = pdftools::text(pdf);
     EXPECT_NE(text.find(kWarningText), std::string::npos) << text;
     EXPECT_NE(text.find("$840.00"), std::string::npos) << text;
@@ -172,7 +171,7 @@ TEST_F(WorksheetPrint, CancelInThePrintDialogPrintsNothingAndShowsNothing) {
     openPrintDialog();
     run.then([&] { run.click(IDCANCEL); });
     expectBackInTheAmountField();
-    run.run(sheet);
+    run.runAnyWindow(sheet);
     EXPECT_EQ(sheet.printCount, 0);
     EXPECT_TRUE(homeFiles().empty());
 }
@@ -185,7 +184,7 @@ TEST_F(WorksheetPrint, CancelInTheStatusBoxPrintsNothing) {
         run.key(VK_ESCAPE);
     });
     expectBackInTheAmountField();
-    run.run(sheet);
+    run.runAnyWindow(sheet);
     EXPECT_EQ(sheet.printCount, 0);
     EXPECT_TRUE(homeFiles().empty());
 }
@@ -208,7 +207,7 @@ TEST_F(WorksheetPrint, AFileThatCannotBeWrittenGivesTheMessageAndLeavesNothing) 
         });
     }
     run.then([&] { run.key(VK_ESCAPE); });
-    run.run(sheet);
+    run.runAnyWindow(sheet);
     EXPECT_EQ(sheet.printCount, 0);
     EXPECT_EQ(homeFiles(), std::vector<fs::path>{"folder.pdf"});
     EXPECT_TRUE(fs::is_empty(folderAsFile));
@@ -221,7 +220,7 @@ TEST_F(WorksheetPrint, AnEarlierFileOfTheNameIsReplacedWhole) {
     openPrintDialog();
     run.then([&] { run.printTo(pdf); });
     expectBackInTheAmountField();
-    run.run(sheet);
+    run.runAnyWindow(sheet);
     EXPECT_EQ(pdftools::pageCount(pdf), 1);
     EXPECT_EQ(fs::status(pdf).permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
@@ -231,7 +230,7 @@ TEST_F(WorksheetPrint, AnEarlierFileOfTheNameIsReplacedWhole) {
 TEST_F(WorksheetPrint, ARefusedNumberOfCopiesKeepsTheDialogOpen) {
     openPrintDialog();
     run.then([&] {
-        run.retype(PrintDialog::copiesId, "0");
+        run.fill(PrintDialog::copiesId, "0");
         run.click(IDOK);
     });
     run.then([&] {
@@ -244,7 +243,7 @@ TEST_F(WorksheetPrint, ARefusedNumberOfCopiesKeepsTheDialogOpen) {
         run.click(IDCANCEL);
     });
     expectBackInTheAmountField();
-    run.run(sheet);
+    run.runAnyWindow(sheet);
     EXPECT_EQ(sheet.printCount, 0);
 }
 
@@ -270,13 +269,13 @@ TEST_F(WorksheetPrint, ScreenPixelsMapToInchesByTheSystemFont) {
         DeleteDC(dc);
         run.key(VK_ESCAPE);
     });
-    run.run(sheet);
+    run.runAnyWindow(sheet);
 }
 
 // On a screen of twice the density the worksheet has twice the pixels, and prints
 // at the same size: the system font's base units grow with the screen.
 TEST(WorksheetPrintDense, TwiceThePixelsPrintTheSameInches) {
-    PrintRun run("127.0.0.1:9", 192);
+    PrintSheetRun run("127.0.0.1:9", 192);
     PrintSheet sheet;
     const fs::path pdf = run.home() / "dense.pdf";
     RECT window{}, icon{};
@@ -298,7 +297,7 @@ TEST(WorksheetPrintDense, TwiceThePixelsPrintTheSameInches) {
     });
     run.then([&] { run.printTo(pdf); });
     run.then([&] { run.key(VK_ESCAPE); });
-    run.run(sheet);
+    run.runAnyWindow(sheet);
     // Rendered at 4 x 184 pixels per inch, four page pixels to a pixel of this screen:
     // the icon, twice its size on this screen, covers eight with each of its pixels.
     const int iconLeft = 4 * (icon.left - window.left), iconTop = 4 * (icon.top - window.top);
