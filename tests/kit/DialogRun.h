@@ -7,6 +7,7 @@
 #include <functional>
 #include <vector>
 
+#include "platform/resources/Resources.h"
 #include "tests/kit/StepRun.h"
 
 namespace kit {

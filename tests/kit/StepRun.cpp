@@ -10,7 +10,14 @@
 
 namespace kit {
 
+StepRun* StepRun::current_ = nullptr;
+
 StepRun::StepRun(int pixelsPerInch) {
+    if (current_) {
+        std::fputs("kit::StepRun: a second one while the first still runs\n", stderr);
+        std::abort();
+    }
+    current_ = this;
     auto backend = std::make_unique<HeadlessBackend>(pixelsPerInch);
     screen_ = backend.get();
     setBackend(std::move(backend));
@@ -20,11 +27,20 @@ StepRun::StepRun(int pixelsPerInch) {
 }
 
 StepRun::~StepRun() {
+    current_ = nullptr;
     screen_->setIdleHandler(nullptr);
     if (!steps_.empty()) fail(std::to_string(steps_.size()) + " steps did not run");
     for (std::size_t i = boxesSeen_; i < boxes_.size(); ++i) {
         fail("a message box that the test did not look at: \"" + boxes_[i] + "\"");
     }
+}
+
+StepRun& StepRun::current() {
+    if (!current_) {
+        std::fputs("kit::StepRun: none exists\n", stderr);
+        std::abort();
+    }
+    return *current_;
 }
 
 StepRun& StepRun::then(Step step) {
@@ -44,6 +60,10 @@ void StepRun::closeWhenDone(int result) {
 
 void StepRun::stepsFor(std::function<HWND()> window) { stepsFor_ = std::move(window); }
 
+void StepRun::withdrawLastStep() {
+    if (!steps_.empty()) steps_.pop_back();
+}
+
 const std::vector<std::string>& StepRun::boxes() {
     boxesSeen_ = boxes_.size();
     return boxes_;
@@ -55,8 +75,13 @@ HWND StepRun::top() const {
 }
 
 void StepRun::onIdle() {
-    const HWND over = top();
+    // The plain case first and alone: a benchmark times what follows a step.
     const bool named = !steps_.empty() && !steps_.front().on.empty();
+    if (!named && !stepsFor_ && !steps_.empty()) {
+        runNextStep();
+        return;
+    }
+    const HWND over = top();
     // A step for a window by its caption runs with that window on top.
     if (named && over && caption() == steps_.front().on) {
         runNextStep();

@@ -32,7 +32,8 @@ public:
     using Step = std::function<void()>;
 
     // Installs a fresh headless backend with a screen of `pixelsPerInch` and
-    // registers the system's window classes.
+    // registers the system's window classes. One StepRun at a time: the next one's
+    // screen replaces this one's.
     explicit StepRun(int pixelsPerInch = 96);
     virtual ~StepRun();
     StepRun(const StepRun&) = delete;
@@ -42,6 +43,9 @@ public:
     // A step for the window with this caption over the dialog of the steps (a
     // dialog that the dialog opens), which must be on top when it runs.
     StepRun& thenOn(std::string caption, Step step);
+    // Takes back the step planned last, which has not run (a step for a window that
+    // did not come).
+    void withdrawLastStep();
     std::size_t stepsLeft() const { return steps_.size(); }
     // When the steps are done, each window on top is ended with `result`, quietly.
     void closeWhenDone(int result);
@@ -53,6 +57,8 @@ public:
     const std::vector<std::string>& boxes();
 
     HeadlessBackend& screen() const { return *screen_; }
+    // The StepRun that exists now (for helpers that are handed none).
+    static StepRun& current();
 
     // The window on top and its controls.
     HWND top() const;
@@ -104,6 +110,8 @@ private:
         Step step;
         std::string on;  // the caption of the window it is for; "": the dialog of the steps
     };
+
+    static StepRun* current_;
 
     HeadlessBackend* screen_;
     std::deque<Planned> steps_;

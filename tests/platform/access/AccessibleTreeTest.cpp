@@ -8,9 +8,12 @@
 #include <vector>
 
 #include "platform/access/AccessibleTree.h"
-#include "tests/platform/user/DialogScript.h"
+#include "tests/kit/DialogRun.h"
 
 namespace {
+
+using kit::Command;
+using kit::DialogRun;
 
 constexpr int dialogId = 700;
 constexpr int equityEdit = 10, equityHelp = 11, rateEdit = 12, warning = 13, checkBox = 14, frame = 15;
@@ -60,7 +63,7 @@ void hear(user::WindowEvent event, HWND window) { heard.push_back({event, window
 class AccessibleTreeTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        DialogScript::screen(table);
+        resources::install(table);
         for (const char* name : {"TestFrame", "TestMarkup"}) {
             WNDCLASS wc;
             wc.lpfnWndProc = DefWindowProc;
@@ -81,8 +84,8 @@ protected:
 };
 
 TEST_F(AccessibleTreeTest, RolesNamesAndWhatIsLeftOut) {
-    DialogScript script(dialogId);
-    script.then([&](DialogScript& s) {
+    DialogRun script(dialogId);
+    script.then([&](DialogRun& s) {
         const HWND dialog = s.dialog();
         ASSERT_EQ(tree.windows(), std::vector<HWND>{dialog});
         EXPECT_EQ(tree.describe(dialog).role, a11y::Role::Dialog);
@@ -115,8 +118,8 @@ TEST_F(AccessibleTreeTest, RolesNamesAndWhatIsLeftOut) {
 }
 
 TEST_F(AccessibleTreeTest, ChangesAreHeardAndRequestsArriveOnTheNextTurn) {
-    DialogScript script(dialogId);
-    script.then([&](DialogScript& s) {
+    DialogRun script(dialogId);
+    script.then([&](DialogRun& s) {
         heard.clear();
         user::setWindowEventHook(hear);
         SetWindowText(s.item(rateEdit), "25%");
@@ -139,13 +142,13 @@ TEST_F(AccessibleTreeTest, ChangesAreHeardAndRequestsArriveOnTheNextTurn) {
         tree.focus(s.item(rateEdit));  // a result takes no focus
         EXPECT_TRUE(s.commands.empty()) << "requests wait for the window system's next turn";
     });
-    script.then([&](DialogScript& s) {
+    script.then([&](DialogRun& s) {
         EXPECT_NE(std::find(s.commands.begin(), s.commands.end(), Command{equityHelp, BN_CLICKED}),
                   s.commands.end());
         EXPECT_EQ(s.focusId(), equityHelp);
         tree.focus(s.item(equityEdit));
     });
-    script.then([&](DialogScript& s) {
+    script.then([&](DialogRun& s) {
         EXPECT_EQ(s.focusId(), equityEdit);
         EXPECT_TRUE(tree.describe(s.item(equityEdit)).focused);
     });

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "DialogScript.h"
-#include "PixelProbe.h"
 #include "StdControlsResources.h"
 #include "platform/user/StaticControl.h"
+#include "tests/kit/DialogRun.h"
+#include "tests/kit/PixelProbe.h"
 
 namespace {
+
+using namespace kit;
 
 using namespace stdtest;
 
@@ -42,12 +44,12 @@ TEST(StaticControlIconText, ReadsHashAndNumber) {
 
 class StaticControlTest : public testing::Test {
 protected:
-    void SetUp() override { DialogScript::screen(table()); }
-    DialogScript script{dialogId};
+    void SetUp() override { resources::install(table()); }
+    DialogRun script{dialogId};
 };
 
 TEST_F(StaticControlTest, IconControlShowsItsResourceIcon) {
-    script.then([&](DialogScript& s) {
+    script.then([&](DialogRun& s) {
         const HWND control = s.item(iconStatic);
         const HICON icon = HICON::fromParam(SendMessage(control, STM_GETICON, 0, 0));
         EXPECT_EQ(icon, LoadIcon(GetAppInstance(), iconId));
@@ -65,7 +67,7 @@ TEST_F(StaticControlTest, IconControlShowsItsResourceIcon) {
 }
 
 TEST_F(StaticControlTest, AlignmentAndDisabledText) {
-    script.then([&](DialogScript& s) {
+    script.then([&](DialogRun& s) {
         const Pixmap screen = s.shot();
         const RECT right = screenClientRect(s.item(rightStatic));
         const auto rightText = columnsWhere(screen, right, isDark);
@@ -85,14 +87,14 @@ TEST_F(StaticControlTest, AlignmentAndDisabledText) {
 }
 
 TEST_F(StaticControlTest, LabelMnemonicFocusesTheNextControl) {
-    script.then([&](DialogScript& s) { s.key('M', MOD_ALT); }).then([&](DialogScript& s) {
+    script.then([&](DialogRun& s) { s.key('M', MOD_ALT); }).then([&](DialogRun& s) {
         EXPECT_EQ(s.focusId(), emptyEdit);
     });
     script.run();
 }
 
 TEST_F(StaticControlTest, DialogCodeFontAndText) {
-    script.then([&](DialogScript& s) {
+    script.then([&](DialogRun& s) {
         const HWND label = s.item(rightStatic);
         EXPECT_EQ(SendMessage(label, WM_GETDLGCODE, 0, 0), DLGC_STATIC);
         const HFONT font = CreateFont(-20, 0, 0, 0, FW_NORMAL, 0, 0, 0, 0, 0, 0, 0, 0, "Arial");

@@ -1,4 +1,5 @@
-// Looking at the pixels of one window on the headless screen.
+// Looking at the pixels of one window on the headless screen: its client area on the
+// screen, and the columns, rows and pixels of an area that hold wanted colours.
 #pragma once
 
 #include <functional>
@@ -6,6 +7,8 @@
 
 #include "platform/gdi/Gdi.h"
 #include "platform/user/User.h"
+
+namespace kit {
 
 // The client area of a window on the screen.
 inline RECT screenClientRect(HWND hwnd) {
@@ -19,7 +22,8 @@ inline RECT screenClientRect(HWND hwnd) {
 
 inline bool isDark(COLORREF c) { return GetRValue(c) + GetGValue(c) + GetBValue(c) < 200; }
 
-// The leftmost and rightmost columns of `area` holding a pixel that `wanted` accepts.
+// The first and last columns (or rows) of `area` holding a pixel that `wanted`
+// accepts.
 struct ColumnSpan {
     int first;
     int last;
@@ -50,3 +54,22 @@ inline int countWhere(const Pixmap& screen, const RECT& area, const std::functio
     }
     return n;
 }
+
+inline std::optional<ColumnSpan> rowsWhere(const Pixmap& screen, const RECT& area,
+                                           const std::function<bool(COLORREF)>& wanted) {
+    std::optional<ColumnSpan> span;
+    for (int y = area.top; y < area.bottom; ++y) {
+        for (int x = area.left; x < area.right; ++x) {
+            if (wanted(screen.colourAt(x, y))) {
+                if (!span) {
+                    span = ColumnSpan{y, y};
+                }
+                span->last = y;
+                break;
+            }
+        }
+    }
+    return span;
+}
+
+}  // namespace kit
