@@ -137,7 +137,7 @@ TEST(ProfileFileTest, FolderInPlaceOfAFileGivesTheDefaultsAndOneMessage) {
     ScriptRun run;
     fs::create_directories(run.windir() / "WIN.INI");
     ASSERT_EQ(run.run({"about"}, "click 1\n").status, 0);
-    EXPECT_NE(run.file("SUMPAD.INI").find("LastCommand=about"), std::string::npos);
+    EXPECT_EQ(iniValue(run.file("SUMPAD.INI"), "Defaults", "LastCommand"), "about");
 
     fs::remove(run.windir() / "SUMPAD.INI");
     fs::create_directories(run.windir() / "SUMPAD.INI");
@@ -234,7 +234,7 @@ TEST(ProfileCrashTest, KilledAtAnyMomentLeavesTheOldOrTheNewFile) {
     ASSERT_EQ(run.run({"growth"}, script).status, 0);
     const auto whole = std::chrono::steady_clock::now() - start;
     const std::string after = run.file("SUMPAD.INI");
-    ASSERT_NE(after.find("=$12,345.00"), std::string::npos) << after;
+    ASSERT_EQ(iniValue(after, "Defaults", "OwnersEquity"), "$12,345.00") << after;
 
     std::mt19937 random(14);
     std::uniform_int_distribution<long long> moment(

@@ -27,7 +27,7 @@ TEST(StartupScriptTest, NoWordsShowsTheAboutBoxAndRecordsNothing) {
                     "{\"id\":1,\"class\":\"button\",\"text\":\"OK\",\"visible\":true,\"enabled\":true,"
                     "\"focus\":true"))
         << r.out;
-    EXPECT_FALSE(has(run.file("SUMPAD.INI"), "LastCommand"));
+    EXPECT_EQ(run.file("SUMPAD.INI"), "");
 }
 
 TEST(StartupScriptTest, AnEmptyCommandLineKeepsAnEarlierLastCommand) {

@@ -526,7 +526,7 @@ TEST_F(SdlBackendCaptureTest, KeyboardTakenWhileADialogHoldsTheMouseIsNoPress) {
 }
 
 // ---------------------------------------------------------------------------
-// Under a window manager (openbox, where it is installed): the dialog gets its
+// Under a window manager (openbox): the dialog gets its
 // frame and caption from the desktop, and a modal dialog stays above its owner.
 
 class SdlBackendWindowManagerTest : public SdlBackendTest {
@@ -534,7 +534,6 @@ protected:
     void SetUp() override {
         if (!server_->isPrivate()) GTEST_SKIP() << "a window manager is started on a private server only";
         WindowManagerStart start = startWindowManager();
-        if (!start.skipReason.empty()) GTEST_SKIP() << start.skipReason;
         ASSERT_TRUE(start.process) << start.error;
         windowManager_ = std::move(start.process);
         SdlBackendTest::SetUp();

@@ -16,6 +16,7 @@
 #include <thread>
 #include <vector>
 
+#include "tests/kit/FreshFolder.h"
 #include "tests/kit/desktop/ChildProcess.h"
 #include "tests/kit/desktop/XDisplayProbe.h"
 #include "tests/kit/desktop/XvfbServer.h"
@@ -125,15 +126,11 @@ protected:
 
     void SetUp() override {
         ASSERT_TRUE(server_->isPrivate()) << "these tests compare with the runner's 1024 x 768 screen";
-        std::string pattern = (fs::temp_directory_path() / "sumpad-desktop-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        home_ = pattern;
         probe_ = std::make_unique<XDisplayProbe>();
     }
     void TearDown() override {
         probe_->setResources("");
         probe_.reset();
-        fs::remove_all(home_);
     }
 
     // The folder of WIN.INI and SUMPAD.INI.
@@ -200,7 +197,8 @@ protected:
     }
 
     static XvfbServer* server_;
-    fs::path home_;
+    const kit::FreshFolder folder_{"desktop"};
+    const fs::path home_ = folder_.path();
     std::unique_ptr<XDisplayProbe> probe_;
 };
 XvfbServer* SumpadDesktopTest::server_ = nullptr;

@@ -156,9 +156,6 @@ TEST(WorksheetHelpTopics, StringTableHoldsEachTopicExactly) {
 }
 
 TEST(WorksheetHelpTopics, EachQuestionMarkButtonShowsItsTopicAndGivesTheFocusBack) {
-    resources::install(sumpadResources());
-    if (!resources::findDialog(104))
-        GTEST_SKIP() << "the help popup (template 104) is not part of this build";
     for (const Topic& topic : topics()) {
         SCOPED_TRACE(topic.button);
         ScriptRun run;

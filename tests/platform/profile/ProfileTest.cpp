@@ -17,6 +17,7 @@
 
 #include "platform/profile/Profile.h"
 #include "platform/profile/StdProfileSettings.h"
+#include "tests/kit/FreshFolder.h"
 
 namespace fs = std::filesystem;
 using namespace std::string_literals;
@@ -79,19 +80,10 @@ namespace {
 // it that does not exist yet.
 class ProfileTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "sumpad-profile-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        root_ = pattern;
-        windir_ = root_ / "config" / "sumpad";
-        profile::setWindowsDirectory(windir_);
-    }
+    void SetUp() override { profile::setWindowsDirectory(windir_); }
     void TearDown() override {
         plantedFault = Fault::None;
         profile::setWindowsDirectory({});
-        std::error_code error;
-        fs::permissions(windir_, fs::perms::owner_all, fs::perm_options::add, error);
-        fs::remove_all(root_, error);
     }
 
     fs::path file(const std::string& name = "SUMPAD.INI") const { return windir_ / name; }
@@ -120,8 +112,8 @@ protected:
         return names;
     }
 
-    fs::path root_;
-    fs::path windir_;
+    const kit::FreshFolder root_{"profile"};
+    const fs::path windir_ = root_ / "config" / "sumpad";
 };
 
 // ---------------------------------------------------------------------------
@@ -397,7 +389,7 @@ TEST_F(ProfileTest, DefaultWindowsDirectoryFollowsXdgConfigHome) {
     profile::setWindowsDirectory({});
     ScopedEnv home("HOME", (root_ / "home").c_str());
     {
-        ScopedEnv config("XDG_CONFIG_HOME", root_.c_str());
+        ScopedEnv config("XDG_CONFIG_HOME", root_.path().c_str());
         EXPECT_EQ(profile::windowsDirectory(), root_ / "sumpad");
     }
     for (const char* ignored : {"", "relative/dir"}) {  // as XDG asks
@@ -515,7 +507,7 @@ bool asOrdinaryUser(const std::function<bool()>& body) {
 TEST_F(ProfileTest, UnwritableFolderFailsAndKeepsTheFile) {
     put("[S]\nk=1\n");
     // Everyone may read the file and pass through the folders, nobody may write there.
-    fs::permissions(root_, fs::perms::owner_all | fs::perms::others_exec | fs::perms::group_exec);
+    fs::permissions(root_.path(), fs::perms::owner_all | fs::perms::others_exec | fs::perms::group_exec);
     fs::permissions(root_ / "config", fs::perms::owner_all | fs::perms::others_exec | fs::perms::group_exec);
     fs::permissions(file(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     fs::permissions(windir_, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
