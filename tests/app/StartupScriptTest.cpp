@@ -196,6 +196,24 @@ TEST(StartupScriptTest, AScreenOfTwiceThePixelsPerInchShowsTheDialogTwiceAsLarge
     EXPECT_NEAR(doubled, 2 * normal, 2 * normal / 10);
 }
 
+// The ends of the range run too: a screen of 48 pixels per inch shows the dialog at
+// about half its size, one of 960 at about ten times (the fonts come in whole
+// pixels, and at 48 a pixel is a large part of a letter).
+TEST(StartupScriptTest, FortyEightAndNineHundredSixtyPixelsPerInchRun) {
+    ScriptRun run;
+    const int normal = firstWindowWidth(run.run({}, "dump\nkey Enter\n").out);
+    ASSERT_GT(normal, 0);
+    for (const auto& [dpi, scale] : {std::pair{"48", 0.5}, std::pair{"960", 10.0}}) {
+        SCOPED_TRACE(dpi);
+        const ScriptResult r = run.run({"--dpi", dpi}, "dump\nkey Enter\n");
+        EXPECT_EQ(r.status, 0) << r.err;
+        const std::vector<Dump> dumps = parseDumps(r.out);
+        ASSERT_EQ(dumps.size(), 1u);
+        EXPECT_EQ(dumps[0].top().caption, "About LWSUMPAD");
+        EXPECT_NEAR(firstWindowWidth(r.out), scale * normal, scale * normal / 5);
+    }
+}
+
 TEST(StartupScriptTest, ShotWritesThePicture) {
     ScriptRun run;
     std::string png = (run.windir() / "about.png").string();
