@@ -1,6 +1,7 @@
-// The car expense worksheet ("auto") end to end through sumpad-script: its template,
-// the cases a user meets, the amounts against the tests' own calculation over many
-// random inputs, the refusals and the remembered values.
+// The car expense worksheet ("auto") end to end through sumpad-script: the cases a
+// user meets, the amounts against the tests' own calculation over many random
+// inputs, the refusals and the remembered values (its template is checked with the
+// other worksheets' in WorksheetTemplateTest).
 #include <gtest/gtest.h>
 
 #include <iterator>

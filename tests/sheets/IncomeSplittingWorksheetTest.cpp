@@ -1,6 +1,7 @@
-// The income splitting worksheet ("splitting") end to end through sumpad-script: its
-// template, the cases a user meets, the savings against the tests' own calculation
-// over many random rates, the refusals and the remembered rates.
+// The income splitting worksheet ("splitting") end to end through sumpad-script: the
+// cases a user meets, the savings against the tests' own calculation over many random
+// rates, the refusals and the remembered rates (its template is checked with the
+// other worksheets' in WorksheetTemplateTest).
 #include <gtest/gtest.h>
 
 #include <random>
