@@ -28,21 +28,29 @@ struct ColumnSpan {
     int first;
     int last;
 };
-inline std::optional<ColumnSpan> columnsWhere(const Pixmap& screen, const RECT& area,
-                                              const std::function<bool(COLORREF)>& wanted) {
+inline std::optional<ColumnSpan> spanWhere(const Pixmap& screen, const RECT& area,
+                                           const std::function<bool(COLORREF)>& wanted, bool rows) {
     std::optional<ColumnSpan> span;
-    for (int x = area.left; x < area.right; ++x) {
-        for (int y = area.top; y < area.bottom; ++y) {
-            if (wanted(screen.colourAt(x, y))) {
-                if (!span) {
-                    span = ColumnSpan{x, x};
-                }
-                span->last = x;
+    const int from = rows ? area.top : area.left, to = rows ? area.bottom : area.right;
+    const int acrossFrom = rows ? area.left : area.top, acrossTo = rows ? area.right : area.bottom;
+    for (int i = from; i < to; ++i) {
+        for (int j = acrossFrom; j < acrossTo; ++j) {
+            if (wanted(rows ? screen.colourAt(j, i) : screen.colourAt(i, j))) {
+                if (!span) span = ColumnSpan{i, i};
+                span->last = i;
                 break;
             }
         }
     }
     return span;
+}
+inline std::optional<ColumnSpan> columnsWhere(const Pixmap& screen, const RECT& area,
+                                              const std::function<bool(COLORREF)>& wanted) {
+    return spanWhere(screen, area, wanted, false);
+}
+inline std::optional<ColumnSpan> rowsWhere(const Pixmap& screen, const RECT& area,
+                                           const std::function<bool(COLORREF)>& wanted) {
+    return spanWhere(screen, area, wanted, true);
 }
 
 inline int countWhere(const Pixmap& screen, const RECT& area, const std::function<bool(COLORREF)>& wanted) {
@@ -53,23 +61,6 @@ inline int countWhere(const Pixmap& screen, const RECT& area, const std::functio
         }
     }
     return n;
-}
-
-inline std::optional<ColumnSpan> rowsWhere(const Pixmap& screen, const RECT& area,
-                                           const std::function<bool(COLORREF)>& wanted) {
-    std::optional<ColumnSpan> span;
-    for (int y = area.top; y < area.bottom; ++y) {
-        for (int x = area.left; x < area.right; ++x) {
-            if (wanted(screen.colourAt(x, y))) {
-                if (!span) {
-                    span = ColumnSpan{y, y};
-                }
-                span->last = y;
-                break;
-            }
-        }
-    }
-    return span;
 }
 
 }  // namespace kit

@@ -147,19 +147,11 @@ std::pair<int, int> StepRun::selection(int id) const {
 void StepRun::key(int virtualKey, unsigned modifiers) { screen_->queueKey(virtualKey, modifiers); }
 
 void StepRun::keyDown(int virtualKey, unsigned modifiers) {
-    BackendEvent e;
-    e.type = BackendEvent::Type::KeyDown;
-    e.virtualKey = virtualKey;
-    e.modifiers = modifiers;
-    screen_->queueEvent(e);
+    queue(BackendEvent::Type::KeyDown, virtualKey, modifiers);
 }
 
 void StepRun::keyUp(int virtualKey, unsigned modifiers) {
-    BackendEvent e;
-    e.type = BackendEvent::Type::KeyUp;
-    e.virtualKey = virtualKey;
-    e.modifiers = modifiers;
-    screen_->queueEvent(e);
+    queue(BackendEvent::Type::KeyUp, virtualKey, modifiers);
 }
 
 void StepRun::type(const std::string& utf8) { screen_->queueText(utf8); }
@@ -176,27 +168,31 @@ void StepRun::click(int id) {
 void StepRun::click(POINT screenPoint) { screen_->queueClick(screenPoint); }
 
 void StepRun::mouseDown(POINT screenPoint, unsigned modifiers, int clicks, int button) {
+    queueMouse(BackendEvent::Type::MouseDown, screenPoint, button, modifiers, clicks);
+}
+
+void StepRun::mouseMove(POINT screenPoint) { queueMouse(BackendEvent::Type::MouseMove, screenPoint, 0); }
+
+void StepRun::mouseUp(POINT screenPoint, int button) {
+    queueMouse(BackendEvent::Type::MouseUp, screenPoint, button);
+}
+
+void StepRun::queue(BackendEvent::Type type, int virtualKey, unsigned modifiers) {
     BackendEvent e;
-    e.type = BackendEvent::Type::MouseDown;
-    e.point = screenPoint;
-    e.button = button;
-    e.clicks = clicks;
+    e.type = type;
+    e.virtualKey = virtualKey;
     e.modifiers = modifiers;
     screen_->queueEvent(e);
 }
 
-void StepRun::mouseMove(POINT screenPoint) {
+void StepRun::queueMouse(BackendEvent::Type type, POINT screenPoint, int button, unsigned modifiers,
+                         int clicks) {
     BackendEvent e;
-    e.type = BackendEvent::Type::MouseMove;
-    e.point = screenPoint;
-    screen_->queueEvent(e);
-}
-
-void StepRun::mouseUp(POINT screenPoint, int button) {
-    BackendEvent e;
-    e.type = BackendEvent::Type::MouseUp;
+    e.type = type;
     e.point = screenPoint;
     e.button = button;
+    e.modifiers = modifiers;
+    e.clicks = clicks;
     screen_->queueEvent(e);
 }
 

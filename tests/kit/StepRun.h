@@ -102,6 +102,9 @@ public:
 private:
     void onIdle();
     void runNextStep();
+    void queue(BackendEvent::Type type, int virtualKey, unsigned modifiers);
+    void queueMouse(BackendEvent::Type type, POINT screenPoint, int button, unsigned modifiers = 0,
+                    int clicks = 1);
     void fail(const std::string& what);
     // Ends the window on top with `result`; destroys it when it is on top again.
     void closeTop(int result);

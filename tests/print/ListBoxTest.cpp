@@ -102,15 +102,7 @@ TEST(PrintDialogCopies, FromOneToNinetyNineAreTakenAndNothingElse) {
             run.click(IDOK);
         });
         if (c.copies == 0) {
-            run.then([&] {
-                EXPECT_EQ(run.boxText(), "The number of copies must be a whole number from 1 to 99.");
-                run.click(IDOK);
-            });
-            run.then([&] {
-                EXPECT_EQ(run.caption(), "Print");
-                EXPECT_EQ(run.focusId(), PrintDialog::copiesId);
-                run.click(IDCANCEL);
-            });
+            run.thenCopiesRefused();
             EXPECT_FALSE(dialog.run(HWND{}));
         } else {
             ASSERT_TRUE(dialog.run(HWND{}));

@@ -1,5 +1,7 @@
 #include "PrintSheet.h"
 
+#include <gtest/gtest.h>
+
 #include "platform/print/PrintDialog.h"
 #include "res/ResourceTables.h"
 #include "res/WorksheetControls.h"
@@ -50,6 +52,18 @@ const resources::ResourceTable& resourcesWithPrintSheet() {
 void PrintSheetRun::printTo(const std::filesystem::path& file) {
     fill(PrintDialog::fileNameId, file.string());
     click(IDOK);
+}
+
+void PrintSheetRun::thenCopiesRefused() {
+    then([this] {
+        EXPECT_EQ(boxText(), "The number of copies must be a whole number from 1 to 99.");
+        click(IDOK);
+    });
+    then([this] {
+        EXPECT_EQ(caption(), "Print");
+        EXPECT_EQ(focusId(), PrintDialog::copiesId);
+        click(IDCANCEL);
+    });
 }
 
 PrintSheet::PrintSheet() : WorksheetDialog(kTemplate, nullptr) {

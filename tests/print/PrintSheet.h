@@ -47,6 +47,9 @@ public:
     std::filesystem::path defaultPdf() const { return home() / (std::string(kCaption) + ".pdf"); }
     // Prints with the print dialog's choices as they stand, into `file` (PDF file).
     void printTo(const std::filesystem::path& file);
+    // The steps after a number of copies was refused: its message, answered, and the
+    // print dialog again with the focus in the copies field, cancelled.
+    void thenCopiesRefused();
 };
 
 class PrintSheet : public WorksheetDialog {

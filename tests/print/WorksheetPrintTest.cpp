@@ -233,15 +233,7 @@ TEST_F(WorksheetPrint, ARefusedNumberOfCopiesKeepsTheDialogOpen) {
         run.fill(PrintDialog::copiesId, "0");
         run.click(IDOK);
     });
-    run.then([&] {
-        EXPECT_EQ(run.boxText(), "The number of copies must be a whole number from 1 to 99.");
-        run.click(IDOK);
-    });
-    run.then([&] {
-        EXPECT_EQ(run.caption(), "Print");
-        EXPECT_EQ(run.focusId(), PrintDialog::copiesId);
-        run.click(IDCANCEL);
-    });
+    run.thenCopiesRefused();
     expectBackInTheAmountField();
     run.runAnyWindow(sheet);
     EXPECT_EQ(sheet.printCount, 0);
