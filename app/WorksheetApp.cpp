@@ -29,7 +29,9 @@ BOOL WorksheetApp::InitInstance() {
     if (!m_lpCmdLine.empty()) {
         runWorksheet(m_lpCmdLine);
         WriteProfileString("Defaults", "LastCommand", m_lpCmdLine);
-        showSaveFailureMessage();
+        // A worksheet has told of its own failed save already (once a run); what
+        // is left to tell is the last command alone.
+        showSaveFailureMessage(IDS_COMMAND_NOT_SAVED);
     } else {
         runWorksheet(aboutWord);
     }

@@ -17,4 +17,12 @@ endforeach()
 set_target_properties(PkgConfig::CAIRO PkgConfig::FONTCONFIG PROPERTIES
   INTERFACE_LINK_LIBRARIES "${static_drawing_paths};m")
 add_link_options(-static-libstdc++ -static-libgcc)
+# The tables of the libraries linked in want 180 KiB of relative relocations in a
+# position-independent program, which the loader reads at every start; packed
+# (DT_RELR), they take 2 KiB.
+include(CheckLinkerFlag)
+check_linker_flag(CXX "LINKER:-z,pack-relative-relocs" SUMPAD_PACKED_RELOCATIONS)
+if(SUMPAD_PACKED_RELOCATIONS)
+  add_link_options(LINKER:-z,pack-relative-relocs)
+endif()
 message(STATUS "cairo, fontconfig, FreeType and the C++ runtime are linked in")

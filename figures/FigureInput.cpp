@@ -2,9 +2,11 @@
 
 #include <array>
 #include <charconv>
+#include <string>
 #include <system_error>
 
 #include "figures/CurrencySettings.h"
+#include "figures/FigureTexts.h"
 
 std::uint16_t parseFigureText(std::string_view text, double& number) {
     const CurrencySettings& settings = currencySettings();
@@ -57,6 +59,18 @@ std::uint16_t parseFigureText(std::string_view text, double& number) {
     return 0;
 }
 
+namespace {
+
+// The message of the limit that `number` breaks (in the units typed: a percentage
+// in percent), if it breaks one.
+std::optional<std::uint16_t> limitBroken(const Figure& figure, double number) {
+    if (number > figure.upperLimit) return figure.upperLimitMessage;
+    if (number < figure.lowerLimit) return figure.lowerLimitMessage;
+    return std::nullopt;
+}
+
+}  // namespace
+
 std::optional<std::uint16_t> takeTypedFigureText(std::string_view text, Figure& figure) {
     if (text.empty()) {
         figure.value = figure.defaultValue;
@@ -68,16 +82,37 @@ std::optional<std::uint16_t> takeTypedFigureText(std::string_view text, Figure& 
         figure.status = FigureStatus::NotANumber;
         return code;
     }
-    if (number > figure.upperLimit) {
+    const bool percent = figure.kind == FigureKind::Percent;
+    if (const auto message = limitBroken(figure, number)) {
         figure.status = FigureStatus::OutOfRange;
-        return figure.upperLimitMessage;
+        return message;
     }
-    if (number < figure.lowerLimit) {
+    // The field shows the accepted number in its display form (an amount cut to its
+    // decimals, nine significant digits at most), and the number that counts is the
+    // one that text stands for, so that what the user sees is what is computed and
+    // remembered. A shown form beyond a limit is refused at once with that limit's
+    // message: 99,999,999.99 shows as 100,000,000.00.
+    Figure accepted = figure;
+    accepted.status = FigureStatus::Ok;
+    accepted.value = percent ? number * 0.01 : number;
+    const std::string shown = accepted.format(0);
+    const FigureTexts& texts = figureTexts();
+    std::optional<std::uint16_t> refusal;
+    double shownNumber;
+    if (!shown.empty() && shown == texts.overflow) {
+        refusal = figure.upperLimitMessage;
+    } else if (!shown.empty() && shown == texts.underflow) {
+        refusal = figure.lowerLimitMessage;
+    } else if (!shown.empty() && parseFigureText(shown, shownNumber) == 0) {
+        refusal = limitBroken(figure, shownNumber);
+        number = shownNumber;
+    }
+    // (A kind without a text form shows no number: the number as typed counts.)
+    if (refusal) {
         figure.status = FigureStatus::OutOfRange;
-        return figure.lowerLimitMessage;
+        return refusal;
     }
-    if (figure.kind == FigureKind::Percent) number *= 0.01;
-    figure.value = number;
+    figure.value = percent ? number * 0.01 : number;
     figure.status = FigureStatus::Ok;
     return std::nullopt;
 }

@@ -19,6 +19,8 @@ std::uint16_t parseFigureText(std::string_view text, double& number);
 
 // Takes a typed text over into `figure`: an empty text stands for `defaultValue`; a
 // number must lie within the limits (compared before a Percent Figure's scaling by
-// 0.01); the power stays. Returns nothing when the text was taken, else the string
-// id of the message that refuses it (status NotANumber or OutOfRange, value kept).
+// 0.01), and so must the number that its display form stands for, which is the
+// number taken (".575" as an amount is .57); the power stays. Returns nothing when
+// the text was taken, else the string id of the message that refuses it (status
+// NotANumber or OutOfRange, value kept).
 std::optional<std::uint16_t> takeTypedFigureText(std::string_view text, Figure& figure);

@@ -1,7 +1,8 @@
 // The INI reader and writer over any file and any write: no crash; the written key
 // reads back as the value reads in a clean file; every line that was not written
-// keeps its bytes and its place; every other key reads as before; and the profile
-// text conversion gives back what it was given.
+// keeps its bytes and its place; every other key reads as before; the file changed
+// in place reads as its text read afresh, also after a second write; and the
+// profile text conversion gives back what it was given.
 #include <array>
 #include <cstdlib>
 #include <string>
@@ -68,6 +69,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FuzzInput input(data, size);
     const std::string section = kSections[input.byte() % kSections.size()];
     const std::string key = kKeys[input.byte() % kKeys.size()];
+    const std::string secondSection = kSections[input.byte() % kSections.size()];
+    const std::string secondKey = kKeys[input.byte() % kKeys.size()];
     std::string value = input.text(40);
     // What the program writes never holds a line break (the profile code cuts there).
     value = value.substr(0, value.find_first_of("\r\n"));
@@ -97,5 +100,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             ++i;
         }
     }
+
+    // What a file changed in place knows of itself is what its text says.
+    const auto readsAsItsText = [](const profile::IniFile& file) {
+        const profile::IniFile afresh(file.text());
+        for (const char* s : kSections)
+            for (const char* k : kKeys)
+                if (file.find(s, k) != afresh.find(s, k)) return false;
+        return true;
+    };
+    if (!readsAsItsText(ini)) invariantBroken("the written file reads differently from its text");
+    ini.set(secondSection, secondKey, value + "2");
+    if (!readsAsItsText(ini)) invariantBroken("the file written twice reads differently from its text");
     return 0;
 }

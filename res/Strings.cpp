@@ -89,6 +89,7 @@ constexpr resources::StringResource strings[] = {
 
     {IDS_APP_TITLE, "Sumpad Windows Application"},
     {IDS_VALUES_NOT_SAVED, "Your entries could not be saved in %s: %s."},
+    {IDS_COMMAND_NOT_SAVED, "The last command could not be saved in %s: %s."},
     {IDS_PRINT_JOB_FAILED, "Could not start print job."},
     {IDS_NOT_A_NUMBER, "Please enter a number."},
 

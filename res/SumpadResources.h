@@ -19,6 +19,7 @@ inline constexpr unsigned IDS_GROWTH_NEGATIVE_INCOME = 14;  // the growth worksh
 inline constexpr unsigned IDS_GROWTH_NEGATIVE_EQUITY = 15;
 inline constexpr unsigned IDS_NEGATIVE_ANNUAL_SALES = 16;
 inline constexpr unsigned IDS_VALUES_NOT_SAVED = 60000;  // the profile file could not be written: file, reason
+inline constexpr unsigned IDS_COMMAND_NOT_SAVED = 60001;  // the same, when only LastCommand was written
 inline constexpr unsigned IDS_APP_TITLE = 57344;
 inline constexpr unsigned IDS_PRINT_JOB_FAILED = 61702;
 

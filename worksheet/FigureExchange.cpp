@@ -29,7 +29,8 @@ void setTextIfChanged(HWND window, std::string_view text) {
     SetWindowText(window, text);
 }
 
-void exchangeFigure(CDataExchange* exchange, int controlId, Figure& figure) {
+void exchangeFigure(CDataExchange* exchange, int controlId, Figure& figure,
+                    std::optional<HeldRefusal>* held) {
     const HWND window = exchange->PrepareEditCtrl(controlId);
     if (!exchange->m_bSaveAndValidate) {
         char text[kExchangeBuffer];
@@ -41,7 +42,20 @@ void exchangeFigure(CDataExchange* exchange, int controlId, Figure& figure) {
     // and "0" for 1). The filter's own limit on retained characters then decides.
     const std::string typed = GetWindowText(window);
     if (const auto message = takeTypedFigureText(typed, figure)) {
-        AfxMessageBox(*message, MB_OK | MB_ICONEXCLAMATION);
+        if (held) {
+            *held = HeldRefusal{*message, static_cast<WORD>(controlId)};
+        } else {
+            AfxMessageBox(*message, MB_OK | MB_ICONEXCLAMATION);
+        }
         exchange->Fail();
     }
+}
+
+void exchangeField(CDataExchange* exchange, FigureField& field, std::optional<HeldRefusal>* held) {
+    if (!exchange->m_bSaveAndValidate && field.keptText) {
+        setTextIfChanged(exchange->PrepareEditCtrl(field.controlId), *field.keptText);
+        return;
+    }
+    exchangeFigure(exchange, field.controlId, *field.figure, held);
+    if (exchange->m_bSaveAndValidate) field.accepted();
 }

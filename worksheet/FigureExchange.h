@@ -2,12 +2,21 @@
 // over with the range test and the message box that refuses a text.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "figures/Figure.h"
 #include "platform/WinTypes.h"
+#include "worksheet/FigureField.h"
 
 class CDataExchange;
+
+// A refusal told later: its message and the field it refused.
+struct HeldRefusal {
+    std::uint16_t message;
+    WORD controlId;
+};
 
 // Sets the window's text unless it already reads exactly so.
 void setTextIfChanged(HWND window, std::string_view text);
@@ -17,4 +26,12 @@ void setTextIfChanged(HWND window, std::string_view text);
 // from the control the typed number. A refused text shows its message, puts the
 // focus back into the control with its whole text selected and ends the exchange
 // (CDataExchange::Fail), so that UpdateData returns FALSE.
-void exchangeFigure(CDataExchange* exchange, int controlId, Figure& figure);
+// With `held`, a refusal shows no message box but is put there, to be told once
+// the dialog is on the screen.
+void exchangeFigure(CDataExchange* exchange, int controlId, Figure& figure,
+                    std::optional<HeldRefusal>* held = nullptr);
+
+// The exchange of one input: its Figure as above, except that a field whose
+// remembered text is kept shows that text as it is; a text taken from the control
+// makes its value the one that counts (FigureField::accepted).
+void exchangeField(CDataExchange* exchange, FigureField& field, std::optional<HeldRefusal>* held = nullptr);

@@ -17,9 +17,21 @@ struct FigureField {
     WORD helpButtonId;       // the "?" button beside the field; 0: none
     WORD helpTopicId;        // the first string id of the button's help topic
 
-    // The Figure's display text as it is remembered: whole, however long its form is
-    // (empty for a Figure that is not Ok).
-    std::string storedText() const;
+    // The remembered text as it stands in the file, when the worksheet cannot take it
+    // (a number beyond this field's limits, stored by a worksheet with other limits
+    // or by hand): the field shows it as it is, and its key is left as it is in the
+    // file, until a value typed into the field is accepted.
+    std::optional<std::string> keptText;
+    // The display text of the value accepted last, remembered while a typed text is
+    // refused; empty (the default) when none was accepted.
+    std::string acceptedText;
+
+    // What is remembered: the Figure's display text, whole however long its form is;
+    // while a typed text is refused, the text of the value accepted last; nothing,
+    // so that the key stays as it is, while the remembered text is kept.
+    std::optional<std::string> storedText() const;
+    // An exchange from the control accepted its text: that value is what counts now.
+    void accepted();
 };
 
 // The range a typed number must keep to, both ends accepted (a percentage as

@@ -1,5 +1,6 @@
 #include "worksheet/HelpPopup.h"
 
+#include <algorithm>
 #include <string>
 
 #include "res/SumpadResources.h"
@@ -52,9 +53,19 @@ BOOL HelpPopup::OnInitDialog() {
         ScreenToClient(m_hWnd, &topLeft);
         ScreenToClient(m_hWnd, &bottomRight);
         r = RECT{topLeft.x, topLeft.y, bottomRight.x, bottomRight.y};
-        // Measured in the font a new context of the popup has, not the control's.
+        // Measured in the font a new context of the popup has, which is what the popup's
+        // size follows, and in the control's own font, which the text is drawn in: a
+        // text that wraps into more lines in its own font makes the popup as tall.
         const HDC dc = GetDC(m_hWnd);
+        RECT drawn = r;
         DrawText(dc, text, &r, DT_CALCRECT | DT_WORDBREAK);
+        if (const auto font = HFONT::fromParam(::SendMessage(control, WM_GETFONT, 0, 0))) {
+            const HGDIOBJ old = SelectObject(dc, font);
+            DrawText(dc, text, &drawn, DT_CALCRECT | DT_WORDBREAK);
+            SelectObject(dc, old);
+            r.right = std::max(r.right, drawn.right);
+            r.bottom = std::max(r.bottom, drawn.bottom);
+        }
         ReleaseDC(m_hWnd, dc);
         height = r.top + r.bottom;
         MoveWindow(control, r.left, r.top, r.right - r.left, (r.bottom + kTextSlack) - r.top, FALSE);

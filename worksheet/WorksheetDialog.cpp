@@ -6,8 +6,11 @@
 #include <ranges>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "figures/FigureInput.h"
+#include "platform/framework/Afx.h"
 #include "platform/framework/CWinApp.h"
 #include "platform/text/CaseFolding.h"
 #include "res/SumpadResources.h"
@@ -23,6 +26,8 @@ constexpr WORD kPressed = 0;
 constexpr WORD kPressedToo = 3;
 constexpr WORD kFocusGained = 0x100;
 constexpr WORD kFocusLost = 0x200;
+// Posted to itself: tells the refusal held while the worksheet was not yet shown.
+constexpr UINT kTellHeldRefusal = WM_USER + 100;
 
 bool classIs(HWND window, std::string_view name) {
     return text::equalsIgnoringCase(GetClassName(window), name);
@@ -53,6 +58,8 @@ constinit const MessageMapEntry WorksheetDialog::messageEntries[] = {
     onNotify<&WorksheetDialog::refocusViaDefaultButton>(kFocusLost, printId),
     onNotify<&WorksheetDialog::ignoreNotification>(kFocusGained, doneId),
     onNotify<&WorksheetDialog::ignoreNotification>(kFocusGained, printId),
+    onMessage<&WorksheetDialog::tellHeldRefusal>(kTellHeldRefusal),
+    onMessage<&WorksheetDialog::OnHelp>(WM_HELP),
 };
 constinit const MessageMap WorksheetDialog::messageMap{&CDialog::messageMap, messageEntries};
 
@@ -72,7 +79,8 @@ void WorksheetDialog::bindField(const FieldBinding& binding) {
     Figure& figure = binding.figure;
     try {
         fields.push_back({&figure, static_cast<WORD>(binding.controlId), binding.profileKey,
-                          static_cast<WORD>(binding.helpButtonId), static_cast<WORD>(binding.helpTopicId)});
+                          static_cast<WORD>(binding.helpButtonId), static_cast<WORD>(binding.helpTopicId),
+                          std::nullopt, std::string()});
     } catch (const std::bad_alloc&) {
         return;  // this input is neither shown, nor checked, nor remembered
     }
@@ -83,16 +91,37 @@ void WorksheetDialog::bindField(const FieldBinding& binding) {
     // that a fresh Figure has, the results figured from the percentage would show
     // as amounts, or as "***".
     if (binding.kind == FigureKind::Percent) figure.power = 0;
+    std::string remembered;
     if (binding.profileKey) {
         // Read whole: a text cut short could stand for another number.
         CWinApp* app = AfxGetApp();
-        figure.assignText(app ? app->GetProfileString(kDefaultsSection, binding.profileKey, "")
-                              : std::string());
+        if (app) remembered = app->GetProfileString(kDefaultsSection, binding.profileKey, "");
+        figure.assignText(remembered);
     }
     if (const std::optional<FigureLimits>& limits = binding.limits) {
         figure.setUpperLimit(limits->upper, limits->upperMessage);
         figure.setLowerLimit(limits->lower, limits->lowerMessage);
     }
+    if (binding.profileKey) takeRemembered(fields.back(), remembered);
+}
+
+void WorksheetDialog::takeRemembered(FigureField& field, const std::string& remembered) {
+    Figure& figure = *field.figure;
+    // A text that is no number shows an empty field, which the first recalculation
+    // takes as the default.
+    if (!figure.isOk()) return;
+    // A number is held to the same rules as a typed one, without a message yet.
+    Figure checked = figure;
+    if (takeTypedFigureText(remembered, checked)) {
+        // Beyond this worksheet's limits (another worksheet with other limits may
+        // have stored it): shown as it is, refused with its limit's message when the
+        // worksheet is on the screen, and left in the file unless a new value is typed.
+        field.keptText = remembered;
+        figure.status = FigureStatus::OutOfRange;
+        return;
+    }
+    figure.value = checked.value;
+    field.acceptedText = figure.format(0);
 }
 
 void WorksheetDialog::bindFields(std::initializer_list<FieldBinding> bindings) {
@@ -103,9 +132,25 @@ void WorksheetDialog::DoDataExchange(CDataExchange* exchange) {
     // A refusal's message box and its return of the focus move the focus around
     // while the exchange runs; those moves must not start another recalculation.
     FlagScope scope(exchanging_);
-    for (const FigureField& field : fields | std::views::reverse) {
-        exchangeFigure(exchange, field.controlId, *field.figure);
+    // Before the worksheet is on the screen, a refusal is held, and told over the
+    // worksheet once it is shown.
+    const bool hold = exchange->m_bSaveAndValidate && !IsWindowVisible(m_hWnd);
+    for (FigureField& field : fields | std::views::reverse) {
+        exchangeField(exchange, field, hold ? &heldRefusal_ : nullptr);
     }
+}
+
+LRESULT WorksheetDialog::tellHeldRefusal(WPARAM, LPARAM) {
+    const std::optional<HeldRefusal> held = std::exchange(heldRefusal_, std::nullopt);
+    if (!held || ending_) return 0;
+    // Drawn first, so that the box comes over a worksheet the user can see.
+    UpdateWindow(m_hWnd);
+    // As a refusal inside the exchange: the focus moves of the box recalculate nothing.
+    FlagScope scope(exchanging_);
+    AfxMessageBox(held->message, MB_OK | MB_ICONEXCLAMATION);
+    if (!m_hWnd || !IsWindow(m_hWnd)) return 0;
+    if (const HWND field = GetDlgItem(held->controlId)) moveFocusTo(field);
+    return 0;
 }
 
 void WorksheetDialog::saveFields() {
@@ -113,15 +158,14 @@ void WorksheetDialog::saveFields() {
     if (!app) return;
     // One write for all of them: the file holds every value of this closing or none,
     // also when the program is killed while it writes.
-    std::vector<std::string> texts;
+    // A field whose remembered text is kept leaves its key as it is.
+    std::vector<std::pair<const char*, std::string>> texts;
+    for (const FigureField& field : fields | std::views::reverse) {
+        if (!field.profileKey) continue;
+        if (std::optional<std::string> text = field.storedText()) texts.emplace_back(field.profileKey, *text);
+    }
     std::vector<profile::KeyValue> values;
-    for (const FigureField& field : fields | std::views::reverse) {
-        if (field.profileKey) texts.push_back(field.storedText());
-    }
-    auto text = texts.begin();
-    for (const FigureField& field : fields | std::views::reverse) {
-        if (field.profileKey) values.push_back({field.profileKey, *text++});
-    }
+    for (const auto& [key, text] : texts) values.push_back({key, text});
     if (!values.empty()) app->WriteProfileStrings(kDefaultsSection, values);
 }
 
@@ -156,17 +200,35 @@ BOOL WorksheetDialog::OnCommand(WPARAM wParam, LPARAM lParam) {
     return CDialog::OnCommand(wParam, lParam);
 }
 
+LRESULT WorksheetDialog::OnHelp(WPARAM, LPARAM lParam) {
+    const auto* info = reinterpret_cast<const HELPINFO*>(lParam);
+    const FigureField* field = info ? boundField(info->iCtrlId) : nullptr;
+    if (!field || !field->helpButtonId) return TRUE;
+    const HWND button = GetDlgItem(field->helpButtonId);
+    if (!button || !IsWindowVisible(button) || !IsWindowEnabled(button)) return TRUE;
+    const UINT topicId = field->helpTopicId;
+    // As a click on the field's "?" button: the button takes the focus, so that the
+    // field is left and checked and the popup hangs below the button; a refused
+    // field keeps the focus, and no popup comes.
+    SetFocus(button);
+    if (!m_hWnd || GetFocus() != button) return TRUE;
+    showHelp(topicId);
+    return TRUE;
+}
+
 int WorksheetDialog::DoModal() {
     const int result = CDialog::DoModal();
     // A failed save is told of once the worksheet is gone, so that nothing of it
     // waits behind the message.
-    showSaveFailureMessage();
+    showSaveFailureMessage(IDS_VALUES_NOT_SAVED);
     return result;
 }
 
 BOOL WorksheetDialog::recalculate(int controlId) {
+    const bool wasHeld = heldRefusal_.has_value();
     const BOOL accepted = UpdateData(TRUE);
     refused_ = !accepted;
+    if (heldRefusal_ && !wasHeld) PostMessage(m_hWnd, kTellHeldRefusal, 0, 0);
     if (controlId == 0) return accepted;
     const FigureField* field = boundField(controlId);
     if (!field) return accepted;

@@ -18,12 +18,15 @@
 
 #include <forward_list>
 #include <initializer_list>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "figures/Figure.h"
 #include "platform/framework/CDialog.h"
 #include "platform/user/User.h"
 #include "res/WorksheetControls.h"
+#include "worksheet/FigureExchange.h"
 #include "worksheet/FigureField.h"
 
 class CPrintInfo;
@@ -72,6 +75,9 @@ public:
     // the click of its "?" button to showHelp with its topic; every other command
     // and notification to the message map.
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    // WM_HELP (F1): the help of the field that has the focus, as a click on its "?"
+    // button gives it.
+    LRESULT OnHelp(WPARAM wParam, LPARAM lParam);
 
     const MessageMap* GetMessageMap() const override { return &messageMap; }
     static const MessageMap messageMap;
@@ -128,6 +134,11 @@ private:
 
     // The newest field bound to the control `controlId`, or null.
     const FigureField* boundField(int controlId) const;
+    // The remembered text of a newly bound field, held to the rules of a typed text.
+    static void takeRemembered(FigureField& field, const std::string& remembered);
+    // Posted when the first recalculation held a refusal: tells it over the
+    // worksheet, now on the screen, and puts the focus back into the field.
+    LRESULT tellHeldRefusal(WPARAM wParam, LPARAM lParam);
     // The walk of printContents: draws one child into printDC by the rules of its
     // class; always asks for the walk to go on.
     static BOOL printControl(HWND window, WorksheetDialog* worksheet);
@@ -139,4 +150,5 @@ private:
     bool exchanging_ = false;  // a data exchange runs: its refusal moves the focus
     bool refused_ = false;     // the last exchange from the controls refused a field
     bool ending_ = false;      // Done, Escape or the close box: the dialog is ending
+    std::optional<HeldRefusal> heldRefusal_;  // refused before the worksheet was shown
 };

@@ -1,6 +1,7 @@
-// The whole process of a headless run that opens the About box and closes it, exec
-// to exit: wall time and peak resident memory, beside the floor program (fontconfig
-// and cairo drawing one line) and beside the start-up as it was.
+// The whole process of a headless run that opens the About box and closes it, and
+// of one that opens the growth worksheet and closes it, exec to exit: wall time and
+// peak resident memory, beside the floor program (fontconfig and cairo drawing one
+// line) and beside the start-up as it was.
 //
 //   bench_startup [RUNS] [BEFORE]
 //
@@ -24,13 +25,18 @@
 #include <vector>
 
 #include "bench/table/BenchTable.h"
+#include "tests/kit/FreshFolder.h"
 
 extern char** environ;
 
 namespace {
 
 struct Program {
+    Program(std::vector<std::string> a, std::filesystem::path s, bool system = false)
+        : argv(std::move(a)), script(std::move(s)), systemConfiguration(system) {}
+
     std::vector<std::string> argv;
+    std::filesystem::path script;  // standard input
     bool systemConfiguration = false;
     std::vector<double> millis;
     std::vector<double> mebibytes;
@@ -47,7 +53,8 @@ std::vector<std::string> environment(bool systemConfiguration) {
     return env;
 }
 
-bool runOnce(Program& program, const std::filesystem::path& script) {
+bool runOnce(Program& program) {
+    const std::filesystem::path& script = program.script;
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 0, script.c_str(), O_RDONLY, 0);
@@ -86,21 +93,23 @@ bool runOnce(Program& program, const std::filesystem::path& script) {
 int main(int argc, char** argv) {
     const int runs = std::max(argc > 1 ? std::atoi(argv[1]) : 40, 1);
     const std::string before = argc > 2 ? argv[2] : SUMPAD_SCRIPT;
-    char pattern[] = "/tmp/sumpad-bench-XXXXXX";
-    const std::filesystem::path dir = mkdtemp(pattern);
+    const kit::FreshFolder folder("bench");
+    const std::filesystem::path& dir = folder.path();
     const std::filesystem::path script = dir / "script";
     std::ofstream(script) << "key Enter\n";
+    const std::filesystem::path close = dir / "close";
+    std::ofstream(close) << "key Escape\n";
 
-    Program sumpad{{SUMPAD_SCRIPT, "--windir", dir.string()}, false, {}, {}};
-    Program floor{{FLOOR_TEXT}, false, {}, {}};
-    Program old{{before, "--windir", dir.string()}, true, {}, {}};
-    // In turns, so that all three see the same machine.
+    Program sumpad{{SUMPAD_SCRIPT, "--windir", dir.string()}, script};
+    Program growth{{SUMPAD_SCRIPT, "--windir", dir.string(), "growth"}, close};
+    Program floor{{FLOOR_TEXT}, script};
+    Program old{{before, "--windir", dir.string()}, script, true};
+    // In turns, so that all see the same machine.
     for (int i = 0; i < runs; ++i) {
-        for (Program* p : {&sumpad, &floor, &old}) {
-            if (!runOnce(*p, script)) return 1;
+        for (Program* p : {&sumpad, &growth, &floor, &old}) {
+            if (!runOnce(*p)) return 1;
         }
     }
-    std::filesystem::remove_all(dir);
 
     const auto time = [](const Program& p) { return bench::Spread::of(p.millis); };
     const auto memory = [](const Program& p) { return bench::Spread::of(p.mebibytes); };
@@ -110,6 +119,12 @@ int main(int argc, char** argv) {
     bench::row("headless About run, peak memory", bench::describe(memory(sumpad).median, "MiB"),
                "floor: fontconfig + cairo, one line of text", bench::describe(memory(floor).median, "MiB"),
                memory(sumpad).median / memory(floor).median);
+    bench::row("headless growth run, exec to exit", bench::describe(time(growth), "ms"),
+               "floor: fontconfig + cairo, one line of text", bench::describe(time(floor), "ms"),
+               time(growth).median / time(floor).median);
+    bench::row("headless growth run, peak memory", bench::describe(memory(growth).median, "MiB"),
+               "floor: fontconfig + cairo, one line of text", bench::describe(memory(floor).median, "MiB"),
+               memory(growth).median / memory(floor).median);
     const std::string was = argc > 2 ? "before: shared libraries, system's fontconfig configuration"
                                      : "before: system's fontconfig configuration";
     bench::row("start-up change: headless About run, exec to exit", bench::describe(time(sumpad), "ms"), was,

@@ -1,27 +1,17 @@
 #include "platform/access/AccessBus.h"
 
 #include <dbus/dbus.h>
-#include <sys/stat.h>
 
 #include <cstdlib>
 #include <string>
+
+#include "platform/SessionBus.h"
 
 namespace a11y {
 
 namespace {
 
 constexpr int replyTimeoutMs = 1000;
-
-// The session bus's address, never one that would start a bus (autolaunch).
-std::string sessionBusAddress() {
-    if (const char* address = std::getenv("DBUS_SESSION_BUS_ADDRESS"); address && *address) return address;
-    if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime && *runtime) {
-        const std::string socket = std::string(runtime) + "/bus";
-        struct stat st {};
-        if (stat(socket.c_str(), &st) == 0 && S_ISSOCK(st.st_mode)) return "unix:path=" + socket;
-    }
-    return {};
-}
 
 bool statusProperty(DBusConnection* bus, const char* property) {
     DBusMessage* call = dbus_message_new_method_call("org.a11y.Bus", "/org/a11y/bus",

@@ -8,8 +8,7 @@
 #include <string>
 
 #include "platform/WinTypes.h"
-
-struct Pixmap;
+#include "platform/gdi/Gdi.h"
 
 // One top-level window of the window system as the backend sees it.
 using SurfaceId = std::uint32_t;
@@ -43,7 +42,7 @@ struct BackendEvent {
         MouseMove,  // screen point
         Close,      // the desktop asks the surface to close (close box)
         Moved,      // the desktop moved the surface: point is the new client top-left
-        Exposed,    // the surface needs its pixels again
+        Exposed,    // the surface lost its pixels: the window system paints it all again
         Quit,       // the session ends
     };
     Type type = Type::None;
@@ -69,9 +68,14 @@ public:
     // A disabled surface (the owner of a running modal dialog) takes no input.
     virtual void enableSurface(SurfaceId id, bool enabled) = 0;
     virtual void raiseSurface(SurfaceId id) = 0;
-    // The pixels of the whole window (frame included, windowRect's size); `dirty`
-    // is the part that changed, in pixmap coordinates.
-    virtual void present(SurfaceId id, const Pixmap& pixels, const RECT& dirty) = 0;
+    // The pixels that the window system paints the surface into, held once: they
+    // are the ones the screen shows. They hold the part of the window that the
+    // surface shows (window coordinates): all of it, or the client area where the
+    // desktop draws the frame. They stay where they are until the surface is moved
+    // to a new size or destroyed; those that a surface lost are reported (Exposed).
+    virtual SurfacePixels surfacePixels(SurfaceId id) = 0;
+    // Shows what was painted into `dirty` (window coordinates) of the pixels.
+    virtual void present(SurfaceId id, const RECT& dirty) = 0;
 
     // Input. waitEvent blocks until an event arrives, timeoutMs passes (-1: no
     // limit) or wake is called; false on time-out or wake. pollEvent never blocks.

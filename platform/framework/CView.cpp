@@ -5,7 +5,6 @@
 #include "platform/framework/CPrintInfo.h"
 #include "platform/print/PrintDialog.h"
 #include "platform/print/PrintStatusBox.h"
-#include "platform/print/UserFolders.h"
 
 CView::~CView() {
     if (m_pDocument) m_pDocument->RemoveView(this);
@@ -20,8 +19,15 @@ void CView::OnEndPrinting(HDC, CPrintInfo*) {}
 BOOL CView::DoPreparePrinting(CPrintInfo* printInfo) {
     if (!printInfo) return FALSE;
     const std::string title = m_pDocument ? m_pDocument->GetTitle() : std::string();
-    PrintDialog dialog(title, PrintDestination::all(), UserFolders::documents());
-    if (!dialog.run(GetActiveWindow())) return FALSE;
+    // While the printers are looked for, the window the user works in stays alive
+    // but takes no input, as under the dialog that follows.
+    const HWND owner = GetActiveWindow();
+    const bool reenable = owner && IsWindowEnabled(owner);
+    if (reenable) EnableWindow(owner, FALSE);
+    std::vector<PrintDestination> destinations = PrintDestination::all([] { DispatchWaitingMessages(); });
+    if (reenable && IsWindow(owner)) EnableWindow(owner, TRUE);
+    PrintDialog dialog(title, std::move(destinations), PrintDialog::folderToOffer());
+    if (!dialog.run(owner)) return FALSE;
     printInfo->settings = dialog.settings();
     return TRUE;
 }
@@ -41,8 +47,9 @@ void CView::OnFilePrint() {
         const bool toFile = settings.destination.isFile();
         PrintStatusBox status(owner, AfxGetAppTitle(), title, windows1252FromUtf8(settings.destination.name),
                               windows1252FromUtf8(toFile ? settings.fileName : settings.destination.device));
-        if (!job->start(title)) {
-            failed = true;
+        const PrintJob::KeepGoing keepGoing = [&status](int waitMs) { return status.keepGoing(waitMs); };
+        if (!job->start(title, keepGoing)) {
+            failed = !status.cancelled();
         } else {
             const HDC dc = job->dc();
             OnBeginPrinting(dc, &info);
@@ -59,7 +66,9 @@ void CView::OnFilePrint() {
             }
             OnEndPrinting(dc, &info);
             if (going || !info.m_bContinuePrinting) {
-                failed = !job->finish([&status] { return status.keepGoing(); }) && !status.cancelled();
+                const bool handedOver = job->finish(keepGoing);
+                failed = !handedOver && !status.cancelled();
+                if (handedOver && toFile) PrintDialog::printedTo(settings.fileName);
             } else {
                 failed = !status.cancelled();
                 job->abort();

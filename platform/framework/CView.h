@@ -1,8 +1,10 @@
 // A view of a document, and the framework's print command:
 //
 //   | step       | what OnFilePrint does                                          |
-//   | prepare    | OnPreparePrinting, which shows the print dialog                |
-//   |            | (DoPreparePrinting); cancelled: nothing more, no message       |
+//   | prepare    | OnPreparePrinting, which looks for the printers (at most two   |
+//   |            | seconds, the window alive but taking no input) and shows the   |
+//   |            | print dialog (DoPreparePrinting); cancelled: nothing more, no  |
+//   |            | message                                                        |
 //   | status box | "Printing", the document title, the printer and its port,      |
 //   |            | the page; its Cancel aborts the job                            |
 //   | start      | the job, named after the document title cut to 31 characters; |
@@ -10,9 +12,13 @@
 //   | pages      | each page started, OnPrepareDC, OnPrint, ended; page 1 only    |
 //   |            | unless the view sets a page count                              |
 //   | end        | the document handed over, or the job aborted after Cancel or   |
-//   |            | an error; the status box closes                                |
+//   |            | an error (the same message); the status box closes             |
 //
 // The window the user works in (the active window) is disabled while the job runs.
+// The status box lets the messages through between the steps and while the
+// destination keeps the job waiting, so the windows repaint and Cancel (a click,
+// Escape, Enter) takes effect; a destination that makes no progress for ten
+// seconds fails the job.
 #pragma once
 
 #include "platform/framework/CWnd.h"

@@ -4,7 +4,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <string>
+#include <string_view>
 
 #include "platform/gdi/FontCache.h"
 #include "platform/gdi/Units.h"
@@ -66,53 +70,144 @@ long roundDivide(double numerator, double denominator) { return std::lround(nume
 
 std::unique_ptr<DeviceContext> DeviceContext::forPixmap(Pixmap& target, POINT origin, const RECT& clip,
                                                         int pixelsPerInch) {
-    std::unique_ptr<DeviceContext> dc(new DeviceContext);
+    std::unique_ptr<DeviceContext> dc = forPixels(origin, clip, pixelsPerInch);
     dc->pixmap_ = &target;
+    dc->state_.clip = intersection(dc->state_.clip, dc->deviceBounds());
+    return dc;
+}
+
+std::unique_ptr<DeviceContext> DeviceContext::forSurface(const SurfacePixels& target, POINT origin,
+                                                         const RECT& clip, int pixelsPerInch) {
+    std::unique_ptr<DeviceContext> dc = forPixels(origin, clip, pixelsPerInch);
+    dc->surfacePixels_ = &target;
+    dc->state_.clip = intersection(dc->state_.clip, dc->deviceBounds());
+    return dc;
+}
+
+std::unique_ptr<DeviceContext> DeviceContext::forPixels(POINT origin, const RECT& clip, int pixelsPerInch) {
+    std::unique_ptr<DeviceContext> dc(new DeviceContext);
     dc->origin_ = origin;
     dc->pixelsPerInch_ = pixelsPerInch > 0 ? pixelsPerInch : 96;
-    RECT deviceClip = clip;
-    OffsetRect(deviceClip, -origin.x, -origin.y);
-    dc->state_.clip = intersection(deviceClip, dc->deviceBounds());
+    dc->state_.clip = clip;
+    OffsetRect(dc->state_.clip, -origin.x, -origin.y);
     return dc;
 }
 
-std::unique_ptr<DeviceContext> DeviceContext::forPdf(const std::string& path, double widthInches,
-                                                     double heightInches, int dotsPerInch) {
-    if (widthInches <= 0 || heightInches <= 0 || dotsPerInch <= 0) return nullptr;
-    return forPdfSurface(cairo_pdf_surface_create(path.c_str(), widthInches * 72.0, heightInches * 72.0),
-                         widthInches, heightInches, dotsPerInch);
+SurfacePixels DeviceContext::target() const {
+    if (surfacePixels_) return *surfacePixels_;
+    if (!pixmap_ || pixmap_->pixels.size() < static_cast<size_t>(pixmap_->height) * (pixmap_->stride / 4)) {
+        return SurfacePixels{};
+    }
+    return SurfacePixels{pixmap_->pixels.data(), pixmap_->width, pixmap_->height, pixmap_->stride, POINT{}};
 }
 
-std::unique_ptr<DeviceContext> DeviceContext::forPdfStream(PdfWriter write, double widthInches,
-                                                           double heightInches, int dotsPerInch) {
-    if (widthInches <= 0 || heightInches <= 0 || dotsPerInch <= 0 || !write) return nullptr;
-    auto writer = std::make_unique<PdfWriter>(std::move(write));
-    cairo_write_func_t toWriter = [](void* closure, const unsigned char* data, unsigned int length) {
-        return (*static_cast<PdfWriter*>(closure))(data, length) ? CAIRO_STATUS_SUCCESS : CAIRO_STATUS_WRITE_ERROR;
+namespace {
+
+bool usable(const PrinterPage& page) {
+    const double across = page.leftMarginInches + page.rightMarginInches;
+    const double down = page.topMarginInches + page.bottomMarginInches;
+    return page.widthInches > 0 && page.heightInches > 0 && page.dotsPerInch > 0 &&
+           page.leftMarginInches >= 0 && page.topMarginInches >= 0 && page.rightMarginInches >= 0 &&
+           page.bottomMarginInches >= 0 && across < page.widthInches && down < page.heightInches;
+}
+
+// The transparency group that cairo gives every page, as it writes it.
+constexpr std::string_view kPageGroup =
+    "   /Group <<\n      /Type /Group\n      /S /Transparency\n      /I true\n      /CS /DeviceRGB\n   >>\n";
+
+}  // namespace
+
+// The bytes of a PDF on their way from cairo to where they go. Cairo gives every
+// page a transparency group; to a print server that turns the PDF into PostScript
+// this says that the page needs transparency, and the page becomes one bitmap
+// without text. The pages of a printer context need none (icons are drawn
+// opaque), so the group is blanked out on the way, byte for byte, which keeps
+// every offset of the file as cairo counted it.
+class PdfOutput {
+public:
+    explicit PdfOutput(PdfWriter write, std::function<bool()> close = {})
+        : write_(std::move(write)), close_(std::move(close)) {}
+
+    bool take(const unsigned char* data, size_t length) {
+        pending_.append(reinterpret_cast<const char*>(data), length);
+        for (size_t at = pending_.find(kPageGroup); at != std::string::npos;
+             at = pending_.find(kPageGroup, at)) {
+            pending_.replace(at, kPageGroup.size() - 1, kPageGroup.size() - 1, ' ');
+        }
+        // The end may be the start of a group that the next piece completes.
+        const size_t keep = std::min(pending_.size(), kPageGroup.size() - 1);
+        return pass(pending_.size() - keep);
+    }
+    // After the document's last byte: the rest, and the file closed.
+    bool finish() {
+        const bool passed = pass(pending_.size());
+        return (close_ ? close_() : true) && passed;
+    }
+
+private:
+    bool pass(size_t length) {
+        if (length == 0) return true;
+        const bool ok = write_(reinterpret_cast<const unsigned char*>(pending_.data()), length);
+        pending_.erase(0, length);
+        return ok;
+    }
+
+    PdfWriter write_;
+    std::function<bool()> close_;
+    std::string pending_;
+};
+
+std::unique_ptr<DeviceContext> DeviceContext::forPdf(const std::string& path, const PrinterPage& page) {
+    if (!usable(page)) return nullptr;
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file) return nullptr;
+    auto output = std::make_unique<PdfOutput>(
+        [file](const unsigned char* data, size_t length) {
+            return std::fwrite(data, 1, length, file) == length;
+        },
+        [file] { return std::fclose(file) == 0; });
+    return forPdfOutput(std::move(output), page);
+}
+
+std::unique_ptr<DeviceContext> DeviceContext::forPdfStream(PdfWriter write, const PrinterPage& page) {
+    if (!usable(page) || !write) return nullptr;
+    return forPdfOutput(std::make_unique<PdfOutput>(std::move(write)), page);
+}
+
+std::unique_ptr<DeviceContext> DeviceContext::forPdfOutput(std::unique_ptr<PdfOutput> output,
+                                                           const PrinterPage& page) {
+    cairo_write_func_t toOutput = [](void* closure, const unsigned char* data, unsigned int length) {
+        return static_cast<PdfOutput*>(closure)->take(data, length) ? CAIRO_STATUS_SUCCESS
+                                                                    : CAIRO_STATUS_WRITE_ERROR;
     };
-    std::unique_ptr<DeviceContext> dc =
-        forPdfSurface(cairo_pdf_surface_create_for_stream(toWriter, writer.get(), widthInches * 72.0,
-                                                          heightInches * 72.0),
-                      widthInches, heightInches, dotsPerInch);
-    if (dc) dc->writer_ = std::move(writer);
-    return dc;
-}
-
-std::unique_ptr<DeviceContext> DeviceContext::forPdfSurface(cairo_surface_t* surface, double widthInches,
-                                                            double heightInches, int dotsPerInch) {
+    cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(
+        toOutput, output.get(), page.widthInches * 72.0, page.heightInches * 72.0);
     if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
         cairo_surface_destroy(surface);
+        output->finish();
         return nullptr;
     }
+    if (!page.title.empty())
+        cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE, page.title.c_str());
+    if (!page.creator.empty())
+        cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATOR, page.creator.c_str());
+    const int dpi = page.dotsPerInch;
+    auto pixels = [dpi](double inches) { return static_cast<int>(std::lround(inches * dpi)); };
     std::unique_ptr<DeviceContext> dc(new DeviceContext);
     dc->pdf_ = true;
-    dc->pixelsPerInch_ = dotsPerInch;
-    dc->pageWidth_ = static_cast<int>(std::lround(widthInches * dotsPerInch));
-    dc->pageHeight_ = static_cast<int>(std::lround(heightInches * dotsPerInch));
+    dc->pixelsPerInch_ = dpi;
+    dc->paperWidth_ = pixels(page.widthInches);
+    dc->paperHeight_ = pixels(page.heightInches);
+    dc->paperOffset_ = POINT{pixels(page.leftMarginInches), pixels(page.topMarginInches)};
+    dc->pageWidth_ = dc->paperWidth_ - dc->paperOffset_.x - pixels(page.rightMarginInches);
+    dc->pageHeight_ = dc->paperHeight_ - dc->paperOffset_.y - pixels(page.bottomMarginInches);
     dc->surface_ = surface;
+    dc->output_ = std::move(output);
     dc->cairo_ = cairo_create(surface);
-    // Device pixels are user units: one point is dotsPerInch / 72 of them.
-    cairo_scale(dc->cairo_, 72.0 / dotsPerInch, 72.0 / dotsPerInch);
+    // Device pixels are user units: one point is dotsPerInch / 72 of them, and
+    // (0,0) is the corner of the printable area.
+    cairo_scale(dc->cairo_, 72.0 / dpi, 72.0 / dpi);
+    cairo_translate(dc->cairo_, dc->paperOffset_.x, dc->paperOffset_.y);
     cairo_set_antialias(dc->cairo_, CAIRO_ANTIALIAS_NONE);
     dc->state_.clip = dc->deviceBounds();
     return dc;
@@ -129,12 +224,15 @@ bool DeviceContext::finish() {
     finished_ = true;
     if (pageOpen_) endPage();
     cairo_surface_finish(surface_);
-    return cairo_surface_status(surface_) == CAIRO_STATUS_SUCCESS;
+    const bool made = cairo_surface_status(surface_) == CAIRO_STATUS_SUCCESS;
+    return output_->finish() && made;
 }
 
 RECT DeviceContext::deviceBounds() const {
     if (pdf_) return RECT{0, 0, pageWidth_, pageHeight_};
-    RECT bounds{0, 0, pixmap_->width, pixmap_->height};
+    const SurfacePixels pixels = target();
+    if (!pixels.data) return RECT{};
+    RECT bounds = pixels.rect();
     OffsetRect(bounds, -origin_.x, -origin_.y);
     return bounds;
 }
@@ -147,23 +245,20 @@ RECT DeviceContext::effectiveClip(const RECT* extra) const {
 
 cairo_t* DeviceContext::cairo() {
     if (pdf_) return finished_ ? nullptr : cairo_;
-    const Pixmap& p = *pixmap_;
-    if (p.width <= 0 || p.height <= 0 || p.pixels.size() < static_cast<size_t>(p.height) * (p.stride / 4)) {
-        return nullptr;
-    }
-    if (cairo_ && surfaceData_ == p.pixels.data() && surfaceWidth_ == p.width && surfaceHeight_ == p.height) {
+    const SurfacePixels p = target();
+    if (!p.data || p.width <= 0 || p.height <= 0) return nullptr;
+    const SurfacePixels& was = drawnInto_;
+    if (cairo_ && was.data == p.data && was.width == p.width && was.height == p.height &&
+        was.stride == p.stride && was.origin == p.origin) {
         return cairo_;
     }
     if (cairo_) cairo_destroy(cairo_);
     if (surface_) cairo_surface_destroy(surface_);
-    surfaceData_ = p.pixels.data();
-    surfaceWidth_ = p.width;
-    surfaceHeight_ = p.height;
-    surface_ = cairo_image_surface_create_for_data(
-        reinterpret_cast<unsigned char*>(const_cast<std::uint32_t*>(surfaceData_)), CAIRO_FORMAT_RGB24,
-        p.width, p.height, p.stride);
+    drawnInto_ = p;
+    surface_ = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(p.data),
+                                                   CAIRO_FORMAT_RGB24, p.width, p.height, p.stride);
     cairo_ = cairo_create(surface_);
-    cairo_translate(cairo_, origin_.x, origin_.y);
+    cairo_translate(cairo_, origin_.x - p.origin.x, origin_.y - p.origin.y);
     cairo_set_antialias(cairo_, CAIRO_ANTIALIAS_NONE);
     return cairo_;
 }
@@ -185,12 +280,20 @@ bool DeviceContext::restore(int saved) {
 int DeviceContext::deviceCaps(int index) const {
     switch (index) {
         case HORZRES:
-            return pdf_ ? pageWidth_ : pixmap_->width;
+            return pdf_ ? pageWidth_ : target().width;
         case VERTRES:
-            return pdf_ ? pageHeight_ : pixmap_->height;
+            return pdf_ ? pageHeight_ : target().height;
         case LOGPIXELSX:
         case LOGPIXELSY:
             return pixelsPerInch_;
+        case PHYSICALWIDTH:
+            return pdf_ ? paperWidth_ : 0;
+        case PHYSICALHEIGHT:
+            return pdf_ ? paperHeight_ : 0;
+        case PHYSICALOFFSETX:
+            return pdf_ ? paperOffset_.x : 0;
+        case PHYSICALOFFSETY:
+            return pdf_ ? paperOffset_.y : 0;
         default:
             return 0;
     }
@@ -336,12 +439,13 @@ void DeviceContext::invert(const std::vector<RECT>& rects) {
     }
     // On pixels the inversion is exact, so inverting twice restores the pixels.
     cairo_surface_flush(surface_);
-    const int rowLength = pixmap_->stride / 4;
+    const SurfacePixels& p = drawnInto_;
+    const int rowLength = p.stride / 4;
+    const int left = origin_.x - p.origin.x;
     for (const RECT& r : rects) {
         RECT part = intersection(r, bounds);
         for (int y = part.top; y < part.bottom; ++y) {
-            std::uint32_t* row =
-                pixmap_->pixels.data() + static_cast<size_t>(y + origin_.y) * rowLength + origin_.x;
+            std::uint32_t* row = p.data + static_cast<size_t>(y + origin_.y - p.origin.y) * rowLength + left;
             for (int x = part.left; x < part.right; ++x) row[x] ^= 0x00FFFFFF;
         }
     }
@@ -413,7 +517,11 @@ COLORREF DeviceContext::setPixel(POINT device, COLORREF colour) {
 COLORREF DeviceContext::getPixel(POINT device) {
     if (pdf_ || !cairo() || !PtInRect(effectiveClip(nullptr), device)) return kInvalidColour;
     cairo_surface_flush(surface_);
-    return pixmap_->colourAt(device.x + origin_.x, device.y + origin_.y);
+    const SurfacePixels& p = drawnInto_;
+    const std::uint32_t pixel =
+        p.data[static_cast<size_t>(device.y + origin_.y - p.origin.y) * (p.stride / 4) +
+               (device.x + origin_.x - p.origin.x)];
+    return RGB(static_cast<BYTE>(pixel >> 16), static_cast<BYTE>(pixel >> 8), static_cast<BYTE>(pixel));
 }
 
 void DeviceContext::drawText(POINT at, const FontInstance& font, const GlyphRun& run, const RECT* clip) {
@@ -478,10 +586,24 @@ void DeviceContext::drawIcon(const RECT& device, const Icon& icon) {
     cairo_translate(cr, device.left, device.top);
     cairo_scale(cr, static_cast<double>(device.width()) / icon.width(),
                 static_cast<double>(device.height()) / icon.height());
-    cairo_set_source_surface(cr, icon.surface(), 0, 0);
+    // On paper the icon is opaque, its transparent pixels the paper's white: a page
+    // without transparency stays vector text and shapes when a print server turns
+    // it into PostScript, where transparency would make it one bitmap.
+    cairo_surface_t* opaque = nullptr;
+    if (pdf_) {
+        opaque = cairo_image_surface_create(CAIRO_FORMAT_RGB24, icon.width(), icon.height());
+        cairo_t* flat = cairo_create(opaque);
+        cairo_set_source_rgb(flat, 1, 1, 1);
+        cairo_paint(flat);
+        cairo_set_source_surface(flat, icon.surface(), 0, 0);
+        cairo_paint(flat);
+        cairo_destroy(flat);
+    }
+    cairo_set_source_surface(cr, opaque ? opaque : icon.surface(), 0, 0);
     // Whole icon pixels at any scale, as on the screen.
     cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
     cairo_paint(cr);
+    if (opaque) cairo_surface_destroy(opaque);
 }
 
 int DeviceContext::startPage() {

@@ -18,6 +18,8 @@
 
 namespace gdi {
 
+class PdfOutput;
+
 // Characters placed on one line: each character's left edge from the run's start,
 // its mnemonic underline (optional), and the run's width.
 struct GlyphRun {
@@ -31,11 +33,11 @@ class DeviceContext {
 public:
     static std::unique_ptr<DeviceContext> forPixmap(Pixmap& target, POINT origin, const RECT& clip,
                                                     int pixelsPerInch);
-    // nullptr when the file cannot be written.
-    static std::unique_ptr<DeviceContext> forPdf(const std::string& path, double widthInches,
-                                                 double heightInches, int dotsPerInch);
-    static std::unique_ptr<DeviceContext> forPdfStream(PdfWriter write, double widthInches, double heightInches,
-                                                       int dotsPerInch);
+    static std::unique_ptr<DeviceContext> forSurface(const SurfacePixels& target, POINT origin,
+                                                     const RECT& clip, int pixelsPerInch);
+    // nullptr when the file cannot be written or the page has no printable area.
+    static std::unique_ptr<DeviceContext> forPdf(const std::string& path, const PrinterPage& page);
+    static std::unique_ptr<DeviceContext> forPdfStream(PdfWriter write, const PrinterPage& page);
     ~DeviceContext();
     DeviceContext(const DeviceContext&) = delete;
     DeviceContext& operator=(const DeviceContext&) = delete;
@@ -83,11 +85,13 @@ public:
 
 private:
     DeviceContext() = default;
-    static std::unique_ptr<DeviceContext> forPdfSurface(cairo_surface_t* surface, double widthInches,
-                                                        double heightInches, int dotsPerInch);
-    // The cairo context, remade when the pixmap was reallocated; nullptr if nothing
-    // can be drawn.
+    static std::unique_ptr<DeviceContext> forPdfOutput(std::unique_ptr<PdfOutput> output,
+                                                       const PrinterPage& page);
+    static std::unique_ptr<DeviceContext> forPixels(POINT origin, const RECT& clip, int pixelsPerInch);
+    // The cairo context, remade when the pixels moved; nullptr if nothing can be drawn.
     cairo_t* cairo();
+    // The pixels drawn into as they stand now (a pixmap's with origin 0,0).
+    SurfacePixels target() const;
     RECT deviceBounds() const;  // what the target holds, in device pixels
     RECT effectiveClip(const RECT* extra) const;
 
@@ -98,17 +102,20 @@ private:
     bool pageOpen_ = false;
     bool finished_ = false;
 
+    // The pixels: a pixmap, or a surface's that someone else owns.
     Pixmap* pixmap_ = nullptr;
-    POINT origin_;  // pixmap position of device (0,0)
-    const std::uint32_t* surfaceData_ = nullptr;
-    int surfaceWidth_ = 0;
-    int surfaceHeight_ = 0;
-    int pageWidth_ = 0;  // PDF page in device pixels
+    const SurfacePixels* surfacePixels_ = nullptr;
+    POINT origin_;             // position of device (0,0) in the pixmap or the window
+    SurfacePixels drawnInto_;  // what the cairo context was made for
+    int pageWidth_ = 0;        // the printable area of a PDF page, in device pixels
     int pageHeight_ = 0;
+    int paperWidth_ = 0;  // the whole paper
+    int paperHeight_ = 0;
+    POINT paperOffset_;  // the printable area's corner from the paper's
 
     cairo_surface_t* surface_ = nullptr;
-    // A PDF made into a stream: where its bytes go. Held by pointer because cairo keeps its address.
-    std::unique_ptr<PdfWriter> writer_;
+    // Where the bytes of a PDF go. Held by pointer because cairo keeps its address.
+    std::unique_ptr<PdfOutput> output_;
     cairo_t* cairo_ = nullptr;
 
     // The realized font and what it was realized for.

@@ -66,12 +66,16 @@ HDC CreatePixmapDC(Pixmap& target, POINT origin, const RECT& clip, int pixelsPer
     return addContext(DeviceContext::forPixmap(target, origin, clip, pixelsPerInch));
 }
 
-HDC CreatePdfDC(const std::string& path, double widthInches, double heightInches, int dotsPerInch) {
-    return addContext(DeviceContext::forPdf(path, widthInches, heightInches, dotsPerInch));
+HDC CreateSurfaceDC(const SurfacePixels& target, POINT origin, const RECT& clip, int pixelsPerInch) {
+    return addContext(DeviceContext::forSurface(target, origin, clip, pixelsPerInch));
 }
 
-HDC CreatePdfStreamDC(PdfWriter write, double widthInches, double heightInches, int dotsPerInch) {
-    return addContext(DeviceContext::forPdfStream(std::move(write), widthInches, heightInches, dotsPerInch));
+HDC CreatePdfDC(const std::string& path, const PrinterPage& page) {
+    return addContext(DeviceContext::forPdf(path, page));
+}
+
+HDC CreatePdfStreamDC(PdfWriter write, const PrinterPage& page) {
+    return addContext(DeviceContext::forPdfStream(std::move(write), page));
 }
 
 int StartPage(HDC dc) {
@@ -538,15 +542,55 @@ HICON CreateIconFromPixels(int width, int height, const std::uint32_t* argb) {
 }
 
 HICON CreateIconForScreen(int width, int height, const std::uint32_t* argb, int pixelsPerInch) {
-    const int scale = std::max(1, gdi::scaleToScreen(1, pixelsPerInch));
-    if (scale == 1 || width <= 0 || height <= 0 || !argb) return CreateIconFromPixels(width, height, argb);
-    std::vector<std::uint32_t> big(static_cast<size_t>(width) * scale * height * scale);
-    for (int y = 0; y < height * scale; ++y) {
-        for (int x = 0; x < width * scale; ++x) {
-            big[static_cast<size_t>(y) * width * scale + x] = argb[static_cast<size_t>(y / scale) * width + x / scale];
+    if (width <= 0 || height <= 0 || !argb) return {};
+    const int newWidth = std::max(1, gdi::scaleToScreen(width, pixelsPerInch));
+    const int newHeight = std::max(1, gdi::scaleToScreen(height, pixelsPerInch));
+    if (newWidth == width && newHeight == height) return CreateIconFromPixels(width, height, argb);
+    const auto at = [&](int x, int y) { return argb[static_cast<size_t>(y) * width + x]; };
+    std::vector<std::uint32_t> grown(static_cast<size_t>(newWidth) * newHeight);
+    if (newWidth % width == 0 && newHeight % height == 0) {
+        for (int y = 0; y < newHeight; ++y) {
+            for (int x = 0; x < newWidth; ++x) {
+                grown[static_cast<size_t>(y) * newWidth + x] =
+                    at(x * width / newWidth, y * height / newHeight);
+            }
+        }
+        return CreateIconFromPixels(newWidth, newHeight, grown.data());
+    }
+    // Each new pixel covers [x * width / newWidth, (x + 1) * width / newWidth) of the old
+    // ones across, and likewise down; the colours are averaged with their alpha.
+    for (int y = 0; y < newHeight; ++y) {
+        for (int x = 0; x < newWidth; ++x) {
+            double sum[4] = {0, 0, 0, 0};
+            double area = 0;
+            for (int sy = y * height / newHeight; sy < height && sy * newHeight < (y + 1) * height; ++sy) {
+                const double down = std::min<double>((sy + 1) * newHeight, (y + 1) * height) -
+                                    std::max<double>(sy * newHeight, y * height);
+                for (int sx = x * width / newWidth; sx < width && sx * newWidth < (x + 1) * width; ++sx) {
+                    const double across = std::min<double>((sx + 1) * newWidth, (x + 1) * width) -
+                                          std::max<double>(sx * newWidth, x * width);
+                    const double w = down * across;
+                    const std::uint32_t p = at(sx, sy);
+                    const double alpha = (p >> 24) / 255.0;
+                    sum[0] += w * alpha * 255.0;
+                    sum[1] += w * alpha * (p >> 16 & 0xFF);
+                    sum[2] += w * alpha * (p >> 8 & 0xFF);
+                    sum[3] += w * alpha * (p & 0xFF);
+                    area += w;
+                }
+            }
+            std::uint32_t out = 0;
+            if (sum[0] > 0) {
+                const auto channel = [](double v) {
+                    return static_cast<std::uint32_t>(std::lround(std::clamp(v, 0.0, 255.0)));
+                };
+                out = channel(sum[0] / area) << 24 | channel(sum[1] / sum[0] * 255.0) << 16 |
+                      channel(sum[2] / sum[0] * 255.0) << 8 | channel(sum[3] / sum[0] * 255.0);
+            }
+            grown[static_cast<size_t>(y) * newWidth + x] = out;
         }
     }
-    return CreateIconFromPixels(width * scale, height * scale, big.data());
+    return CreateIconFromPixels(newWidth, newHeight, grown.data());
 }
 
 BOOL DestroyIcon(HICON icon) { return icons().remove(icon.value) ? TRUE : FALSE; }

@@ -14,8 +14,7 @@
 
 // ---------------------------------------------------------------------------
 // Pixels that a device context draws into: 32-bit 0x00RRGGBB per pixel (the alpha
-// byte is kept at 0xFF), rows top to bottom, `stride` bytes apart. The window system
-// owns one per top-level window; the backends present them.
+// byte is kept at 0xFF), rows top to bottom, `stride` bytes apart.
 struct Pixmap {
     int width = 0;
     int height = 0;
@@ -30,6 +29,20 @@ struct Pixmap {
     bool writePng(const std::string& path) const;
 };
 
+// Pixels of the same form that belong to someone else: the screen's memory of a
+// top-level window, into which the window system paints it. They hold the part of
+// the window whose top-left corner is `origin` (window coordinates), which may be
+// less than the window: the client area of a window that the desktop frames.
+struct SurfacePixels {
+    std::uint32_t* data = nullptr;  // null: nothing to draw into
+    int width = 0;
+    int height = 0;
+    int stride = 0;  // bytes per row
+    POINT origin;
+
+    RECT rect() const { return RECT{origin.x, origin.y, origin.x + width, origin.y + height}; }
+};
+
 // ---------------------------------------------------------------------------
 // Device contexts.
 
@@ -37,16 +50,36 @@ struct Pixmap {
 // pixmap and every drawing clipped to `clip` (pixmap coordinates). The screen's
 // logical pixels per inch come from `pixelsPerInch` (GetDeviceCaps LOGPIXELSX/Y).
 HDC CreatePixmapDC(Pixmap& target, POINT origin, const RECT& clip, int pixelsPerInch);
+// The same over the pixels that `target` describes (window coordinates), read at
+// every drawing: its owner keeps it alive and true for as long as the context lives.
+HDC CreateSurfaceDC(const SurfacePixels& target, POINT origin, const RECT& clip, int pixelsPerInch);
 
-// A context for one printed page: a PDF page of `widthInches` x `heightInches`
-// at `dotsPerInch` device pixels per inch, written to `path`. Pages are started
-// with StartPage/EndPage; the document ends with DeleteDC. Returns {} on failure.
-HDC CreatePdfDC(const std::string& path, double widthInches, double heightInches, int dotsPerInch);
+// The paper of a printer context and what its document says of itself. Device
+// point (0,0) is the top-left corner of the printable area, as on a printer: the
+// paper's corner is PHYSICALOFFSETX/Y device pixels above and to the left of it,
+// and HORZRES x VERTRES is the printable area, outside which nothing is drawn.
+struct PrinterPage {
+    double widthInches = 8.5;
+    double heightInches = 11;
+    // The printable area's distance from each edge of the paper.
+    double leftMarginInches = 0;
+    double topMarginInches = 0;
+    double rightMarginInches = 0;
+    double bottomMarginInches = 0;
+    int dotsPerInch = 600;
+    std::string title;    // the document's title (UTF-8), empty for none
+    std::string creator;  // the program that made it (UTF-8), empty for none
+};
+
+// A context for printed pages: a PDF document of `page`, written to `path`. Pages
+// are started with StartPage/EndPage; the document ends with DeleteDC. Returns {}
+// on failure.
+HDC CreatePdfDC(const std::string& path, const PrinterPage& page);
 // The same, with the PDF's bytes handed to `write` as they are made (it returns
 // false when it could not take them, which fails the document: DeleteDC then
 // returns FALSE).
 using PdfWriter = std::function<bool(const unsigned char* data, size_t length)>;
-HDC CreatePdfStreamDC(PdfWriter write, double widthInches, double heightInches, int dotsPerInch);
+HDC CreatePdfStreamDC(PdfWriter write, const PrinterPage& page);
 int StartPage(HDC dc);
 int EndPage(HDC dc);
 
@@ -73,6 +106,10 @@ inline constexpr int HORZRES = 8;
 inline constexpr int VERTRES = 10;
 inline constexpr int LOGPIXELSX = 88;
 inline constexpr int LOGPIXELSY = 90;
+inline constexpr int PHYSICALWIDTH = 110;  // the paper, in device pixels
+inline constexpr int PHYSICALHEIGHT = 111;
+inline constexpr int PHYSICALOFFSETX = 112;  // the printable area's corner from the paper's
+inline constexpr int PHYSICALOFFSETY = 113;
 int GetDeviceCaps(HDC dc, int index);
 
 // Mapping modes.
@@ -220,9 +257,10 @@ int GetTextFace(HDC dc, std::string* name);
 // Icons: 32-bit images with a transparent background, made from resource data.
 // The image is 0xAARRGGBB per pixel, straight alpha.
 HICON CreateIconFromPixels(int width, int height, const std::uint32_t* argb);
-// The same for an image drawn for the standard screen, grown by whole pixels with
-// the screen, so that on a screen of 192 pixels per inch a 32-pixel icon is as
-// large to the eye as on one of 96.
+// The same for an image drawn for the standard screen, grown with the screen so that
+// it is as large to the eye as on the standard screen: a 32-pixel icon is 40 pixels
+// at 120 pixels per inch, 48 at 144 and 64 at 192. A whole multiple repeats each
+// pixel; any other size averages the pixels over the area each new one covers.
 HICON CreateIconForScreen(int width, int height, const std::uint32_t* argb, int pixelsPerInch);
 BOOL DestroyIcon(HICON icon);
 // At its own size in device pixels; on a printed page (a PDF context) it covers as

@@ -16,22 +16,29 @@ const CupsLibrary* open() {
     if (!library) return nullptr;
     static CupsLibrary cups;
     const bool complete =
-        load(library, "cupsAddOption", cups.cupsAddOption) &&
-        load(library, "cupsCancelJob2", cups.cupsCancelJob2) &&
         load(library, "cupsCopyDestInfo", cups.cupsCopyDestInfo) &&
-        load(library, "cupsCreateJob", cups.cupsCreateJob) &&
+        load(library, "cupsDoRequest", cups.cupsDoRequest) &&
         load(library, "cupsEncryption", cups.cupsEncryption) &&
-        load(library, "cupsFinishDocument", cups.cupsFinishDocument) &&
         load(library, "cupsFreeDestInfo", cups.cupsFreeDestInfo) &&
         load(library, "cupsFreeDests", cups.cupsFreeDests) &&
-        load(library, "cupsFreeOptions", cups.cupsFreeOptions) &&
+        load(library, "cupsGetDestMediaByName", cups.cupsGetDestMediaByName) &&
         load(library, "cupsGetDestMediaDefault", cups.cupsGetDestMediaDefault) &&
         load(library, "cupsGetDests2", cups.cupsGetDests2) &&
-        load(library, "cupsGetOption", cups.cupsGetOption) && load(library, "cupsServer", cups.cupsServer) &&
-        load(library, "cupsStartDocument", cups.cupsStartDocument) &&
+        load(library, "cupsGetOption", cups.cupsGetOption) &&
+        load(library, "cupsGetResponse", cups.cupsGetResponse) &&
+        load(library, "cupsLastError", cups.cupsLastError) &&
+        load(library, "cupsSendRequest", cups.cupsSendRequest) &&
+        load(library, "cupsServer", cups.cupsServer) && load(library, "cupsUser", cups.cupsUser) &&
         load(library, "cupsWriteRequestData", cups.cupsWriteRequestData) &&
+        load(library, "httpAssembleURI", cups.httpAssembleURI) &&
         load(library, "httpClose", cups.httpClose) && load(library, "httpConnect2", cups.httpConnect2) &&
-        load(library, "ippPort", cups.ippPort);
+        load(library, "httpSetTimeout", cups.httpSetTimeout) &&
+        load(library, "ippAddInteger", cups.ippAddInteger) &&
+        load(library, "ippAddString", cups.ippAddString) && load(library, "ippDelete", cups.ippDelete) &&
+        load(library, "ippFindAttribute", cups.ippFindAttribute) &&
+        load(library, "ippGetBoolean", cups.ippGetBoolean) &&
+        load(library, "ippGetInteger", cups.ippGetInteger) &&
+        load(library, "ippNewRequest", cups.ippNewRequest) && load(library, "ippPort", cups.ippPort);
     return complete ? &cups : nullptr;
 }
 

@@ -7,23 +7,32 @@
 #include <cups/cups.h>
 
 struct CupsLibrary {
-    decltype(&::cupsAddOption) cupsAddOption;
-    decltype(&::cupsCancelJob2) cupsCancelJob2;
     decltype(&::cupsCopyDestInfo) cupsCopyDestInfo;
-    decltype(&::cupsCreateJob) cupsCreateJob;
+    decltype(&::cupsDoRequest) cupsDoRequest;
     decltype(&::cupsEncryption) cupsEncryption;
-    decltype(&::cupsFinishDocument) cupsFinishDocument;
     decltype(&::cupsFreeDestInfo) cupsFreeDestInfo;
     decltype(&::cupsFreeDests) cupsFreeDests;
-    decltype(&::cupsFreeOptions) cupsFreeOptions;
+    decltype(&::cupsGetDestMediaByName) cupsGetDestMediaByName;
     decltype(&::cupsGetDestMediaDefault) cupsGetDestMediaDefault;
     decltype(&::cupsGetDests2) cupsGetDests2;
     decltype(&::cupsGetOption) cupsGetOption;
+    decltype(&::cupsGetResponse) cupsGetResponse;
+    decltype(&::cupsLastError) cupsLastError;
+    decltype(&::cupsSendRequest) cupsSendRequest;
     decltype(&::cupsServer) cupsServer;
-    decltype(&::cupsStartDocument) cupsStartDocument;
+    decltype(&::cupsUser) cupsUser;
     decltype(&::cupsWriteRequestData) cupsWriteRequestData;
+    decltype(&::httpAssembleURI) httpAssembleURI;
     decltype(&::httpClose) httpClose;
     decltype(&::httpConnect2) httpConnect2;
+    decltype(&::httpSetTimeout) httpSetTimeout;
+    decltype(&::ippAddInteger) ippAddInteger;
+    decltype(&::ippAddString) ippAddString;
+    decltype(&::ippDelete) ippDelete;
+    decltype(&::ippFindAttribute) ippFindAttribute;
+    decltype(&::ippGetBoolean) ippGetBoolean;
+    decltype(&::ippGetInteger) ippGetInteger;
+    decltype(&::ippNewRequest) ippNewRequest;
     decltype(&::ippPort) ippPort;
 
     // The library, loaded on the first call; nullptr when it is not installed or

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <fstream>
 
 #include "platform/text/CaseFolding.h"
@@ -48,16 +49,29 @@ const PaperSize* PaperSize::fromSystemName(std::string_view name) {
     return nullptr;
 }
 
-const PaperSize& PaperSize::systemDefault(const std::string& papersizeFile) {
-    std::ifstream in(papersizeFile);
+namespace {
+
+// The paper named by the first line of a paper file that is no comment.
+const PaperSize* fromPaperFile(const std::string& path) {
+    std::ifstream in(path);
     std::string line;
     while (in && std::getline(in, line)) {
         const size_t start = line.find_first_not_of(" \t");
         if (start == std::string::npos || line[start] == '#') continue;
         const size_t end = line.find_first_of(" \t\r", start);
-        if (const PaperSize* p = fromSystemName(line.substr(start, end - start))) return *p;
-        break;
+        return PaperSize::fromSystemName(line.substr(start, end - start));
     }
+    return nullptr;
+}
+
+}  // namespace
+
+const PaperSize& PaperSize::systemDefault(const std::string& papersizeFile) {
+    if (const char* name = std::getenv("PAPERSIZE"); name && *name) {
+        if (const PaperSize* p = fromSystemName(name)) return *p;
+    }
+    const char* conf = std::getenv("PAPERCONF");
+    if (const PaperSize* p = fromPaperFile(conf && *conf ? std::string(conf) : papersizeFile)) return *p;
     const int width = localePaperWidth();
     return width == 216 ? letter() : a4();
 }

@@ -23,8 +23,25 @@ struct PaperSize {
     // "a4", "letter"); null when it is none of ours.
     static const PaperSize* fromSystemName(std::string_view name);
 
-    // The system's paper: the first name in `papersizeFile` (Debian's
-    // /etc/papersize), else the paper of the locale's LC_PAPER category (Letter
-    // where a letter-wide page is the custom), else A4.
+    // The system's paper, by the paper library's rule: the name in PAPERSIZE of
+    // the environment, else the first name in the file that PAPERCONF names, else
+    // in `papersizeFile` (Debian's /etc/papersize); else the paper of the
+    // locale's LC_PAPER category (Letter where a letter-wide page is the custom),
+    // else A4. A name that is none of ours counts as none.
     static const PaperSize& systemDefault(const std::string& papersizeFile = "/etc/papersize");
+};
+
+// Where a printer prints on its paper: the printable area's distance from each
+// edge, in inches.
+struct PaperMargins {
+    double left = 0.25;
+    double top = 0.25;
+    double right = 0.25;
+    double bottom = 0.25;
+
+    // The printable area of an ordinary office printer, a quarter of an inch on
+    // every side: for a PDF file, and for a printer that reports none (a page
+    // with this border prints whole on nearly every printer).
+    static constexpr PaperMargins office() { return {}; }
+    bool operator==(const PaperMargins&) const = default;
 };

@@ -24,7 +24,7 @@ mode_t newFileMode() {
 
 PdfFileJob::~PdfFileJob() { abort(); }
 
-bool PdfFileJob::open(const std::string&) {
+bool PdfFileJob::open(const std::string&, const KeepGoing&) {
     namespace fs = std::filesystem;
     const fs::path target(settings().fileName);
     if (target.empty() || !target.has_filename()) return false;
@@ -41,7 +41,7 @@ bool PdfFileJob::open(const std::string&) {
     return true;
 }
 
-bool PdfFileJob::deliver(const std::string& pdf, const std::function<bool()>& keepGoing) {
+bool PdfFileJob::deliver(const std::string& pdf, const KeepGoing& keepGoing) {
     if (fd_ < 0) return false;
     for (size_t at = 0; at < pdf.size();) {
         const size_t n = std::min(kChunk, pdf.size() - at);
@@ -49,7 +49,7 @@ bool PdfFileJob::deliver(const std::string& pdf, const std::function<bool()>& ke
         if (written < 0 && errno == EINTR) continue;
         if (written <= 0) return false;
         at += static_cast<size_t>(written);
-        if (!keepGoing()) return false;
+        if (!keepGoing(0)) return false;
     }
     if (::fsync(fd_) != 0) return false;
     const int fd = fd_;

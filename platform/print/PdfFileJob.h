@@ -12,8 +12,8 @@ public:
     ~PdfFileJob() override;
 
 protected:
-    bool open(const std::string& name) override;
-    bool deliver(const std::string& pdf, const std::function<bool()>& keepGoing) override;
+    bool open(const std::string& name, const KeepGoing& keepGoing) override;
+    bool deliver(const std::string& pdf, const KeepGoing& keepGoing) override;
     void cancel() override;
 
 private:

@@ -1,8 +1,12 @@
 #include "platform/print/PrintDialog.h"
 
+#include <sys/stat.h>
+
 #include <array>
 #include <charconv>
+#include <filesystem>
 
+#include "platform/print/UserFolders.h"
 #include "platform/resources/Resources.h"
 #include "platform/user/WindowMap.h"
 
@@ -40,6 +44,17 @@ WindowMap<PrintDialog*>& running() {
     return map;
 }
 
+// The folder of the last PDF file printed in this run (empty before the first).
+std::string& lastFolder() {
+    static std::string folder;
+    return folder;
+}
+
+bool refusedInFileNames(char c) {
+    return static_cast<unsigned char>(c) < 0x20 ||
+           std::string_view("?:*\"<>|\\").find(c) != std::string_view::npos;
+}
+
 }  // namespace
 
 PrintDialog::PrintDialog(std::string_view documentTitle, std::vector<PrintDestination> destinations,
@@ -55,14 +70,36 @@ PrintDialog::PrintDialog(std::string_view documentTitle, std::vector<PrintDestin
 }
 
 std::string PrintDialog::defaultFileName(std::string_view documentTitle, const std::string& folder) {
-    std::string name(documentTitle);
-    for (char& c : name) {
-        if (c == '/') c = '-';
+    std::string name;
+    for (char c : documentTitle) {
+        if (refusedInFileNames(c)) continue;
+        name += c == '/' ? '-' : c;
     }
+    const size_t first = name.find_first_not_of(' ');
+    name = first == std::string::npos ? std::string()
+                                      : name.substr(first, name.find_last_not_of(' ') - first + 1);
     if (name.empty() || name == "." || name == "..") name = "Document";
     std::string path = folder.empty() ? std::string(".") : folder;
     if (path.back() != '/') path += '/';
     return path + utf8FromWindows1252(name) + ".pdf";
+}
+
+std::string PrintDialog::pathOf(const std::string& typed, const std::string& folder) {
+    if (typed.rfind("~/", 0) == 0) return UserFolders::home() + typed.substr(1);
+    if (!typed.empty() && typed[0] == '/') return typed;
+    return (folder.empty() ? std::string(".") : folder) + "/" + typed;
+}
+
+std::string PrintDialog::folderToOffer() {
+    std::error_code error;
+    const std::string& last = lastFolder();
+    if (!last.empty() && std::filesystem::is_directory(last, error)) return last;
+    return UserFolders::documents();
+}
+
+void PrintDialog::printedTo(const std::string& file) {
+    const std::filesystem::path folder = std::filesystem::path(file).parent_path();
+    if (!folder.empty()) lastFolder() = folder.string();
 }
 
 bool PrintDialog::run(HWND owner) {
@@ -143,6 +180,14 @@ bool PrintDialog::refuse(int controlId, std::string_view message) {
     return false;
 }
 
+bool PrintDialog::mayReplace(const std::string& path) {
+    struct stat existing;
+    if (::stat(path.c_str(), &existing) != 0 || S_ISDIR(existing.st_mode)) return true;
+    const std::string name = windows1252FromUtf8(std::filesystem::path(path).filename().string());
+    return MessageBox(dialog_, name + " already exists.\nDo you want to replace it?", "Print",
+                      MB_YESNO | MB_ICONEXCLAMATION | MB_DEFBUTTON2) == IDYES;
+}
+
 bool PrintDialog::onOK() {
     const PrintDestination& d = chosen();
     char buffer[16] = {};
@@ -164,8 +209,12 @@ bool PrintDialog::onOK() {
             return refuse(fileNameId, "Please type a file name.");
         // The field may not show every character of the folder's name: unchanged, it
         // stands for the default path as it is.
-        path = shown == shownPath_ ? defaultPath_ : utf8FromWindows1252(shown);
-        if (path[0] != '/') path = (folder_.empty() ? std::string(".") : folder_) + "/" + path;
+        path = shown == shownPath_ ? defaultPath_ : pathOf(utf8FromWindows1252(shown), folder_);
+        if (!mayReplace(path)) {
+            HWND field = GetDlgItem(dialog_, fileNameId);
+            if (IsWindow(dialog_) && field) SendMessage(dialog_, WM_NEXTDLGCTL, field.toParam(), TRUE);
+            return false;
+        }
     }
     const LRESULT paper = SendDlgItemMessage(dialog_, paperListId, LB_GETCURSEL, 0, 0);
     const auto papers = PaperSize::all();

@@ -1,6 +1,8 @@
 // The print dialog: where the job goes (every printer of the printing system, the
 // default one first, and "PDF file" with a file name), the number of copies and the
-// paper size. Its controls have fixed ids, so that scripts can print:
+// paper size. OK on the name of a file that exists asks first whether to replace
+// it (No, the default, returns to the file name). Its controls have fixed ids, so
+// that scripts can print:
 //
 //   | id   | control                                   |
 //   | 1101 | destination list (list box)               |
@@ -28,19 +30,30 @@ public:
     static constexpr int paperListId = 1105;
     static constexpr int maxCopies = 99;
 
-    // `documentTitle` (Windows-1252) names the default file; `documentsFolder` is
-    // where that file goes and where a relative file name is taken from.
+    // `documentTitle` (Windows-1252) names the default file; `folder` is where
+    // that file goes and where a relative file name is taken from.
     PrintDialog(std::string_view documentTitle, std::vector<PrintDestination> destinations,
-                std::string documentsFolder);
+                std::string folder);
 
     // Runs the dialog modally over `owner`; true when the user chose OK, with the
     // choice in settings().
     bool run(HWND owner);
     const PrintSettings& settings() const { return settings_; }
 
-    // The default file: the title in `folder` with ".pdf" after it; a "/" of the
-    // title, which would name another folder, becomes "-". UTF-8.
+    // The default file: the title in `folder` with ".pdf" after it. A "/" of the
+    // title, which would name another folder, becomes "-"; the characters that
+    // other systems refuse in file names (? : * " < > | \ and control
+    // characters) are left out, and so are blanks at either end. UTF-8.
     static std::string defaultFileName(std::string_view documentTitle, const std::string& folder);
+    // The file a typed name (UTF-8) stands for: "~/" at its start is the home
+    // folder, and a relative name is taken from `folder`.
+    static std::string pathOf(const std::string& typed, const std::string& folder);
+
+    // The folder the dialog offers: the one printed to last in this run while it
+    // exists, else the documents folder.
+    static std::string folderToOffer();
+    // A PDF file was printed: its folder is offered next time.
+    static void printedTo(const std::string& file);
 
 private:
     static BOOL dialogProc(HWND dialog, UINT msg, WPARAM wParam, LPARAM lParam);
@@ -49,6 +62,9 @@ private:
     bool onOK();
     const PrintDestination& chosen() const;
     bool refuse(int controlId, std::string_view message);
+    // Whether the file may be written: it does not exist yet, or the user answers
+    // Yes to replacing it.
+    bool mayReplace(const std::string& path);
 
     HWND dialog_;
     std::vector<PrintDestination> destinations_;

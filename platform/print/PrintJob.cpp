@@ -15,18 +15,31 @@ PrintJob::~PrintJob() {
     if (dc_) DeleteDC(dc_);
 }
 
-bool PrintJob::start(std::string_view name) {
+const char* const PrintJob::creator = SUMPAD_CREATOR;
+
+bool PrintJob::start(std::string_view title, const KeepGoing& keepGoing) {
     if (open_ || dc_) return false;
     const PaperSize& paper = settings_.paper ? *settings_.paper : PaperSize::a4();
+    const PaperMargins margins = settings_.destination.marginsFor(paper);
+    PrinterPage page;
+    page.widthInches = paper.widthInches;
+    page.heightInches = paper.heightInches;
+    page.leftMarginInches = margins.left;
+    page.topMarginInches = margins.top;
+    page.rightMarginInches = margins.right;
+    page.bottomMarginInches = margins.bottom;
+    page.dotsPerInch = dotsPerInch;
+    page.title = utf8FromWindows1252(title);
+    page.creator = creator;
     pdf_.clear();
     dc_ = CreatePdfStreamDC(
         [this](const unsigned char* data, size_t length) {
             pdf_.append(reinterpret_cast<const char*>(data), length);
             return true;
         },
-        paper.widthInches, paper.heightInches, dotsPerInch);
+        page);
     if (!dc_) return false;
-    if (!open(utf8FromWindows1252(jobName(name)))) {
+    if (!open(utf8FromWindows1252(jobName(title)), keepGoing)) {
         DeleteDC(dc_);
         dc_ = HDC{};
         pdf_.clear();
@@ -36,12 +49,12 @@ bool PrintJob::start(std::string_view name) {
     return true;
 }
 
-bool PrintJob::finish(const std::function<bool()>& keepGoing) {
+bool PrintJob::finish(const KeepGoing& keepGoing) {
     if (!open_) return false;
     const bool made = DeleteDC(dc_) != FALSE;
     dc_ = HDC{};
     open_ = false;
-    const bool delivered = made && keepGoing() && deliver(pdf_, keepGoing);
+    const bool delivered = made && keepGoing(0) && deliver(pdf_, keepGoing);
     if (!delivered) cancel();
     pdf_.clear();
     return delivered;

@@ -44,6 +44,8 @@ PrintStatusBox::PrintStatusBox(HWND owner, std::string_view caption, std::string
     SetDlgItemText(hwnd_, titleId, documentTitle);
     SetDlgItemText(hwnd_, printerId, printer);
     SetDlgItemText(hwnd_, portId, formatted(portId, port));
+    // No page yet while the job starts (a destination may keep it waiting).
+    SetDlgItemText(hwnd_, pageId, "");
     UpdateWindow(hwnd_);
 }
 
@@ -69,8 +71,14 @@ void PrintStatusBox::setPage(unsigned page) {
 }
 
 // One round of what is waiting, so that a stream of input cannot hold up the job.
-bool PrintStatusBox::keepGoing() {
-    if (!cancelled_) DispatchWaitingMessages();
+bool PrintStatusBox::keepGoing(int waitMs) {
+    if (!cancelled_) {
+        if (waitMs > 0) {
+            WaitAndDispatchMessages(static_cast<UINT>(waitMs));
+        } else {
+            DispatchWaitingMessages();
+        }
+    }
     return !cancelled_;
 }
 

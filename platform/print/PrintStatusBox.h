@@ -1,7 +1,9 @@
 // The "Printing" status box, shown while a job runs: the document title, the
 // printer and where it prints, the page being printed, and a Cancel button that
 // aborts the job. It is modeless: the job keeps it alive by calling keepGoing
-// between its steps, which lets waiting messages through (the abort procedure).
+// between its steps and while its destination keeps it waiting, which lets
+// waiting messages through (the abort procedure), so the windows repaint and
+// Cancel takes clicks and keys while the job runs.
 //
 //   | id   | text                        |
 //   | 1201 | "Printing"                  |
@@ -9,7 +11,8 @@
 //   | 1203 | "on the"                    |
 //   | 1204 | the printer's name          |
 //   | 1205 | "on %1": the port or device |
-//   | 1206 | "Page %u"                   |
+//   | 1206 | "Page %u" (empty until the  |
+//   |      | first page starts)          |
 //   | 2    | Cancel                      |
 #pragma once
 
@@ -34,9 +37,10 @@ public:
 
     HWND hwnd() const { return hwnd_; }
     void setPage(unsigned page);
-    // Lets waiting messages through; false once the job was cancelled (Cancel,
-    // Escape, the close box).
-    bool keepGoing();
+    // Lets waiting messages through (when `waitMs` is more than 0 and none waits,
+    // waiting up to that long for input first); false once the job was cancelled
+    // (Cancel, Escape, the close box).
+    bool keepGoing(int waitMs = 0);
     bool cancelled() const { return cancelled_; }
 
 private:

@@ -10,18 +10,18 @@
 
 namespace {
 
-std::string home() {
-    if (const char* h = std::getenv("HOME"); h && *h) return h;
-    if (const passwd* pw = getpwuid(getuid()); pw && pw->pw_dir) return pw->pw_dir;
-    return "/";
-}
-
 bool isFolder(const std::string& path) {
     std::error_code error;
     return !path.empty() && std::filesystem::is_directory(path, error);
 }
 
 }  // namespace
+
+std::string UserFolders::home() {
+    if (const char* h = std::getenv("HOME"); h && *h) return h;
+    if (const passwd* pw = getpwuid(getuid()); pw && pw->pw_dir) return pw->pw_dir;
+    return "/";
+}
 
 std::string UserFolders::documentsFromUserDirs(const std::string& text, const std::string& homeFolder) {
     std::istringstream in(text);

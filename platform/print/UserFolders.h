@@ -6,6 +6,8 @@
 #include <string>
 
 struct UserFolders {
+    // The home folder: HOME, else the user's entry in the password file, else "/".
+    static std::string home();
     static std::string documents();
     // Reads XDG_DOCUMENTS_DIR out of the text of a user-dirs.dirs file, with
     // "$HOME" replaced by `home`; empty when the file does not name it.

@@ -24,26 +24,36 @@ std::string_view trimBlanks(std::string_view text) {
 
 }  // namespace
 
-IniFile::IniFile(std::string text) : text_(std::move(text)) { parse(); }
+IniFile::IniFile(std::string text) : text_(std::move(text)) { indexHeaders(textBegin()); }
 
 std::size_t IniFile::textBegin() const { return text_.starts_with(byteOrderMark) ? byteOrderMark.size() : 0; }
 
-void IniFile::parse() {
-    lines_.clear();
-    std::size_t pos = textBegin();
+void IniFile::indexHeaders(std::size_t from) {
+    std::size_t pos = from;
     while (pos < text_.size()) {
-        std::size_t newline = text_.find('\n', pos);
-        std::size_t end = newline == std::string::npos ? text_.size() : newline;
-        std::size_t next = newline == std::string::npos ? text_.size() : newline + 1;
-        // CR LF ends a line as LF does; so does a CR that ends the file.
-        if (end > pos && text_[end - 1] == '\r') {
-            --end;
+        std::size_t start = pos;
+        while (start < text_.size() && isBlank(text_[start])) {
+            ++start;
         }
-        lines_.push_back(parseLine(pos, end, next));
+        std::size_t newline = text_.find('\n', start);
+        std::size_t next = newline == std::string::npos ? text_.size() : newline + 1;
+        if (start < text_.size() && text_[start] == '[') {
+            headers_.push_back(lineAt(pos));
+        }
         pos = next;
     }
 }
 
+IniFile::Line IniFile::lineAt(std::size_t begin) const {
+    std::size_t newline = text_.find('\n', begin);
+    std::size_t end = newline == std::string::npos ? text_.size() : newline;
+    std::size_t next = newline == std::string::npos ? text_.size() : newline + 1;
+    // CR LF ends a line as LF does; so does a CR that ends the file.
+    if (end > begin && text_[end - 1] == '\r') {
+        --end;
+    }
+    return parseLine(begin, end, next);
+}
 IniFile::Line IniFile::parseLine(std::size_t begin, std::size_t end, std::size_t next) const {
     Line line{begin, end, next};
     auto trimmedEnd = [&](std::size_t from, std::size_t to) {
@@ -107,39 +117,55 @@ std::optional<IniFile::SectionSpan> IniFile::findSection(std::string_view sectio
     section = trimBlanks(section);
     key = trimBlanks(key);
     auto header = std::ranges::find_if(
-        lines_, [&](const Line& l) { return l.kind == Kind::Section && text::equalsIgnoringCase(name(l), section); });
-    if (header == lines_.end()) {
+        headers_, [&](const Line& l) { return text::equalsIgnoringCase(name(l), section); });
+    if (header == headers_.end()) {
         return std::nullopt;
     }
-    std::size_t index = static_cast<std::size_t>(header - lines_.begin());
-    SectionSpan span{index, lines_.size(), index};
-    for (std::size_t i = index + 1; i < lines_.size() && lines_[i].kind != Kind::Section; ++i) {
-        if (lines_[i].kind != Kind::Key) {
-            continue;
+    std::size_t index = static_cast<std::size_t>(header - headers_.begin());
+    SectionSpan span{index, std::nullopt, *header,
+                     index + 1 < headers_.size() ? headers_[index + 1].begin : text_.size()};
+    for (std::size_t pos = header->next; pos < span.end;) {
+        const Line line = lineAt(pos);
+        if (line.kind == Kind::Key) {
+            span.lastKey = line;
+            if (!span.firstKey && text::equalsIgnoringCase(name(line), key)) {
+                span.firstKey = line;
+            }
         }
-        span.lastKey = i;
-        if (span.firstKey == lines_.size() && text::equalsIgnoringCase(name(lines_[i]), key)) {
-            span.firstKey = i;
-        }
+        pos = line.next;
     }
     return span;
 }
 
 std::optional<std::string> IniFile::find(std::string_view section, std::string_view key) const {
     auto span = findSection(section, key);
-    if (!span || span->firstKey == lines_.size()) {
+    if (!span || !span->firstKey) {
         return std::nullopt;
     }
-    return std::string(value(lines_[span->firstKey]));
+    return std::string(value(*span->firstKey));
 }
 
 std::string_view IniFile::lineEnd() const {
-    for (const Line& line : lines_) {
-        if (line.next > line.end) {
-            return std::string_view(text_).substr(line.end, line.next - line.end) == "\r\n" ? "\r\n" : "\n";
+    const std::size_t newline = text_.find('\n', textBegin());
+    if (newline == std::string::npos) {
+        return "\n";
+    }
+    return newline > textBegin() && text_[newline - 1] == '\r' ? "\r\n" : "\n";
+}
+
+bool IniFile::endsWithLoneCr() const { return text_.size() > textBegin() && text_.back() == '\r'; }
+
+void IniFile::moveHeaders(std::size_t at, std::ptrdiff_t inserted) {
+    for (Line& header : headers_) {
+        if (header.begin >= at) {
+            for (std::size_t* offset :
+                 {&header.begin, &header.end, &header.next, &header.nameBegin, &header.nameEnd}) {
+                *offset = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(*offset) + inserted);
+            }
+        } else if (header.next >= at) {
+            header = lineAt(header.begin);  // its line end came or went
         }
     }
-    return "\n";
 }
 
 void IniFile::set(std::string_view section, std::string_view key, std::string_view newValue) {
@@ -149,31 +175,41 @@ void IniFile::set(std::string_view section, std::string_view key, std::string_vi
     std::string eol(lineEnd());
     std::string keyLine = std::string(key) + "=" + std::string(newValue);
 
-    // A CR that ends the file ends its line for reading, but a line added after it
-    // would join that line: the CR gets its LF first.
-    auto endsWithLoneCr = [&] {
-        return !lines_.empty() && lines_.back().next == text_.size() && lines_.back().next - lines_.back().end == 1 &&
-               text_.back() == '\r';
-    };
-    if (span && span->firstKey < lines_.size()) {
+    if (span && span->firstKey) {
         // The whole old value goes, with its blanks and quotes; the key's spelling stays.
-        const Line& line = lines_[span->firstKey];
-        text_.replace(line.rawValueBegin, line.end - line.rawValueBegin, newValue);
+        const Line& line = *span->firstKey;
+        const std::size_t oldLength = line.end - line.rawValueBegin;
+        text_.replace(line.rawValueBegin, oldLength, newValue);
+        moveHeaders(line.rawValueBegin,
+                    static_cast<std::ptrdiff_t>(newValue.size()) - static_cast<std::ptrdiff_t>(oldLength));
     } else if (span) {
         // After the section's last key, so blank lines and comments before the next
         // section stay where they are.
-        const Line& after = lines_[span->lastKey];
-        if (after.next > after.end) {
-            const bool lone = span->lastKey + 1 == lines_.size() && endsWithLoneCr();
-            text_.insert(after.next, (lone ? "\n" : "") + keyLine + eol);
-        } else {
-            // The last line of a file without a final line end: the file still ends without one.
-            text_.insert(after.end, eol + keyLine);
-        }
-    } else if (lines_.empty()) {
+        const Line& after = span->lastKey;
+        // A CR that ends the file ends its line for reading, but a line added after it
+        // would join that line: the CR gets its LF first.
+        const bool lone = after.next == text_.size() && endsWithLoneCr();
+        const std::size_t at = after.next > after.end ? after.next : after.end;
+        // The last line of a file without a final line end: the file still ends without one.
+        const std::string added = after.next > after.end ? (lone ? "\n" : "") + keyLine + eol : eol + keyLine;
+        text_.insert(at, added);
+        moveHeaders(at, static_cast<std::ptrdiff_t>(added.size()));
+    } else if (text_.size() == textBegin()) {
         text_ = text_.substr(0, textBegin()) + "[" + std::string(section) + "]" + eol + keyLine + eol;
+        headers_.clear();
+        indexHeaders(textBegin());
     } else {
-        const Line& last = lines_.back();
+        // The last line: after the last LF that does not end the file.
+        const std::size_t first = textBegin();
+        const std::size_t searchEnd = text_.back() == '\n' ? text_.size() - 1 : text_.size();
+        std::size_t lastBegin = first;
+        if (searchEnd > first) {
+            const std::size_t newline = text_.rfind('\n', searchEnd - 1);
+            if (newline != std::string::npos && newline >= first) {
+                lastBegin = newline + 1;
+            }
+        }
+        const Line last = lineAt(lastBegin);
         bool endsWithLineEnd = last.next > last.end;
         bool lastIsBlank = std::all_of(text_.begin() + static_cast<std::ptrdiff_t>(last.begin),
                                        text_.begin() + static_cast<std::ptrdiff_t>(last.end), isBlank);
@@ -186,13 +222,22 @@ void IniFile::set(std::string_view section, std::string_view key, std::string_vi
         if (!lastIsBlank) {
             added += eol;  // a blank line before the new section
         }
+        const std::size_t oldSize = text_.size();
+        const std::size_t headerAt = oldSize + added.size();
         added += "[" + std::string(section) + "]" + eol + keyLine;
         if (endsWithLineEnd) {
             added += eol;
         }
         text_ += added;
+        moveHeaders(oldSize, 0);
+        indexHeaders(headerAt);
+        return;
     }
-    parse();
+    // A key that looks like a section header starts a section of its own.
+    if (!key.empty() && key.front() == '[') {
+        headers_.clear();
+        indexHeaders(textBegin());
+    }
 }
 
 }  // namespace profile

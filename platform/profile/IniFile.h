@@ -1,5 +1,10 @@
-// The text of one INI file, parsed into lines, for reading a key and for changing
-// one key while every other byte of the file stays as it was.
+// The text of one INI file, for reading a key and for changing one key while every
+// other byte of the file stays as it was.
+//
+// Only the section headers are indexed; the lines of a section are read when a key
+// of it is looked up or written. A file of hundreds of megabytes (a section of
+// junk pasted in, a line of megabytes) costs one pass to open and no index of its
+// lines, and a write changes the text in place.
 #pragma once
 
 #include <cstddef>
@@ -46,25 +51,35 @@ private:
         std::size_t rawValueBegin = 0;
     };
 
-    // Where a section lies: its header line and the lines up to the next header.
+    // Where a section lies: its header line, the first key of the name looked up
+    // (none: nothing), the last key line of any name (none: the header), and where
+    // the section ends (the next header, or the end of the file).
     struct SectionSpan {
-        std::size_t header;
-        std::size_t firstKey;  // lines_.size() when the section has no key of that name
-        std::size_t lastKey;   // the last key line of any name; `header` when it has none
+        std::size_t header;  // index into headers_
+        std::optional<Line> firstKey;
+        Line lastKey;
+        std::size_t end;
     };
 
-    void parse();
+    // Indexes the section headers of the lines that start at `from`.
+    void indexHeaders(std::size_t from);
     // Where the first line starts: after the byte-order mark, if the file has one.
     std::size_t textBegin() const;
+    // The line that starts at `begin`.
+    Line lineAt(std::size_t begin) const;
     Line parseLine(std::size_t begin, std::size_t end, std::size_t next) const;
     std::string_view name(const Line& line) const;
     std::string_view value(const Line& line) const;
     std::optional<SectionSpan> findSection(std::string_view section, std::string_view key) const;
     // The line end that new lines get: that of the first line that has one.
     std::string_view lineEnd() const;
+    // A CR that ends the file ends its last line for reading.
+    bool endsWithLoneCr() const;
+    // `inserted` bytes more (or fewer) from `at` on: the headers after it move.
+    void moveHeaders(std::size_t at, std::ptrdiff_t inserted);
 
     std::string text_;
-    std::vector<Line> lines_;
+    std::vector<Line> headers_;  // every section header, in file order
 };
 
 }  // namespace profile

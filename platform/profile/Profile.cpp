@@ -11,7 +11,8 @@
 #include <chrono>
 #include <climits>
 #include <cstdlib>
-#include <fstream>
+#include <ctime>
+#include <map>
 #include <system_error>
 #include <thread>
 
@@ -48,43 +49,6 @@ fs::path locate(const fs::path& file) { return file.has_parent_path() ? file : w
 // The system's text for an error number.
 std::string reasonOf(int error) { return std::error_code(error, std::generic_category()).message(); }
 
-// The bytes of the file: empty when it does not exist; when it exists but cannot be
-// read, nothing and the reason in `reason` (so that a write never replaces a file it
-// could not read).
-std::optional<std::string> readFile(const fs::path& path, std::string* reason = nullptr) {
-    auto failed = [&](std::string why) -> std::optional<std::string> {
-        if (reason) *reason = std::move(why);
-        return std::nullopt;
-    };
-    std::error_code error;
-    fs::file_status status = fs::status(path, error);
-    if (status.type() == fs::file_type::not_found) {
-        return std::string();
-    }
-    if (error) {
-        return failed(error.message());
-    }
-    if (status.type() == fs::file_type::directory) {
-        return failed(reasonOf(EISDIR));
-    }
-    if (status.type() != fs::file_type::regular) {
-        return failed("not a regular file");
-    }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        return failed(reasonOf(errno != 0 ? errno : EACCES));
-    }
-    std::string text;
-    char buffer[65536];
-    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
-        text.append(buffer, static_cast<std::size_t>(in.gcount()));
-    }
-    if (in.bad()) {
-        return failed(reasonOf(EIO));
-    }
-    return text;
-}
-
 // A name or value up to its first line break, so that it cannot start a new line.
 std::string_view firstLine(std::string_view text) { return text.substr(0, text.find_first_of("\r\n")); }
 
@@ -105,6 +69,84 @@ public:
 private:
     int fd_;
 };
+
+// Which file a path named when it was read: a file replaced, edited or removed
+// since is another one.
+struct FileIdentity {
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    timespec modified{};
+    timespec changed{};
+
+    static FileIdentity of(const struct stat& st) {
+        return FileIdentity{st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim};
+    }
+    bool operator==(const FileIdentity& o) const {
+        return device == o.device && inode == o.inode && size == o.size &&
+               modified.tv_sec == o.modified.tv_sec && modified.tv_nsec == o.modified.tv_nsec &&
+               changed.tv_sec == o.changed.tv_sec && changed.tv_nsec == o.changed.tv_nsec;
+    }
+};
+
+// The bytes of a file and which file it was.
+struct FileText {
+    std::string text;
+    std::optional<FileIdentity> identity;  // none: there is no file
+};
+
+// The file as it is: no text and no identity when it does not exist; when it exists
+// but cannot be read, nothing and the reason in `reason` (so that a write never
+// replaces a file it could not read).
+std::optional<FileText> readFile(const fs::path& path, std::string* reason = nullptr) {
+    auto failed = [&](std::string why) -> std::optional<FileText> {
+        if (reason) *reason = std::move(why);
+        return std::nullopt;
+    };
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) {
+        if (errno == ENOENT || errno == ENOTDIR) {
+            return FileText{};
+        }
+        return failed(reasonOf(errno));
+    }
+    if (S_ISDIR(st.st_mode)) {
+        return failed(reasonOf(EISDIR));
+    }
+    if (!S_ISREG(st.st_mode)) {
+        return failed("not a regular file");
+    }
+    ScopedDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    if (file.get() < 0 || ::fstat(file.get(), &st) != 0) {
+        return failed(reasonOf(errno != 0 ? errno : EACCES));
+    }
+    if (!S_ISREG(st.st_mode)) {
+        return failed("not a regular file");
+    }
+    FileText read{std::string(), FileIdentity::of(st)};
+    // The size it had when opened, then whatever it grew by meanwhile; room to spare
+    // for the values a save changes, so that a large file is not moved for them.
+    read.text.resize(static_cast<std::size_t>(std::max<off_t>(st.st_size, 0)) + 65536);
+    std::size_t filled = 0;
+    for (;;) {
+        if (filled == read.text.size()) {
+            read.text.resize(read.text.size() * 2);
+        }
+        const ssize_t got = ::read(file.get(), read.text.data() + filled, read.text.size() - filled);
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got < 0) {
+            return failed(reasonOf(errno));
+        }
+        if (got == 0) {
+            break;
+        }
+        filled += static_cast<std::size_t>(got);
+    }
+    read.text.resize(filled);
+    return read;
+}
 
 bool writeAll(int fd, std::string_view text) {
     while (!text.empty()) {
@@ -291,6 +333,15 @@ std::optional<int> leadingInt(std::string_view text) {
     return static_cast<int>(result);
 }
 
+// Whether `ini` gives each key its value already.
+bool holdsValues(const IniFile& ini, std::string_view section, std::span<const KeyValue> values) {
+    section = firstLine(section);
+    return std::ranges::all_of(values, [&](const KeyValue& entry) {
+        std::optional<std::string> old = ini.find(section, firstLine(entry.key));
+        return old && systemTextFromUtf8(*old) == firstLine(entry.value);
+    });
+}
+
 // Gives each key its value in `ini`; true when that changed the text.
 bool setValues(IniFile& ini, std::string_view section, std::span<const KeyValue> values) {
     section = firstLine(section);
@@ -308,6 +359,80 @@ bool setValues(IniFile& ini, std::string_view section, std::span<const KeyValue>
     return changed;
 }
 
+// What the process last read or wrote of each file, by the path it was asked for:
+// a file is read once for as long as it stays the same file, and once for every
+// save, which reads it under its lock.
+class KnownFiles {
+public:
+    // The file's text, read again only when it is no longer the file last seen;
+    // null when there is no file or it cannot be read.
+    const IniFile* read(const fs::path& path) {
+        struct stat st {};
+        auto known = files_.find(path);
+        if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
+            if (known != files_.end()) files_.erase(known);
+            return nullptr;
+        }
+        if (known != files_.end() && known->second.identity == FileIdentity::of(st) && !known->second.racy) {
+            return &known->second.ini;
+        }
+        // The old text goes first: a file may be hundreds of megabytes.
+        if (known != files_.end()) files_.erase(known);
+        std::optional<FileText> text = readFile(path);
+        if (!text || !text->identity) {
+            return nullptr;
+        }
+        return &remember(path, *text->identity, IniFile(std::move(text->text)), racy(*text->identity));
+    }
+
+    // A save reads the file again under its lock: what was read of it goes first.
+    void forget(const fs::path& path) { files_.erase(path); }
+
+    // What the process itself wrote as the file (after its links): no read needed
+    // until someone else replaces or edits it.
+    void wrote(const fs::path& path, const fs::path& target, IniFile ini) {
+        struct stat st {};
+        if (::stat(target.c_str(), &st) != 0) {
+            files_.erase(path);
+            return;
+        }
+        remember(path, FileIdentity::of(st), std::move(ini), false);
+    }
+
+private:
+    struct Known {
+        FileIdentity identity;
+        IniFile ini;
+        bool racy = false;
+    };
+
+    const IniFile& remember(const fs::path& path, const FileIdentity& identity, IniFile ini, bool racy) {
+        Known& known = files_[path];
+        known = Known{identity, std::move(ini), racy};
+        return known.ini;
+    }
+
+    // The clock of file times moves in ticks (of up to 10 ms): a file written in the
+    // tick in which it was read may be written again without its time changing, so
+    // it is read again when next asked for.
+    static bool racy(const FileIdentity& identity) {
+        timespec now{};
+        clock_gettime(CLOCK_REALTIME, &now);
+        const auto nanoseconds = [](const timespec& t) {
+            return static_cast<long long>(t.tv_sec) * 1'000'000'000LL + t.tv_nsec;
+        };
+        const long long settled = nanoseconds(now) - 20'000'000LL;
+        return nanoseconds(identity.modified) >= settled;
+    }
+
+    std::map<fs::path, Known> files_;
+};
+
+KnownFiles& knownFiles() {
+    static KnownFiles files;
+    return files;
+}
+
 }  // namespace
 
 fs::path windowsDirectory() {
@@ -318,11 +443,11 @@ fs::path windowsDirectory() {
 void setWindowsDirectory(const fs::path& dir) { windowsDirectoryOverride() = dir; }
 
 std::optional<std::string> findString(const fs::path& file, std::string_view section, std::string_view key) {
-    std::optional<std::string> text = readFile(locate(file));
-    if (!text) {
+    const IniFile* ini = knownFiles().read(locate(file));
+    if (!ini) {
         return std::nullopt;
     }
-    std::optional<std::string> value = IniFile(std::move(*text)).find(section, key);
+    std::optional<std::string> value = ini->find(section, key);
     if (!value) {
         return std::nullopt;
     }
@@ -355,12 +480,9 @@ std::optional<WriteFailure> writeStrings(const fs::path& file, std::string_view 
         return WriteFailure{path, reasonOf(ELOOP)};
     }
     // A file that holds the values already needs no lock, nor a lock file in a folder
-    // that may not be writable.
-    if (std::optional<std::string> text = readFile(*target)) {
-        IniFile ini(std::move(*text));
-        if (!setValues(ini, section, values)) {
-            return std::nullopt;
-        }
+    // that may not be writable. What was read of it tells, while it is the same file.
+    if (const IniFile* known = knownFiles().read(path); known && holdsValues(*known, section, values)) {
+        return std::nullopt;
     }
     FileLock lock(*target);
     if (lock.failure()) {
@@ -368,18 +490,20 @@ std::optional<WriteFailure> writeStrings(const fs::path& file, std::string_view 
     }
     removeLeftTemporaries(*target);
     // Read again under the lock: what another process wrote meanwhile stays.
+    knownFiles().forget(path);
     std::string reason;
-    std::optional<std::string> text = readFile(*target, &reason);
+    std::optional<FileText> text = readFile(*target, &reason);
     if (!text) {
         return WriteFailure{*target, reason};
     }
-    IniFile ini(std::move(*text));
+    IniFile ini(std::move(text->text));
     if (!setValues(ini, section, values)) {
         return std::nullopt;
     }
     if (std::optional<std::string> failure = replaceFile(*target, ini.text())) {
         return WriteFailure{*target, *failure};
     }
+    knownFiles().wrote(path, *target, std::move(ini));
     return std::nullopt;
 }
 

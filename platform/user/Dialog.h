@@ -38,7 +38,9 @@ HWND GetNextDlgTabItem(HWND dialog, HWND control, BOOL previous);
 LONG GetDialogBaseUnits();
 BOOL MapDialogRect(HWND dialog, RECT* rect);
 
-// A modal message box over `owner` (may be {}): the text, an icon by type, an OK
-// (and Cancel) button. Returns IDOK or IDCANCEL.
+// A modal message box over `owner` (may be {}): the text, an icon by type, and an
+// OK button, OK and Cancel (MB_OKCANCEL) or Yes and No (MB_YESNO); the first is
+// the default unless MB_DEFBUTTON2. Returns the button's id (IDOK, IDCANCEL,
+// IDYES, IDNO); Escape and the close box answer Cancel, else No, else OK.
 int MessageBox(HWND owner, std::string_view text, std::string_view caption, UINT type);
 void MessageBeep(UINT type);

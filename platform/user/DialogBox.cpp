@@ -20,7 +20,9 @@ DialogSpec specFromTemplate(const resources::DialogTemplate& t, HWND owner) {
                                0, 0, 0, 0, 0, 0, 0, t.faceName);
         spec.ownsFont = true;
     }
-    const DialogUnits units = DialogUnits::ofFont(spec.font);
+    const DialogUnits units =
+        DialogUnits::ofTemplateFont(t.pointSize, (t.style & DS_SETFONT) ? t.faceName : "");
+    spec.unitsBase = units.standardBase();
     POINT origin{0, 0};
     if (owner && !(t.style & DS_ABSALIGN)) ClientToScreen(owner, &origin);
     FrameMetrics m = frameMetrics(t.style);
@@ -63,6 +65,7 @@ HWND createDialog(const DialogSpec& spec, HWND ownerWindow, DLGPROC proc, LPARAM
     d->dialog->messageBox = spec.messageBox;
     d->dialog->font = spec.font;
     d->dialog->ownsFont = spec.ownsFont;
+    d->dialog->unitsBase = spec.unitsBase;
     ws().activate(*d);
 
     if (spec.font) SendMessage(dialog, WM_SETFONT, spec.font.toParam(), FALSE);

@@ -65,6 +65,7 @@ LONG GetDialogBaseUnits() {
 BOOL MapDialogRect(HWND dialog, RECT* rect) {
     if (!IsWindow(dialog) || !rect) return FALSE;
     user::DialogState* state = user::dialogState(dialog);
-    *rect = user::DialogUnits::ofFont(state ? state->font : HFONT{}).edges(*rect);
+    const SIZE base = state ? state->unitsBase : user::DialogUnits::systemFontBase;
+    *rect = user::DialogUnits(base, user::WindowSystem::get().pixelsPerInch()).edges(*rect);
     return TRUE;
 }

@@ -62,6 +62,13 @@ bool pressMnemonic(HWND dialog, char letter) {
             HWND next = GetNextDlgTabItem(dialog, c, FALSE);
             if (next) setDialogFocus(next);
         } else if (code & (DLGC_BUTTON | DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON)) {
+            // As a click: the button takes the focus first, so that the control it
+            // leaves is checked, and acts only if the focus arrived (a field that
+            // refuses its text keeps it).
+            if (GetFocus() != c) {
+                SetFocus(c);
+                if (!IsWindow(c) || GetFocus() != c) return true;
+            }
             SendMessage(dialog, WM_COMMAND, static_cast<WPARAM>(GetDlgCtrlID(c)),
                         MAKELPARAM(c.value, BN_CLICKED));
         } else {
@@ -173,6 +180,15 @@ bool isDialogMessage(HWND dialog, UINT msg, WPARAM wParam, LPARAM) {
                 case VK_ESCAPE:
                     sendCommand(dialog, IDCANCEL);
                     return true;
+                case VK_F1: {
+                    // Help on the control that has the focus, which the dialog gives.
+                    if (!focus || shift || ctrl) return false;
+                    HELPINFO info;
+                    info.iCtrlId = GetDlgCtrlID(focus);
+                    info.hItemHandle = focus;
+                    SendMessage(dialog, WM_HELP, 0, reinterpret_cast<LPARAM>(&info));
+                    return true;
+                }
                 default:
                     return false;
             }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/user/DialogUnits.h"
 #include "platform/user/User.h"
 
 namespace user {
@@ -21,6 +22,7 @@ struct DialogState {
     int result = 0;
     HFONT font;  // {}: the system font
     bool ownsFont = false;
+    SIZE unitsBase = DialogUnits::systemFontBase;  // its font's base units on the standard screen
     int defaultId = IDOK;
     int templateId = -1;      // -1: not made from a template
     HWND lastFocus;           // the control that had the focus when the dialog was left
@@ -64,6 +66,7 @@ struct DialogSpec {
     RECT windowRect;  // screen
     HFONT font;       // {}: the system font
     bool ownsFont = false;
+    SIZE unitsBase = DialogUnits::systemFontBase;  // its font's base units on the standard screen
     bool messageBox = false;
     std::vector<DialogItemSpec> items;
 };

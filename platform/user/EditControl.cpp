@@ -7,6 +7,7 @@
 
 #include "platform/user/Look.h"
 #include "platform/user/SystemControls.h"
+#include "platform/user/WindowSystem.h"
 
 namespace {
 
@@ -48,6 +49,8 @@ LRESULT EditControl::handle(UINT msg, WPARAM wParam, LPARAM lParam) {
             return onKillFocus();
         case WM_KEYDOWN:
             return onKeyDown(wParam);
+        case WM_SYSKEYDOWN:
+            return onSysKeyDown(wParam);
         case WM_CHAR:
             return onChar(wParam);
         case WM_LBUTTONDOWN:
@@ -84,6 +87,17 @@ LRESULT EditControl::handle(UINT msg, WPARAM wParam, LPARAM lParam) {
             return 0;
         case WM_CLEAR:
             run(Command::Clear);
+            return 0;
+        case WM_UNDO:
+        case EM_UNDO: {
+            const bool possible = state_.canUndo() && !state_.readOnly();
+            run(Command::Undo);
+            return possible ? TRUE : FALSE;
+        }
+        case EM_CANUNDO:
+            return state_.canUndo() ? TRUE : FALSE;
+        case EM_EMPTYUNDOBUFFER:
+            state_.forgetUndo();
             return 0;
         case EM_GETSEL:
             return onGetSel();
@@ -158,6 +172,9 @@ void EditControl::run(Command command) {
         case Command::Backspace:
             afterEdit(state_.backspace());
             return;
+        case Command::Undo:
+            afterEdit(state_.undo());
+            return;
     }
 }
 
@@ -175,7 +192,9 @@ EditControl::Layout EditControl::layout(HDC dc) {
     TEXTMETRIC tm;
     GetTextMetrics(dc, &tm);
     l.lineHeight = tm.tmHeight;
-    l.top = l.content.top;
+    // A single-line field shows its line in the middle of its height; a multi-line
+    // one (the worksheets' fields) from its top, as on paper.
+    l.top = (s & ES_MULTILINE) ? l.content.top : l.content.top + (l.content.height() - l.lineHeight) / 2;
 
     std::array<int, 256> widths;
     widths.fill(-1);
@@ -258,9 +277,19 @@ void EditControl::draw(HDC dc) {
     const DWORD s = style();
     const bool enabled = IsWindowEnabled(hwnd_);
     // The defaults go into the context first, so the parent may change them.
-    SetTextColor(dc, GetSysColor(enabled ? COLOR_WINDOWTEXT : COLOR_GRAYTEXT));
+    SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
     SetBkColor(dc, GetSysColor(COLOR_WINDOW));
-    Look::fillWithParentColours(hwnd_, dc, client, CTLCOLOR_EDIT, GetSysColor(COLOR_WINDOW));
+    const HBRUSH brush = Look::askParentColours(hwnd_, dc, CTLCOLOR_EDIT);
+    if (brush) {
+        FillRect(dc, client, brush);
+    } else {
+        Look::fillRect(dc, client, GetSysColor(COLOR_WINDOW));
+    }
+    // Disabled, the text is grey, unless the parent paints the field in colours of
+    // its own (the worksheets' results keep their black on the face).
+    if (!enabled && (!brush || user::WindowSystem::get().isSolidBrush(brush, GetSysColor(COLOR_WINDOW)))) {
+        SetTextColor(dc, GetSysColor(COLOR_GRAYTEXT));
+    }
     if (s & WS_BORDER) {
         Look::drawFlatFrame(dc, client, GetSysColor(COLOR_WINDOWFRAME));
     }
@@ -335,8 +364,9 @@ LRESULT EditControl::onKeyDown(WPARAM key) {
         bool needsShift;
         Command command;
     };
-    static constexpr std::array<CommandKey, 9> commandKeys{{
+    static constexpr std::array<CommandKey, 10> commandKeys{{
         {'A', true, false, Command::SelectAll},
+        {'Z', true, false, Command::Undo},
         {'C', true, false, Command::Copy},
         {'X', true, false, Command::Cut},
         {'V', true, false, Command::Paste},
@@ -353,6 +383,15 @@ LRESULT EditControl::onKeyDown(WPARAM key) {
         }
     }
     return DefWindowProc(hwnd_, WM_KEYDOWN, key, 0);
+}
+
+// Alt+Backspace undoes, as Ctrl+Z does; every other key with Alt is the system's.
+LRESULT EditControl::onSysKeyDown(WPARAM key) {
+    if (key == VK_BACK) {
+        run(Command::Undo);
+        return 0;
+    }
+    return DefWindowProc(hwnd_, WM_SYSKEYDOWN, key, 0);
 }
 
 // Control characters are left alone: Backspace and the Ctrl shortcuts arrive as

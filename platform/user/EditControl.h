@@ -8,7 +8,8 @@
 // | cause                               | codes, in order                    |
 // | WM_SETFOCUS                         | EN_SETFOCUS                        |
 // | WM_KILLFOCUS                        | EN_KILLFOCUS                       |
-// | typing, deleting, cut, paste, clear | EN_UPDATE, then (repaint) EN_CHANGE |
+// | typing, deleting, cut, paste, clear, | EN_UPDATE, then (repaint) EN_CHANGE |
+// | undo                                |                                    |
 // The parent may destroy the control inside any of them; the control checks
 // after each one that its window still exists.
 #pragma once
@@ -33,7 +34,7 @@ private:
     friend WindowObject<EditControl>;
 
     LRESULT handle(UINT msg, WPARAM wParam, LPARAM lParam);
-    enum class Command { SelectAll, Copy, Cut, Paste, Clear, DeleteForward, Backspace };
+    enum class Command { SelectAll, Copy, Cut, Paste, Clear, DeleteForward, Backspace, Undo };
 
     // Where the text lies in the client area. positions[i] is the x offset of
     // character boundary i from `origin`.
@@ -60,6 +61,7 @@ private:
     LRESULT onSetFocus();
     LRESULT onKillFocus();
     LRESULT onKeyDown(WPARAM key);
+    LRESULT onSysKeyDown(WPARAM key);
     LRESULT onChar(WPARAM character);
     LRESULT onLButtonDown(WPARAM keys, LPARAM lParam);
     LRESULT onLButtonDblClk(LPARAM lParam);
@@ -81,5 +83,5 @@ private:
     EditState state_;
     bool focused_ = false;
     bool tracking_ = false;  // the mouse drags a selection (capture held)
-    int scrollX_ = 0;  // pixels of text scrolled out at the left
+    int scrollX_ = 0;        // pixels of text scrolled out at the left
 };

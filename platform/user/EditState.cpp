@@ -23,19 +23,52 @@ void EditState::setText(std::string_view text) {
     text_.assign(text);
     caret_ = anchor_ = 0;
     modified_ = false;
+    forgetUndo();
 }
 
 void EditState::setSelection(int start, int end) {
     anchor_ = clamp(start);
     caret_ = clamp(end);
+    endRun();
 }
 
-bool EditState::replaceSelection(std::string_view text) {
-    if (!insert(text)) {
+template <class Change>
+bool EditState::change(Run run, Change&& apply) {
+    const bool continues = run != Run::None && run == run_ && caret_ == runEnd_ && !hasSelection();
+    Snapshot before{text_, anchor_, caret_};
+    if (!apply()) {
         return false;
     }
     modified_ = true;
+    if (!continues) {
+        undo_ = std::move(before);
+    }
+    run_ = run;
+    runEnd_ = caret_;
     return true;
+}
+
+bool EditState::replaceSelection(std::string_view text) {
+    return change(Run::None, [&] { return insert(text); });
+}
+
+bool EditState::undo() {
+    if (!undo_ || readOnly_) {
+        return false;
+    }
+    Snapshot now{text_, anchor_, caret_};
+    text_ = std::move(undo_->text);
+    anchor_ = undo_->anchor;
+    caret_ = undo_->caret;
+    undo_ = std::move(now);
+    endRun();
+    modified_ = true;
+    return true;
+}
+
+void EditState::forgetUndo() {
+    undo_.reset();
+    endRun();
 }
 
 void EditState::move(Move move, bool extend) {
@@ -66,39 +99,46 @@ void EditState::move(Move move, bool extend) {
     if (!extend) {
         anchor_ = caret_;
     }
+    endRun();
 }
 
 bool EditState::type(char c) {
     if (readOnly_) {
         return false;
     }
-    return replaceSelection(std::string_view(&c, 1));
+    return change(Run::Typing, [&] { return insert(std::string_view(&c, 1)); });
 }
 
 bool EditState::backspace() {
     if (readOnly_) {
         return false;
     }
-    if (!hasSelection()) {
-        if (caret_ == 0) {
-            return false;
-        }
-        anchor_ = caret_ - 1;
+    if (hasSelection()) {
+        return change(Run::None, [&] { return insert({}); });
     }
-    return replaceSelection({});
+    if (caret_ == 0) {
+        return false;
+    }
+    return change(Run::Backspace, [&] {
+        anchor_ = caret_ - 1;
+        return insert({});
+    });
 }
 
 bool EditState::deleteForward() {
     if (readOnly_) {
         return false;
     }
-    if (!hasSelection()) {
-        if (caret_ == length()) {
-            return false;
-        }
-        anchor_ = caret_ + 1;
+    if (hasSelection()) {
+        return change(Run::None, [&] { return insert({}); });
     }
-    return replaceSelection({});
+    if (caret_ == length()) {
+        return false;
+    }
+    return change(Run::Delete, [&] {
+        anchor_ = caret_ + 1;
+        return insert({});
+    });
 }
 
 bool EditState::clear() {
@@ -109,7 +149,8 @@ bool EditState::clear() {
 }
 
 bool EditState::paste(std::string_view text) {
-    if (readOnly_) {
+    // An empty clipboard has nothing to put in place of the selection.
+    if (readOnly_ || text.empty()) {
         return false;
     }
     const size_t lineEnd = text.find_first_of("\r\n");
@@ -127,13 +168,18 @@ void EditState::press(int position, bool extend) {
     if (!extend) {
         anchor_ = caret_;
     }
+    endRun();
 }
 
-void EditState::drag(int position) { caret_ = clamp(position); }
+void EditState::drag(int position) {
+    caret_ = clamp(position);
+    endRun();
+}
 
 void EditState::selectWordAt(int index) {
     if (text_.empty()) {
         caret_ = anchor_ = 0;
+        endRun();
         return;
     }
     index = std::clamp(index, 0, length() - 1);
@@ -148,6 +194,7 @@ void EditState::selectWordAt(int index) {
     }
     anchor_ = start;
     caret_ = end;
+    endRun();
 }
 
 int EditState::clamp(int position) const { return std::clamp(position, 0, length()); }

@@ -5,6 +5,7 @@
 // text changed; the control turns that into its notifications and a repaint.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -56,8 +57,14 @@ public:
     bool deleteForward();
     // Removes the selection; false for read-only text or an empty selection.
     bool clear();
-    // Inserts the first line of `text` in place of the selection, cut to the limit.
+    // Inserts the first line of `text` in place of the selection, cut to the limit;
+    // an empty `text` (an empty clipboard) changes nothing.
     bool paste(std::string_view text);
+
+    bool canUndo() const { return undo_.has_value(); }
+    // False when there is nothing to undo or the text is read-only.
+    bool undo();
+    void forgetUndo();
 
     // Mouse. A press places the caret (or, extending, moves only the caret); a drag
     // moves the caret and keeps the anchor; a double click on character `index`
@@ -67,6 +74,18 @@ public:
     void selectWordAt(int index);
 
 private:
+    // The kinds of change that one after the other make one step of undo.
+    enum class Run { None, Typing, Backspace, Delete };
+    struct Snapshot {
+        std::string text;
+        int anchor = 0;
+        int caret = 0;
+    };
+    // Makes a change, kept for undo as part of a run of `run` changes when it continues one.
+    template <class Change>
+    bool change(Run run, Change&& apply);
+    void endRun() { run_ = Run::None; }
+
     int clamp(int position) const;
     bool insert(std::string_view text);  // in place of the selection, within the limit
     int wordLeftOf(int position) const;
@@ -78,4 +97,7 @@ private:
     int limit_ = defaultLimit;
     bool readOnly_ = false;
     bool modified_ = false;
+    std::optional<Snapshot> undo_;  // the state the next undo brings back
+    Run run_ = Run::None;
+    int runEnd_ = 0;  // where the caret stood after the run's last change
 };

@@ -26,8 +26,15 @@ void paintFrame(Window& w) {
     w.frameDirty = false;
     FrameMetrics m = frameMetrics(w.style);
     if (m.border == 0 && m.caption == 0) return;
-    RECT all{0, 0, w.pixels.width, w.pixels.height};
-    HDC dc = CreatePixmapDC(w.pixels, POINT{0, 0}, all, WindowSystem::get().pixelsPerInch());
+    WindowSystem& ws = WindowSystem::get();
+    const SurfacePixels& pixels = ws.pixelsOf(w);
+    // A surface that holds the client area alone is framed by the desktop.
+    RECT client = ws.clientRectInWindow(w);
+    RECT held = pixels.rect();
+    UnionRect(held, held, client);
+    if (held == client) return;
+    RECT all{0, 0, w.rect.width(), w.rect.height()};
+    HDC dc = CreateSurfaceDC(pixels, POINT{0, 0}, all, ws.pixelsPerInch());
     HBRUSH black = CreateSolidBrush(RGB(0, 0, 0));
     HBRUSH face = CreateSolidBrush(GetSysColor(COLOR_BTNFACE));
     HBRUSH white = CreateSolidBrush(RGB(255, 255, 255));
@@ -47,8 +54,8 @@ void paintFrame(Window& w) {
         FrameRect(dc, band, black);
     }
     if (m.caption > 0) {
-        bool active = WindowSystem::get().activeWindow() == w.handle;
-        RECT bar{m.border, m.border, w.pixels.width - m.border, m.border + m.caption - 1};
+        bool active = ws.activeWindow() == w.handle;
+        RECT bar{m.border, m.border, all.right - m.border, m.border + m.caption - 1};
         HBRUSH barBrush = CreateSolidBrush(GetSysColor(active ? COLOR_ACTIVECAPTION : COLOR_WINDOW));
         FillRect(dc, bar, barBrush);
         DeleteObject(barBrush);

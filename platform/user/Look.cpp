@@ -1,6 +1,7 @@
 #include "platform/user/Look.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "platform/user/WindowSystem.h"
 
@@ -68,8 +69,8 @@ void setDialogColours(COLORREF face, COLORREF text) { dialogColours() = DialogCo
 
 HBRUSH defaultCtlColor(HDC dc, WORD kind) {
     const DialogColours& colours = dialogColours();
-    const bool face = colours.set && (kind == CTLCOLOR_DLG || kind == CTLCOLOR_STATIC || kind == CTLCOLOR_BTN ||
-                                      kind == CTLCOLOR_MSGBOX);
+    const bool face = colours.set && (kind == CTLCOLOR_DLG || kind == CTLCOLOR_STATIC ||
+                                      kind == CTLCOLOR_BTN || kind == CTLCOLOR_MSGBOX);
     const COLORREF back = face ? colours.face : GetSysColor(COLOR_WINDOW);
     SetBkColor(dc, back);
     SetTextColor(dc, face ? colours.text : GetSysColor(COLOR_WINDOWTEXT));
@@ -102,12 +103,43 @@ void Look::fillWithParentColours(HWND control, HDC dc, const RECT& rect, WORD ki
     }
 }
 
-RECT Look::paintControlBackground(HWND control, HDC dc, WORD kind, const ControlColours& colours) {
+RECT Look::paintControlBackground(HWND control, HDC dc, WORD kind, const ControlColours& colours,
+                                  std::span<const RECT> leaveOut) {
     RECT client;
     GetClientRect(control, &client);
     SetTextColor(dc, colours.text);
     SetBkColor(dc, colours.back);
-    fillWithParentColours(control, dc, client, kind, colours.fallback);
+    if (leaveOut.empty()) {
+        fillWithParentColours(control, dc, client, kind, colours.fallback);
+        return client;
+    }
+    // The area less each rectangle left out, as the pieces that remain around it.
+    std::vector<RECT> pieces{client};
+    for (const RECT& hole : leaveOut) {
+        std::vector<RECT> rest;
+        for (const RECT& p : pieces) {
+            RECT cut;
+            if (!IntersectRect(cut, p, hole)) {
+                rest.push_back(p);
+                continue;
+            }
+            for (const RECT& r :
+                 {RECT{p.left, p.top, p.right, cut.top}, RECT{p.left, cut.bottom, p.right, p.bottom},
+                  RECT{p.left, cut.top, cut.left, cut.bottom},
+                  RECT{cut.right, cut.top, p.right, cut.bottom}}) {
+                if (!IsRectEmpty(r)) rest.push_back(r);
+            }
+        }
+        pieces = std::move(rest);
+    }
+    const HBRUSH brush = askParentColours(control, dc, kind);
+    for (const RECT& p : pieces) {
+        if (brush) {
+            FillRect(dc, p, brush);
+        } else {
+            fillRect(dc, p, colours.fallback);
+        }
+    }
     return client;
 }
 

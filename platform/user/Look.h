@@ -3,6 +3,7 @@
 // Everything is drawn with the device-context interface in the system colours.
 #pragma once
 
+#include <span>
 #include <string_view>
 
 #include "platform/gdi/Gdi.h"
@@ -59,7 +60,9 @@ public:
         COLORREF back;
         COLORREF fallback;
     };
-    static RECT paintControlBackground(HWND control, HDC dc, WORD kind, const ControlColours& colours);
+    // The parts of the area in `leaveOut` keep what is there.
+    static RECT paintControlBackground(HWND control, HDC dc, WORD kind, const ControlColours& colours,
+                                       std::span<const RECT> leaveOut = {});
 
     // Fills a rectangle with a colour through a brush made for this one call.
     static void fillRect(HDC dc, const RECT& rect, COLORREF colour);

@@ -33,6 +33,7 @@ inline constexpr UINT WM_SHOWWINDOW = 0x0018;
 inline constexpr UINT WM_CTLCOLOR = 0x0019;  // wParam: HDC, lParam: MAKELPARAM(hwnd, CTLCOLOR_*)
 inline constexpr UINT WM_CANCELMODE = 0x001F;
 inline constexpr UINT WM_NEXTDLGCTL = 0x0028;
+inline constexpr UINT WM_HELP = 0x0053;     // lParam: const HELPINFO*
 inline constexpr UINT WM_SETFONT = 0x0030;  // wParam: HFONT, LOWORD(lParam): redraw
 inline constexpr UINT WM_GETFONT = 0x0031;
 inline constexpr UINT WM_NCDESTROY = 0x0082;
@@ -57,6 +58,7 @@ inline constexpr UINT WM_CUT = 0x0300;
 inline constexpr UINT WM_COPY = 0x0301;
 inline constexpr UINT WM_PASTE = 0x0302;
 inline constexpr UINT WM_CLEAR = 0x0303;
+inline constexpr UINT WM_UNDO = 0x0304;
 inline constexpr UINT WM_USER = 0x0400;
 
 // Mouse key state in wParam of mouse messages.
@@ -64,6 +66,17 @@ inline constexpr WPARAM MK_LBUTTON = 0x0001;
 inline constexpr WPARAM MK_RBUTTON = 0x0002;
 inline constexpr WPARAM MK_SHIFT = 0x0004;
 inline constexpr WPARAM MK_CONTROL = 0x0008;
+
+// What WM_HELP asks help for: F1 in a dialog names the control that has the focus.
+inline constexpr int HELPINFO_WINDOW = 0x0001;
+struct HELPINFO {
+    UINT cbSize = sizeof(HELPINFO);
+    int iContextType = HELPINFO_WINDOW;
+    int iCtrlId = 0;
+    HWND hItemHandle;
+    DWORD dwContextId = 0;
+    POINT MousePos{};
+};
 
 // WM_SYSCOMMAND
 inline constexpr WPARAM SC_CLOSE = 0xF060;
@@ -88,6 +101,9 @@ inline constexpr UINT EM_GETMODIFY = WM_USER + 8;
 inline constexpr UINT EM_SETMODIFY = WM_USER + 9;
 inline constexpr UINT EM_REPLACESEL = WM_USER + 18;  // lParam: const char*
 inline constexpr UINT EM_LIMITTEXT = WM_USER + 21;
+inline constexpr UINT EM_CANUNDO = WM_USER + 22;
+inline constexpr UINT EM_UNDO = WM_USER + 23;
+inline constexpr UINT EM_EMPTYUNDOBUFFER = WM_USER + 29;
 inline constexpr UINT EM_SETREADONLY = WM_USER + 31;
 inline constexpr WORD EN_SETFOCUS = 0x0100;
 inline constexpr WORD EN_KILLFOCUS = 0x0200;
@@ -194,12 +210,16 @@ inline constexpr int SW_SHOWNA = 8;
 // Dialog results and message box flags.
 inline constexpr int IDOK = 1;
 inline constexpr int IDCANCEL = 2;
+inline constexpr int IDYES = 6;
+inline constexpr int IDNO = 7;
 inline constexpr UINT MB_OK = 0x0000;
 inline constexpr UINT MB_OKCANCEL = 0x0001;
+inline constexpr UINT MB_YESNO = 0x0004;
 inline constexpr UINT MB_ICONHAND = 0x0010;
 inline constexpr UINT MB_ICONQUESTION = 0x0020;
 inline constexpr UINT MB_ICONEXCLAMATION = 0x0030;
 inline constexpr UINT MB_ICONASTERISK = 0x0040;
+inline constexpr UINT MB_DEFBUTTON2 = 0x0100;  // the second button is the default
 
 // System colours.
 inline constexpr int COLOR_WINDOW = 5;
@@ -274,6 +294,11 @@ BOOL PostMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 // keep its windows alive, such as a print job's abort procedure. TRUE when there
 // was something.
 BOOL DispatchWaitingMessages();
+// The same, but when nothing waits: paints, then waits up to `timeoutMs` for input
+// (or a timer) and carries that out. For a long task that is itself waiting (a
+// print job whose server does not answer): the program waits for input meanwhile,
+// as it does in a dialog. TRUE when there was something.
+BOOL WaitAndDispatchMessages(UINT timeoutMs);
 LRESULT DefWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 LRESULT CallWindowProc(WNDPROC proc, HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 // A control's notification: WM_COMMAND(id, MAKELPARAM(control, code)) to its parent,

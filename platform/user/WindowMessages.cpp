@@ -1,4 +1,7 @@
 // Sending and posting messages, and what a window does by default.
+#include <algorithm>
+#include <cstdint>
+
 #include "platform/user/Introspection.h"
 #include "platform/user/WindowSystem.h"
 
@@ -32,6 +35,10 @@ BOOL PostMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
 }
 
 BOOL DispatchWaitingMessages() { return ws().dispatchWaiting() ? TRUE : FALSE; }
+
+BOOL WaitAndDispatchMessages(UINT timeoutMs) {
+    return ws().waitAndDispatch(static_cast<int>(std::min<UINT>(timeoutMs, INT32_MAX))) ? TRUE : FALSE;
+}
 
 LRESULT DefWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     Window* w = ws().window(hwnd);

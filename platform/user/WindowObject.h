@@ -7,7 +7,8 @@
 // again. The paint prologue is here too: WM_PAINT calls the control's draw(HDC)
 // with a context clipped to the invalid area, and WM_ERASEBKGND erases nothing,
 // since draw fills the whole control. So is the font the parent gives (WM_SETFONT,
-// WM_GETFONT), which the control draws with and never owns.
+// WM_GETFONT), which the control draws with and never owns; it hears of a new one
+// through fontChanged().
 //
 //   class EditControl : public WindowObject<EditControl> {
 //   public:
@@ -50,6 +51,7 @@ public:
                 return TRUE;  // the paint fills the whole control
             case WM_SETFONT:
                 object->font_ = HFONT::fromParam(wParam);
+                object->fontChanged();
                 if (LOWORD(lParam)) {
                     InvalidateRect(hwnd, nullptr, FALSE);
                 }
@@ -69,6 +71,9 @@ protected:
 
     // The font WM_SETFONT gave; {} for the system font.
     HFONT font() const { return font_; }
+    // Called when WM_SETFONT has given another font; a control that lays itself out
+    // by its font hides this.
+    void fontChanged() {}
 
     HWND hwnd_;
 

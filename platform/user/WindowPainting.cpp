@@ -9,7 +9,7 @@ using user::ws;
 namespace {
 
 // The part of a window's client area that is on the screen: clipped by every
-// parent's client area; in pixmap coordinates of its top-level window.
+// parent's client area; in window coordinates of its top-level window.
 RECT visibleClientInPixmap(Window& w, POINT* originInPixmap) {
     WindowSystem& s = ws();
     Window* top = s.topLevelOf(&w);
@@ -73,7 +73,7 @@ HDC BeginPaint(HWND hwnd, PAINTSTRUCT* ps) {
     OffsetRect(invalid, origin.x, origin.y);
     RECT clip;
     IntersectRect(clip, vis, invalid);
-    HDC dc = CreatePixmapDC(top->pixels, origin, clip, ws().pixelsPerInch());
+    HDC dc = CreateSurfaceDC(ws().pixelsOf(*top), origin, clip, ws().pixelsPerInch());
     ps->hdc = dc;
     ps->rcPaint = w->invalid;
     ps->fErase = w->eraseNeeded ? TRUE : FALSE;
@@ -98,7 +98,7 @@ HDC GetDC(HWND hwnd) {
     POINT origin;
     RECT vis = visibleClientInPixmap(*w, &origin);
     UnionRect(top->presentDirty, top->presentDirty, vis);
-    return CreatePixmapDC(top->pixels, origin, vis, ws().pixelsPerInch());
+    return CreateSurfaceDC(ws().pixelsOf(*top), origin, vis, ws().pixelsPerInch());
 }
 
 int ReleaseDC(HWND, HDC dc) { return DeleteDC(dc) ? 1 : 0; }

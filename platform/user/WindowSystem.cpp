@@ -105,6 +105,13 @@ HBRUSH WindowSystem::solidBrush(COLORREF colour) {
     return b;
 }
 
+bool WindowSystem::isSolidBrush(HBRUSH brush, COLORREF colour) const {
+    for (const auto& [c, b] : solidBrushes_) {
+        if (c == colour) return b == brush;
+    }
+    return false;
+}
+
 // ---------------------------------------------------------------------------
 // Focus, capture, activation.
 
@@ -238,7 +245,7 @@ void WindowSystem::presentAll() {
     for (HWND t : topLevels_) {
         Window* w = window(t);
         if (!w || !w->surface || IsRectEmpty(w->presentDirty)) continue;
-        backend().present(w->surface, w->pixels, w->presentDirty);
+        backend().present(w->surface, w->presentDirty);
         w->presentDirty = RECT{};
     }
 }
@@ -247,11 +254,13 @@ void WindowSystem::updateSurface(Window& top) {
     if (top.isChild() || !hasBackend()) return;
     RECT client = clientRectInWindow(top);
     OffsetRect(client, top.rect.left, top.rect.top);
-    if (top.pixels.width != top.rect.width() || top.pixels.height != top.rect.height()) {
-        top.pixels.resize(std::max(1, top.rect.width()), std::max(1, top.rect.height()));
+    // A surface of a new size has none of the window's pixels.
+    if (top.surfaceWidth != top.rect.width() || top.surfaceHeight != top.rect.height()) {
+        top.surfaceWidth = top.rect.width();
+        top.surfaceHeight = top.rect.height();
         top.frameDirty = true;
         invalidate(top, nullptr, true);
-        top.presentDirty = RECT{0, 0, top.pixels.width, top.pixels.height};
+        top.presentDirty = RECT{0, 0, std::max(1, top.surfaceWidth), std::max(1, top.surfaceHeight)};
     }
     if (!top.surface) {
         SurfaceSpec spec;
@@ -264,8 +273,14 @@ void WindowSystem::updateSurface(Window& top) {
     } else {
         backend().moveSurface(top.surface, top.rect, client);
     }
+    pixelsOf(top);
     backend().showSurface(top.surface, (top.style & WS_VISIBLE) != 0);
     backend().enableSurface(top.surface, (top.style & WS_DISABLED) == 0);
+}
+
+const SurfacePixels& WindowSystem::pixelsOf(Window& top) {
+    top.pixels = top.surface && hasBackend() ? backend().surfacePixels(top.surface) : SurfacePixels{};
+    return top.pixels;
 }
 
 // ---------------------------------------------------------------------------
@@ -360,11 +375,26 @@ bool WindowSystem::dispatchWaiting() {
         }
         BackendEvent e;
         if (!backend().pollEvent(e)) break;
-        handleEvent(e, active_);
+        // No modal loop runs here: input for a disabled window goes nowhere.
+        handleEvent(e, HWND{});
         any = true;
     }
     paintAll();
     return any;
+}
+
+bool WindowSystem::waitAndDispatch(int timeoutMs) {
+    if (dispatchWaiting()) return true;
+    int timeout = std::max(0, timeoutMs);
+    if (!timers_.empty()) {
+        const std::uint32_t now = backend().tickCount();
+        for (const Timer& t : timers_)
+            timeout = std::min(timeout, std::max(0, static_cast<int>(t.due - now)));
+    }
+    BackendEvent e;
+    const bool arrived = backend().waitEvent(e, timeout);
+    if (arrived) handleEvent(e, HWND{});
+    return dispatchWaiting() || arrived;
 }
 
 int WindowSystem::runModalLoop(HWND dialog) {
@@ -503,8 +533,13 @@ void WindowSystem::handleEvent(const BackendEvent& e, HWND modalDialog) {
             return;
         }
         case T::Exposed: {
+            // The screen lost the window's pixels: they are all painted again.
             Window* w = topLevelForSurface(*this, e.surface);
-            if (w) w->presentDirty = RECT{0, 0, w->pixels.width, w->pixels.height};
+            if (!w) return;
+            pixelsOf(*w);
+            w->frameDirty = true;
+            invalidate(*w, nullptr, true);
+            UnionRect(w->presentDirty, w->presentDirty, RECT{0, 0, w->rect.width(), w->rect.height()});
             return;
         }
         case T::None:

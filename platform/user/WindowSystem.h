@@ -45,10 +45,14 @@ struct Window {
     bool eraseNeeded = false;
     bool frameDirty = false;  // top-level: caption and frame need drawing
 
-    // Top-level windows only.
+    // Top-level windows only: the backend's surface, its pixels as last asked
+    // (WindowSystem::pixelsOf), the window's size when the surface last took it,
+    // and what was painted since the last present (window coordinates).
     SurfaceId surface = 0;
-    Pixmap pixels;
-    RECT presentDirty{};  // pixmap coordinates
+    SurfacePixels pixels;
+    int surfaceWidth = -1;
+    int surfaceHeight = -1;
+    RECT presentDirty{};
 
     // Dialogs only: what the dialog manager keeps of a dialog.
     std::unique_ptr<DialogState> dialog;
@@ -82,6 +86,9 @@ public:
     void paintAll();     // delivers WM_PAINT to every invalid window, then presents
     void presentAll();
     void updateSurface(Window& top);  // create, move or show the backend surface
+    // The pixels that a top-level window is painted into, asked of the backend
+    // again; kept in the window, where device contexts read them.
+    const SurfacePixels& pixelsOf(Window& top);
 
     // Input and loops.
     void postMessage(HWND h, UINT msg, WPARAM wParam, LPARAM lParam);
@@ -91,6 +98,7 @@ public:
     // What is waiting now (posted messages, due timers, input already arrived, then
     // painting), without waiting for more; true when there was something.
     bool dispatchWaiting();
+    bool waitAndDispatch(int timeoutMs);
     void handleEvent(const BackendEvent& e, HWND modalDialog);
 
     // Timers.
@@ -131,6 +139,8 @@ public:
 
     // One solid brush per colour, kept for the life of the program.
     HBRUSH solidBrush(COLORREF colour);
+    // Whether `brush` is that brush of `colour` (none is made to find out).
+    bool isSolidBrush(HBRUSH brush, COLORREF colour) const;
 
     int pixelsPerInch();
     // A length of the standard 96-pixel-per-inch screen on this screen.

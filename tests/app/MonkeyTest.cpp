@@ -2,7 +2,8 @@
 // letters, Windows-1252 characters beyond ASCII, very long texts), clicks and waits
 // through sumpad-script, every message box and help popup answered, then Escape.
 // After every step: the runner answers (no crash, no hang), at most one message box
-// is open, and every result field is empty or a text the number parser reads back.
+// is open, and every result field is empty, "OVERFLOW" or "UNDERFLOW", or a text the
+// number parser reads back.
 // At the end SUMPAD.INI holds only the worksheet's remembered keys and LastCommand,
 // each a display text or empty. The seed is fixed, so a failure repeats.
 #include <fcntl.h>
@@ -247,7 +248,9 @@ TEST_P(MonkeyTest, RandomInputKeepsEveryInvariant) {
         for (const DumpedWindow& w : dump->windows) {
             if (w.templateId != sheet.templateId) continue;
             for (const DumpedControl& c : w.controls) {
-                if (c.className == "edit" && !c.enabled && !c.text.empty()) {
+                // A result beyond what a figure holds shows as the word for it.
+                if (c.className == "edit" && !c.enabled && !c.text.empty() && c.text != "OVERFLOW" &&
+                    c.text != "UNDERFLOW") {
                     ++resultsRead;
                     ASSERT_TRUE(readsAsNumber(windows1252FromUtf8(c.text)))
                         << "result " << c.id << " shows '" << c.text << "' after step " << step << ": "

@@ -192,8 +192,8 @@ TEST(StartupScriptTest, AScreenOfTwiceThePixelsPerInchShowsTheDialogTwiceAsLarge
     int normal = firstWindowWidth(run.run({}, "dump\nkey Enter\n").out);
     int doubled = firstWindowWidth(run.run({"--dpi", "192"}, "dump\nkey Enter\n").out);
     ASSERT_GT(normal, 0);
-    // Fonts are rounded to whole pixels at each size, so the match is within a tenth.
-    EXPECT_NEAR(doubled, 2 * normal, 2 * normal / 10);
+    // The dialog units grow with the screen, so only their rounding may differ.
+    EXPECT_NEAR(doubled, 2 * normal, 1);
 }
 
 // The ends of the range run too: a screen of 48 pixels per inch shows the dialog at

@@ -60,7 +60,10 @@ protected:
     void TearDown() override { probe_.reset(); }
 
     std::unique_ptr<ChildProcess> startFixture() {
-        ChildProcess::Options o{{{"XDG_CONFIG_HOME", (home_ / "config").string()}}, {}, ""};
+        ChildProcess::Options o;
+        o.environment = {{"XDG_CONFIG_HOME", (home_ / "config").string()},
+                         {"HOME", home_.string()},
+                         {"XDG_CACHE_HOME", (home_ / "cache").string()}};
         return std::make_unique<ChildProcess>(std::vector<std::string>{HELP_POPUP_FIXTURE}, o);
     }
 

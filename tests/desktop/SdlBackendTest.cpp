@@ -4,6 +4,7 @@
 #include <sys/resource.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,9 +14,10 @@
 #include "platform/backend/sdl/SdlBackend.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/user/User.h"
+#include "tests/kit/FreshFolder.h"
 #include "tests/kit/desktop/ChildProcess.h"
-#include "tests/kit/desktop/XDisplayProbe.h"
 #include "tests/kit/desktop/WindowManager.h"
+#include "tests/kit/desktop/XDisplayProbe.h"
 #include "tests/kit/desktop/XvfbServer.h"
 
 using namespace std::chrono_literals;
@@ -74,10 +76,17 @@ SurfaceSpec popupSpec(const std::string& title, int x, int y, int width, int hei
 
 class SdlBackendTest : public testing::Test {
 protected:
-    static void SetUpTestSuite() { server_ = new XvfbServer; }
+    static void SetUpTestSuite() {
+        server_ = new XvfbServer;
+        // The backend keeps its cache in a folder of the tests' own.
+        cache_ = new kit::FreshFolder("backend");
+        setenv("XDG_CACHE_HOME", cache_->path().c_str(), 1);
+    }
     static void TearDownTestSuite() {
         delete server_;
         server_ = nullptr;
+        delete cache_;
+        cache_ = nullptr;
     }
 
     void SetUp() override {
@@ -91,11 +100,27 @@ protected:
         backend_.reset();
     }
 
+    // Paints `pixels` (the whole window) into the surface's pixels, as the window
+    // system does, and presents `dirty` of them.
+    void paint(SurfaceId id, const Pixmap& pixels, const RECT& dirty) {
+        const SurfacePixels target = backend_->surfacePixels(id);
+        ASSERT_NE(target.data, nullptr);
+        for (int y = 0; y < target.height; ++y) {
+            for (int x = 0; x < target.width; ++x) {
+                const POINT at{x + target.origin.x, y + target.origin.y};
+                if (at.x < pixels.width && at.y < pixels.height) {
+                    target.data[static_cast<size_t>(y) * (target.stride / 4) + x] = pixels.at(at.x, at.y);
+                }
+            }
+        }
+        backend_->present(id, dirty);
+    }
+
     // Creates, paints and shows a surface, and finds its desktop window.
     SurfaceId show(const SurfaceSpec& spec, const Pixmap& pixels, XDisplayProbe::WindowId* window = nullptr) {
         SurfaceId id = backend_->createSurface(spec);
         EXPECT_NE(id, 0u);
-        backend_->present(id, pixels, RECT{0, 0, pixels.width, pixels.height});
+        paint(id, pixels, RECT{0, 0, pixels.width, pixels.height});
         backend_->showSurface(id, true);
         XDisplayProbe::WindowId found = probe_->findWindow(spec.titleUtf8, 5s);
         EXPECT_NE(found, 0u) << "no window named " << spec.titleUtf8;
@@ -134,6 +159,7 @@ protected:
     }
 
     static XvfbServer* server_;
+    static inline kit::FreshFolder* cache_ = nullptr;
     std::unique_ptr<SdlBackend> backend_;
     std::unique_ptr<XDisplayProbe> probe_;
 };
@@ -212,7 +238,7 @@ TEST_F(SdlBackendTest, MoveSurfaceMovesAndResizesTheWindow) {
     const SurfaceSpec moved = dialogSpec("sumpad test dialog", 200, 150, 160, 80);
     backend_->moveSurface(id, moved.windowRect, moved.clientRect);
     const Pixmap pixels = patternPixmap(166, 102, 9);
-    backend_->present(id, pixels, RECT{0, 0, 166, 102});
+    paint(id, pixels, RECT{0, 0, 166, 102});
     auto g = probe_->waitForGeometry(window, 203, 169, 160, 80, 2s);
     ASSERT_TRUE(g);
     EXPECT_EQ(g->x, 203);
@@ -233,7 +259,7 @@ TEST_F(SdlBackendTest, PresentPaintsOnlyTheDirtyPart) {
     // New pixels everywhere, but only a band is said to have changed.
     const Pixmap changed = patternPixmap(80, 60, 100);
     const RECT dirty{10, 20, 50, 30};
-    backend_->present(id, changed, dirty);
+    paint(id, changed, dirty);
     XDisplayProbe::Image expected = partOf(patternPixmap(80, 60), RECT{0, 0, 80, 60});
     for (int y = dirty.top; y < dirty.bottom; ++y) {
         for (int x = dirty.left; x < dirty.right; ++x)
@@ -257,6 +283,27 @@ TEST_F(SdlBackendTest, WindowShownAgainHasItsPixelsWithoutBeingPaintedAgain) {
     EXPECT_TRUE(imageOnceEqual(window, expected).pixels == expected.pixels);
 }
 
+TEST_F(SdlBackendTest, UncoveredPartIsShownAgainFromThePixelsHeld) {
+    const SurfaceSpec spec = popupSpec("sumpad test popup", 300, 200, 120, 60);
+    const Pixmap pixels = patternPixmap(120, 60, 7);
+    XDisplayProbe::WindowId window = 0;
+    show(spec, pixels, &window);
+    // Another program's window over a part of it, then gone again: the server
+    // asks for the part, and the backend puts it from the pixels it holds.
+    probe_->hideOwnWindow(probe_->showOwnWindow("sumpad test cover", 340, 220, 50, 30));
+    const XDisplayProbe::Image expected = partOf(pixels, RECT{0, 0, 120, 60});
+    std::vector<BackendEvent> events;
+    XDisplayProbe::Image seen;
+    for (int attempt = 0; attempt < 100 && seen.pixels != expected.pixels; ++attempt) {
+        BackendEvent event;
+        if (backend_->waitEvent(event, 20)) events.push_back(event);
+        seen = probe_->image(window);
+    }
+    EXPECT_TRUE(seen.pixels == expected.pixels);
+    // The window system is not asked to paint anything again.
+    EXPECT_TRUE(ofType(events, Type::Exposed).empty());
+}
+
 TEST_F(SdlBackendTest, ShownWindowAppearsWithItsFirstPixels) {
     // The window system shows a window before it has painted it.
     const SurfaceSpec spec = popupSpec("sumpad test popup", 300, 200, 64, 32);
@@ -265,7 +312,7 @@ TEST_F(SdlBackendTest, ShownWindowAppearsWithItsFirstPixels) {
     probe_->sync();
     EXPECT_EQ(probe_->findWindow(spec.titleUtf8, 0ms), 0u) << "an empty window is on the screen";
     const Pixmap pixels = patternPixmap(64, 32, 5);
-    backend_->present(id, pixels, RECT{0, 0, 64, 32});
+    paint(id, pixels, RECT{0, 0, 64, 32});
     const XDisplayProbe::WindowId window = probe_->findWindow(spec.titleUtf8, 2s);
     ASSERT_NE(window, 0u);
     EXPECT_TRUE(probe_->image(window).pixels == partOf(pixels, RECT{0, 0, 64, 32}).pixels);

@@ -4,6 +4,8 @@
 // and without a display it stops before touching its files.
 #include <cairo.h>
 #include <gtest/gtest.h>
+#include <pwd.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -17,6 +19,7 @@
 #include <vector>
 
 #include "tests/kit/FreshFolder.h"
+#include "tests/kit/IniText.h"
 #include "tests/kit/desktop/ChildProcess.h"
 #include "tests/kit/desktop/XDisplayProbe.h"
 #include "tests/kit/desktop/XvfbServer.h"
@@ -136,8 +139,13 @@ protected:
     // The folder of WIN.INI and SUMPAD.INI.
     fs::path windowsDirectory() const { return home_ / "config" / "sumpad"; }
 
+    // The program's home, settings and cache folders are the test's.
     ChildProcess::Options options() const {
-        return {{{"XDG_CONFIG_HOME", (home_ / "config").string()}}, {}, ""};
+        ChildProcess::Options o;
+        o.environment = {{"XDG_CONFIG_HOME", (home_ / "config").string()},
+                         {"HOME", home_.string()},
+                         {"XDG_CACHE_HOME", (home_ / "cache").string()}};
+        return o;
     }
 
     // What the runner shows for the same command line: a dump and a shot.
@@ -290,7 +298,8 @@ TEST_P(SumpadUnknownWorksheetTest, EndsTheRunAndRecordsTheCommand) {
             break;
     }
     EXPECT_EQ(sumpad.wait(10s), 0) << sumpad.standardError();
-    EXPECT_NE(readText(windowsDirectory() / "SUMPAD.INI").find("LastCommand=nosuch"), std::string::npos);
+    EXPECT_EQ(kit::iniValue(readText(windowsDirectory() / "SUMPAD.INI"), "Defaults", "LastCommand"),
+              "nosuch");
 }
 
 const ClosingCase kClosings[] = {
@@ -394,6 +403,68 @@ TEST_F(SumpadDesktopTest, WithoutDisplayItSaysSoInOneLineAndTouchesNoFile) {
     EXPECT_EQ(readText(windowsDirectory() / "SUMPAD.INI"), before);
     EXPECT_EQ(fs::last_write_time(windowsDirectory() / "SUMPAD.INI"), written);
     EXPECT_EQ(std::distance(fs::directory_iterator(windowsDirectory()), fs::directory_iterator()), 1);
+}
+
+// libX11 keeps the keyboard's compose table, parsed, in the program's cache folder,
+// which the program makes; a folder that the user named is used instead; without
+// a display no folder is left behind. libX11 keeps no cache for root, so the
+// program runs as an ordinary user here.
+TEST_F(SumpadDesktopTest, KeepsTheComposeTableInItsCacheFolder) {
+    std::string user;
+    if (geteuid() == 0) {
+        user = "nobody";
+        const passwd* nobody = getpwnam(user.c_str());
+        ASSERT_NE(nobody, nullptr);
+        ASSERT_EQ(chown(home_.c_str(), nobody->pw_uid, nobody->pw_gid), 0);
+    }
+    // The user's own folder, as libX11 wants it: theirs, written by them alone.
+    const fs::path own = home_ / "compose";
+    ASSERT_EQ(ChildProcess::run({"install", "-d", "-m", "700", "-o",
+                                 user.empty() ? std::to_string(getuid()) : user, own.string()}),
+              0);
+    struct Case {
+        std::vector<std::pair<std::string, std::string>> environment;
+        std::vector<std::string> unset;
+        fs::path cache;  // where the table is kept; empty: no display
+        fs::path absent;
+    };
+    const Case cases[] = {
+        {{}, {"XDG_CACHE_HOME", "XCOMPOSECACHE"}, home_ / ".cache" / "sumpad", {}},
+        {{}, {"XCOMPOSECACHE"}, home_ / "cache" / "sumpad", {}},
+        {{{"XCOMPOSECACHE", own.string()}, {"XDG_CACHE_HOME", (home_ / "unused").string()}},
+         {},
+         own,
+         home_ / "unused"},
+        {{{"XDG_CACHE_HOME", (home_ / "gone").string()}, {"DISPLAY", ":4091"}},
+         {"XCOMPOSECACHE"},
+         {},
+         home_ / "gone"},
+    };
+    for (const Case& c : cases) {
+        ChildProcess::Options o = options();
+        o.user = user;
+        o.environment.emplace_back("LC_ALL", "C.UTF-8");  // a locale with a compose table
+        o.environment.insert(o.environment.end(), c.environment.begin(), c.environment.end());
+        o.unset = c.unset;
+        ChildProcess sumpad({SUMPAD}, o);
+        if (c.cache.empty()) {
+            EXPECT_EQ(sumpad.wait(10s), 1) << sumpad.standardError();
+        } else {
+            const XDisplayProbe::WindowId window = paintedWindow("About LWSUMPAD", 10s);
+            ASSERT_NE(window, 0u) << sumpad.standardError();
+            probe_->sendDeleteWindow(window);
+            EXPECT_EQ(sumpad.wait(10s), 0) << sumpad.standardError();
+            std::error_code error;
+            EXPECT_EQ(fs::status(c.cache, error).permissions() & fs::perms::all, fs::perms::owner_all)
+                << c.cache;
+            EXPECT_TRUE(std::ranges::any_of(fs::directory_iterator(c.cache, error), fs::directory_iterator(),
+                                            [](const fs::directory_entry& e) { return e.file_size() > 0; }))
+                << "no compose table in " << c.cache;
+        }
+        if (!c.absent.empty()) {
+            EXPECT_FALSE(fs::exists(c.absent)) << c.absent;
+        }
+    }
 }
 
 TEST_F(SumpadDesktopTest, HelpAndVersionNeedNoDisplayAndTouchNoFile) {

@@ -179,7 +179,17 @@ TEST_F(FigureInput, TypedTextIsRangeTested) {
         FigureStatus status;
         double value;
     } cases[] = {
-        {FigureKind::Currency, -99999999.49, 99999999.49, "99999999.49", {}, FigureStatus::Ok, 99999999.49},
+        // The number taken is the one the display form stands for: nine significant
+        // digits, cut to the decimals; a display form beyond a limit is refused.
+        {FigureKind::Currency, -99999999.49, 99999999.49, "99999999.44", {}, FigureStatus::Ok, 99999999.4},
+        {FigureKind::Currency, -99999999.49, 99999999.49, "99999999.49", 12, FigureStatus::OutOfRange, -1},
+        {FigureKind::Currency, -99999999.49, 99999999.49, "-99999999.45", 13, FigureStatus::OutOfRange, -1},
+        {FigureKind::Currency, -99999999.49, 99999999.49, ".575", {}, FigureStatus::Ok, 0.57},
+        {FigureKind::Currency, -99999999.49, 99999999.49, "-0.004", {}, FigureStatus::Ok, 0},
+        {FigureKind::Plain, -99999999.49, 99999999.49, "1234.56789", {}, FigureStatus::Ok, 1234.5679},
+        {FigureKind::Percent, 0, 99, "12.3456789", {}, FigureStatus::Ok, 12.345679 * 0.01},
+        // The number as typed is tested first: 99.0000001 would show as 99%.
+        {FigureKind::Percent, 0, 99, "99.0000001", 12, FigureStatus::OutOfRange, -1},
         {FigureKind::Currency, -99999999.49, 99999999.49, "99999999.5", 12, FigureStatus::OutOfRange, -1},
         {FigureKind::Currency, -99999999.49, 99999999.49, "-100000000", 13, FigureStatus::OutOfRange, -1},
         {FigureKind::Currency, -99999999.49, 99999999.49, std::string(62, '9'), 12, FigureStatus::OutOfRange,

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include "controls/ControlClasses.h"
 #include "figures/CurrencySettings.h"
 #include "platform/ctl3d/Ctl3d.h"
@@ -16,15 +14,8 @@ namespace {
 constexpr char kTitle[] = "Sumpad Windows Application";
 }  // namespace
 
-AppRun::AppRun(const resources::ResourceTable& resources, const Setup& setup) : StepRun(setup.pixelsPerInch) {
-    for (const char* name : {"HOME", "XDG_DOCUMENTS_DIR", "XDG_CONFIG_HOME", "CUPS_SERVER"}) {
-        const char* value = std::getenv(name);
-        environment_.push_back({name, value ? std::optional<std::string>(value) : std::nullopt});
-    }
-    setenv("HOME", home().c_str(), 1);
-    unsetenv("XDG_DOCUMENTS_DIR");
-    unsetenv("XDG_CONFIG_HOME");
-    setenv("CUPS_SERVER", setup.cupsServer.c_str(), 1);
+AppRun::AppRun(const resources::ResourceTable& resources, const Setup& setup)
+    : StepRun(setup.pixelsPerInch), home_(setup.cupsServer) {
     profile::setWindowsDirectory(windir_.path());
     resetCurrencySettingsForTesting();
     resources::install(resources);
@@ -40,16 +31,7 @@ AppRun::AppRun(const resources::ResourceTable& resources, const Setup& setup) : 
     Ctl3dRegister(app.m_hInstance);
 }
 
-AppRun::~AppRun() {
-    profile::setWindowsDirectory({});
-    for (const Saved& saved : environment_) {
-        if (saved.value) {
-            setenv(saved.name, saved.value->c_str(), 1);
-        } else {
-            unsetenv(saved.name);
-        }
-    }
-}
+AppRun::~AppRun() { profile::setWindowsDirectory({}); }
 
 int AppRun::run(CDialog& dialog) {
     stepsFor([&dialog] { return dialog.GetSafeHwnd(); });

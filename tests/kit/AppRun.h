@@ -2,8 +2,8 @@
 // Application", SUMPAD.INI), the resources the test names (the program's strings
 // and icons with the test's templates, as a rule), what the application hands the
 // Figures, the classes of the worksheet templates, a fresh Windows directory and a
-// fresh home folder (the print dialog's documents folder). Printing goes to the
-// print server `cupsServer`, by default an address where none listens.
+// home of its own (OwnHome: the print dialog's documents folder; printing goes to
+// the print server `cupsServer`, by default an address where none listens).
 #pragma once
 
 #include <filesystem>
@@ -14,6 +14,7 @@
 #include "platform/framework/CWinApp.h"
 #include "platform/resources/Resources.h"
 #include "tests/kit/FreshFolder.h"
+#include "tests/kit/OwnHome.h"
 #include "tests/kit/StepRun.h"
 
 namespace kit {
@@ -45,14 +46,8 @@ public:
     CWinApp app;
 
 private:
+    OwnHome home_;
     FreshFolder windir_{"windir"};
-    FreshFolder home_{"home"};
-    // The environment as it was, given back at the end.
-    struct Saved {
-        const char* name;
-        std::optional<std::string> value;
-    };
-    std::vector<Saved> environment_;
 };
 
 }  // namespace kit

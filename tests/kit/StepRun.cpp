@@ -53,6 +53,11 @@ StepRun& StepRun::thenOn(std::string caption, Step step) {
     return *this;
 }
 
+StepRun& StepRun::thenWhileBusy(Step step) {
+    steps_.push_back({std::move(step), {}, true});
+    return *this;
+}
+
 void StepRun::closeWhenDone(int result) {
     closeWhenDone_ = true;
     doneResult_ = result;
@@ -77,9 +82,19 @@ HWND StepRun::top() const {
 void StepRun::onIdle() {
     // The plain case first and alone: a benchmark times what follows a step.
     const bool named = !steps_.empty() && !steps_.front().on.empty();
-    if (!named && !stepsFor_ && !steps_.empty()) {
+    if (!named && !stepsFor_ && !busy_ && !steps_.empty()) {
         runNextStep();
         return;
+    }
+    if (busy_) {
+        if (busy_()) {
+            if (!steps_.empty() && steps_.front().whileBusy) runNextStep();
+            return;
+        }
+        while (!steps_.empty() && steps_.front().whileBusy) {
+            fail("a step for while the application is busy, but it is not (\"" + caption() + "\" on top)");
+            steps_.pop_front();
+        }
     }
     const HWND over = top();
     // A step for a window by its caption runs with that window on top.

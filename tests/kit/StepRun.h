@@ -9,6 +9,10 @@
 //   texts with `boxes()`, and a box it never read fails it when the run ends. Any
 //   other window over the dialog fails the test at once and is closed, unless the
 //   next step is for it by its caption (`thenOn`).
+// - While the application is busy as `busyWhile` tells (a print job that waits for
+//   its server, with its status box on top), its waits are not the test's: only a
+//   step planned for that (`thenWhileBusy`) runs then, and one planned for that that
+//   finds the application no longer busy fails the test.
 // - When the application waits and no step is left, the test fails and the window
 //   on top is closed, so that the run ends; unless the script says that the
 //   windows are then closed quietly (`closeWhenDone`: its last step is the end).
@@ -46,6 +50,8 @@ public:
     // Takes back the step planned last, which has not run (a step for a window that
     // did not come).
     void withdrawLastStep();
+    void busyWhile(std::function<bool()> busy) { busy_ = std::move(busy); }
+    StepRun& thenWhileBusy(Step step);
     std::size_t stepsLeft() const { return steps_.size(); }
     // When the steps are done, each window on top is ended with `result`, quietly.
     void closeWhenDone(int result);
@@ -111,7 +117,8 @@ private:
 
     struct Planned {
         Step step;
-        std::string on;  // the caption of the window it is for; "": the dialog of the steps
+        std::string on;          // the caption of the window it is for; "": the dialog of the steps
+        bool whileBusy = false;  // for while the application is busy
     };
 
     static StepRun* current_;
@@ -119,6 +126,7 @@ private:
     HeadlessBackend* screen_;
     std::deque<Planned> steps_;
     std::function<HWND()> stepsFor_;
+    std::function<bool()> busy_;
     bool closeWhenDone_ = false;
     int doneResult_ = IDCANCEL;
     HWND lastClosed_;

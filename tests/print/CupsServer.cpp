@@ -105,6 +105,7 @@ CupsServer::CupsServer() {
 CupsServer::~CupsServer() {
     if (pid_ > 0) {
         kill(pid_, SIGTERM);
+        kill(pid_, SIGCONT);  // a stopped server ends once it runs again
         int status;
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         while (waitpid(pid_, &status, WNOHANG) != pid_) {
@@ -121,4 +122,18 @@ CupsServer::~CupsServer() {
 bool CupsServer::admin(const std::string& arguments) const {
     const std::string command = "CUPS_SERVER=" + address() + " timeout 20 " + arguments + " >/dev/null 2>&1";
     return std::system(command.c_str()) == 0;
+}
+
+bool CupsServer::addPrinter(const std::string& name, const std::string& ppd) {
+    const std::filesystem::path file = root_ / (name + ".ppd");
+    std::ofstream(file) << ppd;
+    return admin("lpadmin -p " + name + " -E -v keepfile:" + output(name).string() + " -P " + file.string());
+}
+
+void CupsServer::stop() {
+    if (pid_ > 0) kill(pid_, SIGSTOP);
+}
+
+void CupsServer::resume() {
+    if (pid_ > 0) kill(pid_, SIGCONT);
 }

@@ -1,7 +1,9 @@
 // A print server of the test's own: cupsd in a fresh folder, listening on a Unix
 // socket in that folder and nowhere else, with one printer "PDF" that writes every job
-// as it is into a file of that folder (a raw queue on a backend of the test's own). Started in
-// the constructor, which waits until the server answers; stopped by its pid.
+// as it is into a file of that folder (a raw queue on a backend of the test's own),
+// and the printers a test adds with a printer description of its own on the same
+// backend. Started in the constructor, which waits until the server answers;
+// stopped by its pid.
 #pragma once
 
 #include <sys/types.h>
@@ -27,6 +29,16 @@ public:
     std::string address() const { return socket(); }
     // Where the printer writes its job.
     std::filesystem::path output() const { return root_ / "out" / "job.pdf"; }
+    // Where a printer that a test added writes its job.
+    std::filesystem::path output(const std::string& name) const { return root_ / "out" / (name + ".job"); }
+
+    // Adds the printer `name` with the printer description (PPD) `ppd`, its text;
+    // true when it was added.
+    bool addPrinter(const std::string& name, const std::string& ppd);
+    // Stops the server (SIGSTOP): it keeps its socket, which still takes
+    // connections, but answers nothing until resume (SIGCONT).
+    void stop();
+    void resume();
 
     // Runs a command of the CUPS tools against this server; true when it succeeded.
     bool admin(const std::string& arguments) const;

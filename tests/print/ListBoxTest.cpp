@@ -11,8 +11,9 @@ namespace {
 using printsheet::PrintSheetRun;
 
 std::vector<PrintDestination> threeDestinations() {
-    PrintDestination alpha{PrintDestination::Kind::Printer, "Alpha", "ipp://alpha/", nullptr, true};
-    PrintDestination beta{PrintDestination::Kind::Printer, "Beta", "usb://beta", &PaperSize::letter(), false};
+    PrintDestination alpha{PrintDestination::Kind::Printer, "Alpha", "ipp://alpha/", nullptr, true, {}};
+    PrintDestination beta{
+        PrintDestination::Kind::Printer, "Beta", "usb://beta", &PaperSize::letter(), false, {}};
     return {alpha, beta};  // the dialog adds the PDF file
 }
 

@@ -20,6 +20,10 @@ struct PdfPage {
 
 namespace pdftools {
 
+// A PDF file's printable area starts a quarter of an inch from the paper's edges:
+// that many pixels of a page rendered at `pixelsPerInch`.
+inline int fileMargin(int pixelsPerInch) { return pixelsPerInch / 4; }
+
 // The standard output of a shell command, and its exit status in `status`.
 std::string run(const std::string& command, int* status = nullptr);
 std::string quoted(const std::filesystem::path& path);

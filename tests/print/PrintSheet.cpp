@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/print/PrintDialog.h"
+#include "platform/print/PrintStatusBox.h"
 #include "res/ResourceTables.h"
 #include "res/WorksheetControls.h"
 
@@ -47,6 +48,22 @@ constexpr resources::DialogTemplate kTemplates[] = {
 const resources::ResourceTable& resourcesWithPrintSheet() {
     static const resources::ResourceTable table{res::stringTable(), kTemplates, res::iconTable()};
     return table;
+}
+
+PrintSheetRun::PrintSheetRun(const std::string& cupsServer, int pixelsPerInch)
+    : AppRun(resourcesWithPrintSheet(), {.pixelsPerInch = pixelsPerInch, .cupsServer = cupsServer}) {
+    busyWhile([this] { return printing(); });
+}
+
+PrintSheetRun& PrintSheetRun::whilePrinting(Step step) {
+    thenWhileBusy(std::move(step));
+    return *this;
+}
+
+bool PrintSheetRun::printing() const {
+    const HWND box = top();
+    return box && GetDlgItem(box, PrintStatusBox::pageId) &&
+           GetWindowText(GetDlgItem(box, 1201)) == "Printing";
 }
 
 void PrintSheetRun::printTo(const std::filesystem::path& file) {

@@ -37,11 +37,18 @@ inline constexpr double kWarningAbove = 1000;
 const resources::ResourceTable& resourcesWithPrintSheet();
 
 // The application with this worksheet in process, on the kit's steps; a job goes to
-// the print server `cupsServer`, by default an address where none listens.
+// the print server `cupsServer`, by default an address where none listens. While
+// the "Printing" box is on top (a job that waits for its server), only the steps made
+// with whilePrinting run.
 class PrintSheetRun : public kit::AppRun {
 public:
-    explicit PrintSheetRun(const std::string& cupsServer = "127.0.0.1:9", int pixelsPerInch = 96)
-        : AppRun(resourcesWithPrintSheet(), {.pixelsPerInch = pixelsPerInch, .cupsServer = cupsServer}) {}
+    explicit PrintSheetRun(const std::string& cupsServer = "127.0.0.1:9", int pixelsPerInch = 96);
+
+    // A step for while a job waits for its server with the "Printing" box on top;
+    // it fails when the job ended before.
+    PrintSheetRun& whilePrinting(Step step);
+    // Whether the "Printing" box is the window on top.
+    bool printing() const;
 
     // The default file of the print dialog for the test worksheet.
     std::filesystem::path defaultPdf() const { return home() / (std::string(kCaption) + ".pdf"); }

@@ -13,6 +13,7 @@
 #include "platform/resources/Resources.h"
 #include "res/ResourceTables.h"
 #include "sheets/WorksheetRegistry.h"
+#include "tests/kit/OwnHome.h"
 #include "tests/kit/ScriptDump.h"
 #include "tests/kit/ScriptRun.h"
 
@@ -77,10 +78,7 @@ std::vector<std::string> wordsOf(std::string text) {
 
 class ScriptPrint : public testing::TestWithParam<WorksheetEntry> {
 protected:
-    void SetUp() override {
-        setenv("CUPS_SERVER", "127.0.0.1:9", 1);  // no print server: "PDF file" only
-    }
-    void TearDown() override { unsetenv("CUPS_SERVER"); }
+    const OwnHome home;  // no print server: "PDF file" only
     ScriptRun run;
 };
 
@@ -124,14 +122,15 @@ TEST_P(ScriptPrint, TheWorksheetPrintsItsTextsAndValuesOnOnePage) {
             continue;
         }
         labelWithQuestionMark |= c.text.find('?') != std::string::npos;
-        // A field's whole value; a text's first three words, which are on its first line
-        // (a text longer than its control is cut there, on the screen as on the page).
-        std::vector<std::string> words = wordsOf(c.text);
-        if (c.className != "edit" && words.size() > 3) words.resize(3);
-        std::string start;
-        for (const std::string& w : words) start += (start.empty() ? "" : " ") + w;
-        EXPECT_NE(flat.find(start), std::string::npos) << "'" << start << "' of control " << c.id << " in:\n"
-                                                       << text;
+        // Every word, in its order (the lines of a text may have others between them).
+        size_t at = 0;
+        for (const std::string& w : wordsOf(c.text)) {
+            const size_t found = flat.find(w, at);
+            EXPECT_NE(found, std::string::npos)
+                << "'" << w << "' of control " << c.id << " (" << c.text << ") in:\n"
+                << text;
+            if (found != std::string::npos) at = found + w.size();
+        }
     }
     for (const char* left : {"Print", "Done"})
         EXPECT_EQ(text.find(left), std::string::npos) << left << "\n" << text;
@@ -139,10 +138,11 @@ TEST_P(ScriptPrint, TheWorksheetPrintsItsTextsAndValuesOnOnePage) {
         EXPECT_EQ(text.find('?'), std::string::npos) << text;
     }
 
-    // At 92 pixels per inch the page has the screen's pixels, from the window's corner.
+    // At 92 pixels per inch the page has the screen's pixels, from the window's
+    // corner at the corner of the printable area.
     const PdfPage page = pdftools::render(pdf, 92);
     ASSERT_FALSE(page.empty());
-    const int left = sheet.rect[0], top = sheet.rect[1];
+    const int left = sheet.rect[0] - pdftools::fileMargin(92), top = sheet.rect[1] - pdftools::fileMargin(92);
     int fields = 0;
     for (const DumpedControl& c : sheet.controls) {
         if (c.className == "static" && c.visible && c.text.rfind('#', 0) == 0) {

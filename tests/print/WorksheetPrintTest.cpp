@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "PdfTools.h"
 #include "PrintSheet.h"
@@ -25,15 +26,20 @@ protected:
             run.click(WorksheetDialog::printId);
         });
     }
-    // Back in the worksheet: the focus is in the field that had it before.
-    void expectBackInTheAmountField() {
-        run.then([&] {
+    // Back in the worksheet: the focus is in the field that had it before. Then
+    // Escape closes it, unless the test goes on.
+    void expectBackInTheAmountField(bool close = true) {
+        run.then([&, close] {
             EXPECT_EQ(run.caption(), kCaption);
             EXPECT_EQ(run.focusId(), kAmount);
             EXPECT_EQ(sheet.lastFieldId, kAmount);
             EXPECT_FALSE(sheet.printDC);
-            run.key(VK_ESCAPE);
+            if (close) run.key(VK_ESCAPE);
         });
+    }
+    std::string contentOf(const fs::path& file) const {
+        std::ifstream in(file);
+        return std::string(std::istreambuf_iterator<char>(in), {});
     }
     // Files in the home folder, temporary ones included.
     std::vector<fs::path> homeFiles() const {
@@ -83,8 +89,9 @@ TEST_F(WorksheetPrint, ThePageHoldsTheTextsAndValuesButNoButtonsOrHiddenWarning)
 }
 
 // The page rendered at 92 pixels per inch has the screen's pixels: a control at
-// screen point p is at p minus the window's top-left corner on the page. The
-// icon's pixels are read at four times that, at the centre of each.
+// screen point p is at p minus the window's top-left corner, from the corner of
+// the printable area a quarter inch from the paper's. The icon's pixels are read
+// at four times that, at the centre of each.
 TEST_F(WorksheetPrint, ThePagePlacesValuesRightAlignedAndTheIconAtItsControl) {
     const fs::path pdf = run.home() / "sheet.pdf";
     RECT window{}, result{}, amountField{}, icon{}, redLabel{}, markup{};
@@ -104,11 +111,13 @@ TEST_F(WorksheetPrint, ThePagePlacesValuesRightAlignedAndTheIconAtItsControl) {
     ASSERT_FALSE(page.empty());
     // Four page pixels to a screen pixel around the icon, to read its pixels at their
     // centres.
-    const int iconLeft = 4 * (icon.left - window.left), iconTop = 4 * (icon.top - window.top);
+    const int margin = pdftools::fileMargin(92);
+    const int iconLeft = 4 * (icon.left - window.left + margin),
+              iconTop = 4 * (icon.top - window.top + margin);
     const PdfPage fine = pdftools::render(pdf, 4 * 92, iconLeft, iconTop, 4 * 32, 4 * 32);
     ASSERT_FALSE(fine.empty());
     auto onPage = [&](RECT r) {
-        OffsetRect(r, -window.left, -window.top);
+        OffsetRect(r, margin - window.left, margin - window.top);
         return r;
     };
     auto dark = [](std::uint32_t c) { return ((c >> 16 & 0xFF) + (c >> 8 & 0xFF) + (c & 0xFF)) < 3 * 128; };
@@ -213,18 +222,101 @@ TEST_F(WorksheetPrint, AFileThatCannotBeWrittenGivesTheMessageAndLeavesNothing) 
     EXPECT_TRUE(fs::is_empty(folderAsFile));
 }
 
-TEST_F(WorksheetPrint, AnEarlierFileOfTheNameIsReplacedWhole) {
+// An earlier file of the name is replaced only when the user says so: No (the
+// default, also Escape) goes back to the dialog's file name, Yes replaces the
+// file whole.
+TEST_F(WorksheetPrint, AnEarlierFileOfTheNameIsReplacedWholeOnlyWhenTheUserSaysYes) {
     const fs::path pdf = run.home() / "sheet.pdf";
     { std::ofstream(pdf) << "an older file"; }
     fs::permissions(pdf, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    auto expectTheQuestion = [&] {
+        EXPECT_EQ(run.caption(), "Print");
+        EXPECT_EQ(run.boxText(), "sheet.pdf already exists.\nDo you want to replace it?");
+        EXPECT_EQ(run.text(IDYES), "&Yes");
+        EXPECT_EQ(run.text(IDNO), "&No");
+        EXPECT_EQ(run.focusId(), IDNO);
+    };
     openPrintDialog();
     run.then([&] { run.printTo(pdf); });
+    // Enter (the default) and Escape answer No.
+    for (const int key : {VK_RETURN, VK_ESCAPE}) {
+        run.then([&, key] {
+            expectTheQuestion();
+            run.key(key);
+        });
+        run.then([&] {
+            EXPECT_EQ(run.caption(), "Print");
+            EXPECT_EQ(run.focusId(), PrintDialog::fileNameId);
+            EXPECT_EQ(run.text(PrintDialog::fileNameId), pdf.string());
+            EXPECT_TRUE(contentOf(pdf) == "an older file") << "the older file was replaced";
+            run.click(IDOK);
+        });
+    }
+    run.then([&] {
+        expectTheQuestion();
+        run.click(IDYES);
+    });
     expectBackInTheAmountField();
     run.runAnyWindow(sheet);
+    EXPECT_EQ(sheet.printCount, 1);
     EXPECT_EQ(pdftools::pageCount(pdf), 1);
     EXPECT_EQ(fs::status(pdf).permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     EXPECT_EQ(homeFiles(), std::vector<fs::path>{"sheet.pdf"});
+}
+
+// The page of a PDF file is the paper chosen (PAPERSIZE chooses it first), with
+// the worksheet's caption as the document's title and the program as its creator.
+TEST_F(WorksheetPrint, APdfFileHasThePaperChosenAndNamesItsTitleAndCreator) {
+    setenv("PAPERSIZE", "legal", 1);
+    const struct {
+        const char* paper;
+        int downs;  // from the top of the paper list
+        const char* size;
+    } papers[] = {
+        {"A4", 0, "595.276 x 841.89 pts"}, {"Letter", 1, "612 x 792 pts"}, {"Legal", 2, "612 x 1008 pts"}};
+    for (const auto& p : papers) {
+        openPrintDialog();
+        run.then([&] {
+            EXPECT_EQ(run.text(PrintDialog::paperListId), "Legal");
+            run.key('P', MOD_ALT);
+            run.key(VK_HOME);
+            for (int i = 0; i < p.downs; ++i) run.key(VK_DOWN);
+        });
+        run.then([&] {
+            ASSERT_EQ(run.text(PrintDialog::paperListId), p.paper);
+            run.printTo(run.home() / (std::string(p.paper) + ".pdf"));
+        });
+        expectBackInTheAmountField(false);
+    }
+    run.then([&] { run.key(VK_ESCAPE); });
+    run.runAnyWindow(sheet);
+    unsetenv("PAPERSIZE");
+    for (const auto& p : papers) {
+        const std::string info =
+            pdftools::run("pdfinfo " + pdftools::quoted(run.home() / (std::string(p.paper) + ".pdf")));
+        EXPECT_NE(info.find(std::string("Page size:       ") + p.size), std::string::npos) << info;
+        EXPECT_NE(info.find(std::string("Title:           ") + kCaption + "\n"), std::string::npos) << info;
+        EXPECT_NE(info.find("Creator:         Sumpad " SUMPAD_VERSION "\n"), std::string::npos) << info;
+    }
+}
+
+// "~/" is the home folder; the folder printed to last is offered next time.
+TEST_F(WorksheetPrint, TheFolderPrintedToIsOfferedNextTime) {
+    fs::create_directory(run.home() / "Papers");
+    openPrintDialog();
+    run.then([&] { run.printTo("~/Papers/first.pdf"); });
+    expectBackInTheAmountField(false);
+    openPrintDialog();
+    run.then([&] {
+        EXPECT_EQ(run.text(PrintDialog::fileNameId),
+                  (run.home() / "Papers" / (std::string(kCaption) + ".pdf")).string());
+        run.printTo("second.pdf");
+    });
+    expectBackInTheAmountField();
+    run.runAnyWindow(sheet);
+    EXPECT_EQ(pdftools::pageCount(run.home() / "Papers" / "first.pdf"), 1);
+    EXPECT_EQ(pdftools::pageCount(run.home() / "Papers" / "second.pdf"), 1);
 }
 
 TEST_F(WorksheetPrint, ARefusedNumberOfCopiesKeepsTheDialogOpen) {
@@ -292,7 +384,9 @@ TEST(WorksheetPrintDense, TwiceThePixelsPrintTheSameInches) {
     run.runAnyWindow(sheet);
     // Rendered at 4 x 184 pixels per inch, four page pixels to a pixel of this screen:
     // the icon, twice its size on this screen, covers eight with each of its pixels.
-    const int iconLeft = 4 * (icon.left - window.left), iconTop = 4 * (icon.top - window.top);
+    const int margin = pdftools::fileMargin(4 * 2 * 92);
+    const int iconLeft = 4 * (icon.left - window.left) + margin,
+              iconTop = 4 * (icon.top - window.top) + margin;
     const PdfPage page = pdftools::render(pdf, 4 * 2 * 92, iconLeft, iconTop, 8 * 32, 8 * 32);
     const resources::IconResource* appIcon = resources::findIcon(2);
     ASSERT_TRUE(appIcon);

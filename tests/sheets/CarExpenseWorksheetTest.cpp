@@ -223,13 +223,16 @@ TEST(CarExpenseWorksheet, RefusedInputsEmptyTheirAmount) {
         std::string typed;
         std::string message;
         bool standardEmpty, actualEmpty;
+        std::string stored;  // what Escape stores: the value accepted last
     };
     const Case cases[] = {
-        {6, "101", "This field must be between 0 and 100%.", false, true},
-        {6, "-1", "This field must be between 0 and 100%.", false, true},
-        {0, "abc", "Please enter a number.", true, false},
-        {1, "99999999.5", "Value is too big.", true, false},
-        {2, "-100000000", "Value is too small.", false, true},
+        {6, "101", "This field must be between 0 and 100%.", false, true, "BusinessAutoPercent=60%"},
+        {6, "-1", "This field must be between 0 and 100%.", false, true, "BusinessAutoPercent=60%"},
+        {0, "abc", "Please enter a number.", true, false, "AutoMileage=10,000"},
+        {1, "99999999.5", "Value is too big.", true, false, "MileageRate=$.30"},
+        // Shown as $99,999,999.50, which the limit refuses at once.
+        {1, "99999999.45", "Value is too big.", true, false, "MileageRate=$.30"},
+        {2, "-100000000", "Value is too small.", false, true, "FuelExpense=$2000.00"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -249,9 +252,8 @@ TEST(CarExpenseWorksheet, RefusedInputsEmptyTheirAmount) {
         EXPECT_EQ(w.text(kActual).empty(), c.actualEmpty);
         EXPECT_FALSE(w.control(kUseStandard)->visible);
         EXPECT_FALSE(w.control(kUseActual)->visible);
-        // The refused field was not accepted: what Escape stores is an empty value.
-        EXPECT_EQ(iniValue(run.file("SUMPAD.INI"), "Defaults", kInputs[c.fieldIndex].key), "")
-            << run.file("SUMPAD.INI");
+        // The refused field was not accepted: Escape keeps the value accepted last.
+        EXPECT_TRUE(hasLine(run.file("SUMPAD.INI"), c.stored)) << run.file("SUMPAD.INI");
     }
 }
 
@@ -294,9 +296,9 @@ TEST(CarExpenseWorksheet, StoredTextsThatAreNoNumbersStartFromTheDefaults) {
     expectShows(worksheetIn(dumps[1]), expectedFor(typed), "after typing");
 }
 
-// A stored number beyond the limits is refused once, by the first recalculation,
-// with its message, and the field has the focus when the worksheet appears. A
-// stored amount shows as OVERFLOW, which is no number.
+// A stored number beyond the limits is shown as it is in the file and refused once,
+// with the message of the limit it breaks, over the worksheet once that is on the
+// screen; the field has the focus, and the key stays as it was.
 TEST(CarExpenseWorksheet, StoredValuesOutsideTheLimitsAreRefusedAtOnce) {
     struct Case {
         std::string stored;
@@ -305,13 +307,13 @@ TEST(CarExpenseWorksheet, StoredValuesOutsideTheLimitsAreRefusedAtOnce) {
         std::string message;
     };
     const Case cases[] = {
-        {"FuelExpense=123,456,789", IDC_CAR_EXPENSE_FUEL_INSURANCE, "OVERFLOW", "Please enter a number."},
-        {"MiscAutoExpense=-123,456,789", IDC_CAR_EXPENSE_MISC_EXPENSES, "UNDERFLOW",
-         "Please enter a number."},
+        {"FuelExpense=123,456,789", IDC_CAR_EXPENSE_FUEL_INSURANCE, "123,456,789", "Value is too big."},
+        {"MiscAutoExpense=-123,456,789", IDC_CAR_EXPENSE_MISC_EXPENSES, "-123,456,789",
+         "Value is too small."},
         {"BusinessAutoPercent=150%", IDC_CAR_EXPENSE_BUSINESS_PERCENT, "150%",
          "This field must be between 0 and 100%."},
         {"AutoMileage=123,456,789", IDC_CAR_EXPENSE_BUSINESS_MILES, "123,456,789", "Value is too big."},
-        {"AutoMileage=(100,000,000)", IDC_CAR_EXPENSE_BUSINESS_MILES, "-100,000,000", "Value is too small."},
+        {"AutoMileage=(100,000,000)", IDC_CAR_EXPENSE_BUSINESS_MILES, "(100,000,000)", "Value is too small."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored);
@@ -320,8 +322,11 @@ TEST(CarExpenseWorksheet, StoredValuesOutsideTheLimitsAreRefusedAtOnce) {
         const std::vector<Dump> dumps = run.dumps({"auto"}, "dump\nkey Enter\ndump\nkey Escape\n");
         ASSERT_EQ(dumps.size(), 2u);
         expectRefusal(dumps[0], c.message);
+        ASSERT_EQ(dumps[0].windows.size(), 2u);
+        EXPECT_EQ(dumps[0].windows[0].templateId, IDD_CAR_EXPENSE);
         EXPECT_EQ(worksheetIn(dumps[1]).focusId(), c.field);
         EXPECT_EQ(worksheetIn(dumps[1]).text(c.field), c.shown);
+        EXPECT_NE(run.file("SUMPAD.INI").find(c.stored + "\n"), std::string::npos) << run.file("SUMPAD.INI");
     }
 }
 

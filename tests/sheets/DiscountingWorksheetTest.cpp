@@ -134,6 +134,7 @@ TEST(DiscountingWorksheet, ARefusedFigureShowsItsMessageAndEmptiesTheIncrease) {
     const Case cases[] = {
         {"-1", "Value is too small."},
         {"100000000", "Value is too big."},
+        {"99999999.99", "Value is too big."},  // shown as $100,000,000.00
         {"ten", "Please enter a number."},
     };
     for (const Case& c : cases) {
@@ -153,8 +154,9 @@ TEST(DiscountingWorksheet, ARefusedFigureShowsItsMessageAndEmptiesTheIncrease) {
         EXPECT_EQ(w.text(kCurrentCost), c.text);
         EXPECT_EQ(w.text(kIncrease), "");
         EXPECT_EQ(w.text(kMessage), "");
-        // Closed now, the refused figure is stored empty.
-        EXPECT_EQ(iniValue(run.file("SUMPAD.INI"), "Defaults", "CurrentCostPerUnit"), "");
+        // Closed now, the refused figure keeps the value accepted last.
+        EXPECT_EQ(iniValue(run.file("SUMPAD.INI"), "Defaults", "CurrentCostPerUnit"), "$60.00")
+            << run.file("SUMPAD.INI");
     }
 }
 

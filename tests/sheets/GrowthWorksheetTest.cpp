@@ -185,10 +185,11 @@ TEST(GrowthWorksheet, RemembersTheFiguresAsShownAndOpensWithThem) {
     expectShown(w, {"12%", sentenceWith("12%"), "$224,000.00", "$250,880.00", "$280,985.60"}, "reopened");
 }
 
-// A value edited by hand beyond the field's limit shows "OVERFLOW", which is not a
-// number: the first recalculation, while the worksheet opens, refuses it, once, and
-// the refused field keeps the focus with its text selected.
-TEST(GrowthWorksheet, AnOverflowingRememberedFigureIsRefusedWhenTheWorksheetOpens) {
+// A value edited by hand beyond the field's limit is shown as it stands in the file
+// and refused once, with the message of the limit, over the worksheet once that is
+// on the screen; the refused field keeps the focus with its text selected, and the
+// key stays as it was unless a new value is typed.
+TEST(GrowthWorksheet, ARememberedFigureBeyondItsLimitIsShownRefusedOnceAndKept) {
     ScriptRun run;
     run.writeFile("SUMPAD.INI",
                   "[Defaults]\nOwnersEquity=$100,000.00\nNetIncome=$25,000.00\n"
@@ -198,15 +199,21 @@ TEST(GrowthWorksheet, AnOverflowingRememberedFigureIsRefusedWhenTheWorksheetOpen
     const DumpedWindow& box = dumps[0].top();
     EXPECT_EQ(box.caption, "Sumpad Windows Application");
     ASSERT_NE(box.control(-1), nullptr);
-    EXPECT_EQ(box.text(-1), "Please enter a number.");
+    EXPECT_EQ(box.text(-1), "Value is too big.");
+    ASSERT_EQ(dumps[0].windows.size(), 2u);
+    EXPECT_EQ(dumps[0].windows[0].templateId, IDD_GROWTH);
+    EXPECT_EQ(dumps[0].windows[0].text(kAnnualSales), "123,456,789");
     const DumpedWindow& w = dumps[1].top();
     ASSERT_EQ(w.templateId, IDD_GROWTH);
-    EXPECT_EQ(w.text(kAnnualSales), "OVERFLOW");
+    EXPECT_EQ(w.text(kAnnualSales), "123,456,789");
     EXPECT_EQ(w.focusId(), kAnnualSales);
     // The rate does not need the sales; the projections do.
     expectShown(w, {"25%", sentenceWith("25%"), "", "", ""}, "overflowing sales");
-    // Closed before a valid value was entered, the field is stored empty.
-    EXPECT_EQ(iniValue(run.file("SUMPAD.INI"), "Defaults", "AnnualSales"), "") << run.file("SUMPAD.INI");
+    // Closed before a new value was typed, the key keeps the figure; the others are
+    // stored as usual.
+    EXPECT_EQ(run.file("SUMPAD.INI"),
+              "[Defaults]\nOwnersEquity=$100,000.00\nNetIncome=$25,000.00\n"
+              "AnnualSales=123,456,789\nLastCommand=growth\n");
 
     // A correction typed over the selected text is taken when the field is left.
     ScriptRun corrected;

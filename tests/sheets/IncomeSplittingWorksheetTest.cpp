@@ -180,9 +180,11 @@ TEST(IncomeSplittingWorksheet, RatesOutsideZeroToNinetyNineAreRefused) {
         EXPECT_EQ(w.text(kSaving), "");
         EXPECT_EQ(w.text(kPayrollSaving), "$1430.00");
         EXPECT_EQ(w.text(kTotal), "");
-        // Escape stores the refused rate as an empty value, the other as shown.
+        // Escape keeps the refused rate's value accepted last, and the other as shown.
         const std::string ini = run.file("SUMPAD.INI");
-        EXPECT_EQ(iniValue(ini, "Defaults", c.childRate ? "ChildsTaxRate" : "YourTaxRate"), "") << ini;
+        EXPECT_EQ(iniValue(ini, "Defaults", c.childRate ? "ChildsTaxRate" : "YourTaxRate"),
+                  c.childRate ? "15%" : "28%")
+            << ini;
         EXPECT_EQ(iniValue(ini, "Defaults", c.childRate ? "YourTaxRate" : "ChildsTaxRate"),
                   c.childRate ? "28%" : "15%")
             << ini;

@@ -13,6 +13,7 @@
 #include "res/GrowthWorksheetIds.h"
 #include "res/IncomeSplittingWorksheetIds.h"
 #include "res/SumpadResources.h"
+#include "tests/kit/IniText.h"
 #include "tests/kit/ScriptDump.h"
 #include "tests/kit/ScriptRun.h"
 
@@ -168,6 +169,49 @@ TEST(WorksheetHelpTopics, EachQuestionMarkButtonShowsItsTopicAndGivesTheFocusBac
         EXPECT_EQ(popup.text(IDC_HELP_TEXT), topic.text);
         EXPECT_EQ(dumps[1].top().focusId(), topic.field);
     }
+}
+
+// F1 in a field shows the topic of the field's "?" button, placed exactly where a
+// click on the button places it, and gives the focus back to the field as well.
+TEST(WorksheetHelpTopics, F1ShowsTheFocusedFieldsTopicWhereItsButtonShowsIt) {
+    for (const Topic& topic : topics()) {
+        SCOPED_TRACE(topic.button);
+        ScriptRun run;
+        const std::vector<Dump> dumps =
+            run.dumps({topic.word}, click(topic.field) + click(topic.button) +
+                                        "dump\nkey Escape\nkey F1\ndump\nkey Escape\ndump\nkey Escape\n");
+        ASSERT_EQ(dumps.size(), 3u);
+        const DumpedWindow& clicked = dumps[0].top();
+        const DumpedWindow& pressed = dumps[1].top();
+        EXPECT_EQ(pressed.templateId, IDD_HELP_POPUP);
+        EXPECT_EQ(pressed.text(IDC_HELP_TEXT), topic.text);
+        EXPECT_EQ(pressed.rect, clicked.rect);
+        EXPECT_EQ(dumps[2].top().focusId(), topic.field);
+    }
+}
+
+// F1 leaves the field as a click on its "?" button does: a typed figure is taken
+// and shown in its display form, and the field gets the focus back with its whole
+// text selected; a refused text shows its one message and no popup.
+TEST(WorksheetHelpTopics, F1LeavesTheFieldAsAClickOnItsButtonDoes) {
+    ScriptRun run;
+    const std::vector<Dump> dumps =
+        run.dumps({"growth"},
+                  "key Enter\nkey Enter\ntype 5\nkey F1\ndump\nkey Escape\ndump\n"
+                  "type 7\nkey F1\nkey Escape\ntype abc\nkey F1\ndump\nkey Enter\n"
+                  "dump\nkey Escape\n");
+    ASSERT_EQ(dumps.size(), 4u);
+    EXPECT_EQ(dumps[0].top().templateId, IDD_HELP_POPUP);
+    EXPECT_EQ(dumps[0].windows.front().text(IDC_GROWTH_NET_INCOME), "$5.00");
+    EXPECT_EQ(dumps[1].top().focusId(), IDC_GROWTH_NET_INCOME);
+    // The 7 replaced the whole "$5.00"; then "abc" replaced "$7.00" and was refused.
+    const DumpedWindow& box = dumps[2].top();
+    EXPECT_EQ(box.caption, "Sumpad Windows Application");
+    EXPECT_EQ(box.text(-1), "Please enter a number.");
+    ASSERT_EQ(dumps[3].windows.size(), 1u);
+    EXPECT_EQ(dumps[3].top().focusId(), IDC_GROWTH_NET_INCOME);
+    EXPECT_EQ(dumps[3].top().text(IDC_GROWTH_NET_INCOME), "abc");
+    EXPECT_EQ(iniValue(run.file("SUMPAD.INI"), "Defaults", "NetIncome"), "$7.00") << run.file("SUMPAD.INI");
 }
 
 }  // namespace

@@ -159,7 +159,7 @@ TEST_F(FigureExchange, TakesTypedNumbersOver) {
         SetWindowText(item(kAmount), "(1,000.255)");
         EXPECT_TRUE(takeOver());
         EXPECT_EQ(dialog.rate.value, 0.99);
-        EXPECT_EQ(dialog.amount.value, -1000.255);
+        EXPECT_EQ(dialog.amount.value, -1000.25);  // as its display form, cut to the cents
         dialog.EndDialog(IDCANCEL);
     });
     EXPECT_EQ(dialog.DoModal(), IDCANCEL);
@@ -216,9 +216,13 @@ TEST_F(FigureExchange, TheFreshLimitsRefuseAboveNinetyNineMillion) {
         EXPECT_FALSE(takeOver());
         EXPECT_TRUE(boxSays("Value is too big.")) << boxDump;
         EXPECT_EQ(dialog.amount.status, FigureStatus::OutOfRange);
+        // 99,999,999.49 shows as $99,999,999.50, above the limit too.
         SetWindowText(item(kAmount), "99999999.49");
+        EXPECT_FALSE(takeOver());
+        EXPECT_EQ(dialog.amount.status, FigureStatus::OutOfRange);
+        SetWindowText(item(kAmount), "99999999.44");
         EXPECT_TRUE(takeOver());
-        EXPECT_EQ(dialog.amount.value, 99999999.49);
+        EXPECT_EQ(dialog.amount.value, 99999999.4);
         dialog.EndDialog(IDCANCEL);
     });
     EXPECT_EQ(dialog.DoModal(), IDCANCEL);

@@ -98,22 +98,30 @@ TEST(RememberedValues, EscapeStoresWhatWasAcceptedLast) {
     EXPECT_EQ(stored(run, kRateKey), "0%");
 }
 
-TEST(RememberedValues, ARefusedFieldIsStoredEmptyAndStartsWithItsDefault) {
+TEST(RememberedValues, ARefusedFieldKeepsTheValueAcceptedLast) {
     TestSheetRun run;
     {
         TestSheet sheet;
         run.then([&] {
-            run.type("abc");
+            run.type("40");
             run.key(VK_TAB);
         });
-        run.then([&] { run.key(VK_ESCAPE); });
+        run.then([&] { SetFocus(run.item(kAmount)); });
+        run.then([&] {
+            run.retype(kAmount, "abc");
+            run.key(VK_TAB);
+        });
+        run.then([&] {
+            EXPECT_EQ(run.focusId(), kAmount);
+            run.key(VK_ESCAPE);
+        });
         run.run(sheet);
         EXPECT_EQ(run.boxes().size(), 1u);
     }
-    EXPECT_EQ(stored(run, kAmountKey), "");
+    EXPECT_EQ(stored(run, kAmountKey), "$40.00");
     TestSheet next;
     run.then([&] {
-        EXPECT_EQ(run.text(kAmount), "$0");
+        EXPECT_EQ(run.text(kAmount), "$40.00");
         run.key(VK_ESCAPE);
     });
     run.run(next);
@@ -165,7 +173,8 @@ TEST(RememberedValues, APercentageStoredAsNoNumberIsStillARatio) {
     EXPECT_TRUE(run.boxes().empty());
 }
 
-TEST(RememberedValues, AStoredNumberOutsideTheLimitsIsRefusedAtOnce) {
+// Shown as it is in the file, refused with its limit's message, and left in the file.
+TEST(RememberedValues, AStoredNumberOutsideTheLimitsIsRefusedAtOnceAndKept) {
     const struct {
         const char* line;
         int field;
@@ -173,8 +182,8 @@ TEST(RememberedValues, AStoredNumberOutsideTheLimitsIsRefusedAtOnce) {
         const char* message;
     } cases[] = {
         {"TestRate=150%", kRate, "150%", "Value is too big."},
-        {"TestAmount=123,456,789", kAmount, "OVERFLOW", "Please enter a number."},
-        {"TestAmount=-123,456,789", kAmount, "UNDERFLOW", "Please enter a number."},
+        {"TestAmount=123,456,789", kAmount, "123,456,789", "Value is too big."},
+        {"TestAmount=-123,456,789", kAmount, "-123,456,789", "Value is too small."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
@@ -191,6 +200,8 @@ TEST(RememberedValues, AStoredNumberOutsideTheLimitsIsRefusedAtOnce) {
             run.key(VK_ESCAPE);
         });
         run.run(sheet);
+        const std::string line = c.line;
+        EXPECT_EQ(stored(run, line.substr(0, line.find('=')).c_str()), line.substr(line.find('=') + 1));
     }
 }
 

@@ -40,7 +40,9 @@ HeadlessBackend::HeadlessBackend(int pixelsPerInch, int screenWidth, int screenH
 
 SurfaceId HeadlessBackend::createSurface(const SurfaceSpec& spec) {
     SurfaceId id = nextId_++;
-    surfaces_[id].spec = spec;
+    Surface& surface = surfaces_[id];
+    surface.spec = spec;
+    surface.pixels.resize(std::max(1, spec.windowRect.width()), std::max(1, spec.windowRect.height()));
     stacking_.push_back(id);
     return id;
 }
@@ -53,8 +55,13 @@ void HeadlessBackend::destroySurface(SurfaceId id) {
 
 void HeadlessBackend::moveSurface(SurfaceId id, const RECT& windowRect, const RECT& clientRect) {
     if (auto it = surfaces_.find(id); it != surfaces_.end()) {
-        it->second.spec.windowRect = windowRect;
-        it->second.spec.clientRect = clientRect;
+        Surface& surface = it->second;
+        surface.spec.windowRect = windowRect;
+        surface.spec.clientRect = clientRect;
+        const int width = std::max(1, windowRect.width());
+        const int height = std::max(1, windowRect.height());
+        if (surface.pixels.width != width || surface.pixels.height != height)
+            surface.pixels.resize(width, height);
     }
 }
 
@@ -76,8 +83,15 @@ void HeadlessBackend::raiseSurface(SurfaceId id) {
     stacking_.push_back(id);
 }
 
-void HeadlessBackend::present(SurfaceId id, const Pixmap& pixels, const RECT&) {
-    if (auto it = surfaces_.find(id); it != surfaces_.end()) it->second.pixels = pixels;
+SurfacePixels HeadlessBackend::surfacePixels(SurfaceId id) {
+    auto it = surfaces_.find(id);
+    if (it == surfaces_.end()) return SurfacePixels{};
+    Pixmap& p = it->second.pixels;
+    return SurfacePixels{p.pixels.data(), p.width, p.height, p.stride, POINT{}};
+}
+
+void HeadlessBackend::present(SurfaceId id, const RECT&) {
+    if (auto it = surfaces_.find(id); it != surfaces_.end()) it->second.presented = true;
 }
 
 bool HeadlessBackend::pollEvent(BackendEvent& event) {
@@ -113,7 +127,7 @@ Pixmap HeadlessBackend::composeScreen() const {
     const int screenRow = screen.stride / 4;
     for (SurfaceId id : stacking_) {
         const Surface& s = surfaces_.at(id);
-        if (!s.visible || s.pixels.width == 0) continue;
+        if (!s.visible || !s.presented || s.pixels.width == 0) continue;
         const RECT& w = s.spec.windowRect;
         const int srcRow = s.pixels.stride / 4;
         for (int y = 0; y < s.pixels.height; ++y) {

@@ -42,7 +42,8 @@ public:
     void showSurface(SurfaceId id, bool visible) override;
     void enableSurface(SurfaceId id, bool enabled) override;
     void raiseSurface(SurfaceId id) override;
-    void present(SurfaceId id, const Pixmap& pixels, const RECT& dirty) override;
+    SurfacePixels surfacePixels(SurfaceId id) override;
+    void present(SurfaceId id, const RECT& dirty) override;
     bool waitEvent(BackendEvent& event, int timeoutMs) override;
     bool pollEvent(BackendEvent& event) override;
     std::uint32_t tickCount() override { return clock_; }
@@ -55,10 +56,13 @@ public:
     SurfaceId mouseCapture() const { return capture_; }
 
 private:
+    // The window system paints a surface's whole window rectangle, frame
+    // included, into its pixels; the screen shows them once presented.
     struct Surface {
         SurfaceSpec spec;
         bool visible = false;
         bool enabled = true;
+        bool presented = false;
         Pixmap pixels;
     };
 

@@ -7,7 +7,9 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/SessionBus.h"
 #include "platform/VirtualKeys.h"
+#include "platform/backend/sdl/ComposeCache.h"
 #include "platform/backend/sdl/DesktopDpi.h"
 #include "platform/backend/sdl/XErrors.h"
 #include "platform/gdi/Gdi.h"
@@ -126,6 +128,25 @@ bool startVideo(std::string& reason) {
     return false;
 }
 
+// SDL connects to the session bus as it starts (for input methods); where there
+// is none, the D-Bus library would start one, running dbus-launch in a child of
+// the program. While SDL starts, a bus address that names no bus keeps it from
+// trying; SDL does not try again.
+class NoBusLaunch {
+public:
+    NoBusLaunch() : active_(sessionBusAddress().empty()) {
+        if (active_) setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
+    }
+    ~NoBusLaunch() {
+        if (active_) unsetenv("DBUS_SESSION_BUS_ADDRESS");
+    }
+    NoBusLaunch(const NoBusLaunch&) = delete;
+    NoBusLaunch& operator=(const NoBusLaunch&) = delete;
+
+private:
+    bool active_;
+};
+
 RECT intersection(const RECT& a, const RECT& b) {
     RECT r;
     IntersectRect(r, a, b);
@@ -141,8 +162,15 @@ std::unique_ptr<SdlBackend> SdlBackend::create(std::string* error) {
     // Before SDL starts: it keeps the handler it finds and puts it back when it
     // ends, which is when the last late errors arrive.
     passOverXErrors();
+    ComposeCache compose = ComposeCache::prepare();
     std::string reason;
-    if (!startVideo(reason)) {
+    bool started;
+    {
+        NoBusLaunch noBusLaunch;
+        started = startVideo(reason);
+    }
+    if (!started) {
+        compose.undo();
         if (error) *error = reason;
         return nullptr;
     }
@@ -194,8 +222,6 @@ SurfaceId SdlBackend::createSurface(const SurfaceSpec& spec) {
     surface.clientRect = spec.clientRect;
     const RECT shown = surface.shown();
     surface.position = POINT{shown.left, shown.top};
-    surface.shownPixels.assign(static_cast<size_t>(std::max(shown.width(), 0)) * std::max(shown.height(), 0),
-                               0xFFC0C0C0u);
 
     Uint32 flags = SDL_WINDOW_HIDDEN;
     if (spec.kind == SurfaceKind::Popup) {
@@ -235,9 +261,8 @@ void SdlBackend::moveSurface(SurfaceId id, const RECT& windowRect, const RECT& c
     surface->clientRect = clientRect;
     const RECT shown = surface->shown();
     if (shown.width() != before.width() || shown.height() != before.height()) {
-        surface->shownPixels.assign(
-            static_cast<size_t>(std::max(shown.width(), 0)) * std::max(shown.height(), 0), 0xFFC0C0C0u);
-        surface->stale = true;
+        // The window system paints the window of the new size again.
+        surface->handed = SurfacePixels{};
         SDL_SetWindowSize(surface->window.get(), std::max(shown.width(), 1), std::max(shown.height(), 1));
     }
     // SDL waits a little for the desktop to confirm a move, so only real moves go out.
@@ -267,10 +292,10 @@ void SdlBackend::showSurface(SurfaceId id, bool visible) {
     }
     // The desktop gets the window with its first pixels, so that nobody sees
     // it empty; that is the first present, or the next wait for input.
-    if (surface->painted) map(*surface);
+    if (surface->painted) map(id, *surface);
 }
 
-void SdlBackend::map(Surface& surface) {
+void SdlBackend::map(SurfaceId id, Surface& surface) {
     if (surface.gone) return;
     SDL_ShowWindow(surface.window.get());
     surface.mapped = true;
@@ -278,8 +303,7 @@ void SdlBackend::map(Surface& surface) {
     // pushes the client area down by the caption; the first move it reports
     // tells the frame's size, and the window is then moved where it belongs.
     surface.placing = surface.kind == SurfaceKind::Dialog;
-    surface.stale = true;
-    repaintWhole(surface);
+    put(id, surface, nullptr);
     // A window that the window system shows is the active one, as on the platform.
     // Without a window manager SDL gives every window it shows the keyboard; a
     // popup gives it back to its owner at once (see activate).
@@ -293,7 +317,7 @@ void SdlBackend::map(Surface& surface) {
 
 void SdlBackend::mapWaitingSurfaces() {
     for (auto& [id, surface] : surfaces_) {
-        if (surface.visible && !surface.mapped) map(surface);
+        if (surface.visible && !surface.mapped) map(id, surface);
     }
 }
 
@@ -334,64 +358,107 @@ void SdlBackend::activate(Surface& surface) {
     SDL_SetWindowInputFocus(surface.window.get());
 }
 
-void SdlBackend::present(SurfaceId id, const Pixmap& pixels, const RECT& dirty) {
+SDL_Surface* SdlBackend::paintableSurface(Surface& surface) {
+    if (surface.gone) return nullptr;
+    SDL_Surface* target = SDL_GetWindowSurface(surface.window.get());
+    if (!target || !target->pixels) return nullptr;
+    const SDL_PixelFormat& f = *target->format;
+    const bool zeroRgb = f.BytesPerPixel == 4 && f.Rmask == 0xFF0000 && f.Gmask == 0xFF00 &&
+                         f.Bmask == 0xFF && (f.Amask == 0 || f.Amask == 0xFF000000u);
+    return zeroRgb && target->pitch % 4 == 0 ? target : nullptr;
+}
+
+SurfacePixels SdlBackend::surfacePixels(SurfaceId id) {
+    Surface* surface = find(id);
+    if (!surface) return SurfacePixels{};
+    const RECT shown = surface->shown();
+    const POINT origin{shown.left - surface->windowRect.left, shown.top - surface->windowRect.top};
+    if (SDL_Surface* target = paintableSurface(*surface)) {
+        surface->ownPixels = Pixmap();
+        surface->handed = SurfacePixels{static_cast<std::uint32_t*>(target->pixels), target->w, target->h,
+                                        target->pitch, origin};
+        return surface->handed;
+    }
+    Pixmap& own = surface->ownPixels;
+    if (own.width != std::max(shown.width(), 1) || own.height != std::max(shown.height(), 1)) {
+        own.resize(std::max(shown.width(), 1), std::max(shown.height(), 1));
+    }
+    surface->handed = SurfacePixels{own.pixels.data(), own.width, own.height, own.stride, origin};
+    return surface->handed;
+}
+
+bool SdlBackend::lostPixels(SurfaceId id, Surface& surface) {
+    const SurfacePixels& handed = surface.handed;
+    if (!handed.data || handed.data == surface.ownPixels.pixels.data()) return false;
+    SDL_Surface* now = paintableSurface(surface);
+    if (now && now->pixels == handed.data && now->w == handed.width && now->h == handed.height &&
+        now->pitch == handed.stride) {
+        return false;
+    }
+    surface.handed = SurfacePixels{};
+    BackendEvent exposed;
+    exposed.type = BackendEvent::Type::Exposed;
+    exposed.surface = id;
+    pending_.push_back(exposed);
+    return true;
+}
+
+void SdlBackend::put(SurfaceId id, Surface& surface, const SDL_Rect* area) {
+    if (!surface.mapped || surface.gone || lostPixels(id, surface)) return;
+    SDL_Surface* target = SDL_GetWindowSurface(surface.window.get());
+    if (!target) return;
+    SDL_Rect whole{0, 0, target->w, target->h};
+    SDL_Rect rect;
+    if (!SDL_IntersectRect(area ? area : &whole, &whole, &rect)) return;
+    const Pixmap& own = surface.ownPixels;
+    if (!own.pixels.empty()) {
+        // The window surface's own pixel format: what is put is converted first.
+        SDL_Rect from;
+        const SDL_Rect ownRect{0, 0, own.width, own.height};
+        if (!SDL_IntersectRect(&rect, &ownRect, &from)) return;
+        const std::uint32_t* source = &own.pixels[static_cast<size_t>(from.y) * (own.stride / 4) + from.x];
+        auto* to = static_cast<std::uint8_t*>(target->pixels) + from.y * target->pitch +
+                   from.x * target->format->BytesPerPixel;
+        SDL_ConvertPixels(from.w, from.h, SDL_PIXELFORMAT_ARGB8888, source, own.stride,
+                          target->format->format, to, target->pitch);
+        rect = from;
+    }
+    if (!area) {
+        surface.wholePutRequest = x11NextRequest(surface.window.get());
+        SDL_UpdateWindowSurface(surface.window.get());
+    } else {
+        SDL_UpdateWindowSurfaceRects(surface.window.get(), &rect, 1);
+    }
+}
+
+void SdlBackend::present(SurfaceId id, const RECT& dirty) {
     Surface* surface = find(id);
     if (!surface) return;
     const RECT shown = surface->shown();
-    // The shown part in pixmap coordinates.
-    const int offsetX = shown.left - surface->windowRect.left;
-    const int offsetY = shown.top - surface->windowRect.top;
-    RECT area =
-        intersection(dirty, RECT{offsetX, offsetY, offsetX + shown.width(), offsetY + shown.height()});
-    area = intersection(area, RECT{0, 0, pixels.width, pixels.height});
+    // The shown part in window coordinates, then in the desktop window's.
+    RECT area = intersection(
+        dirty, RECT{shown.left - surface->windowRect.left, shown.top - surface->windowRect.top,
+                    shown.right - surface->windowRect.left, shown.bottom - surface->windowRect.top});
     if (IsRectEmpty(area)) return;
-
-    const int sourceRow = pixels.stride / 4;
-    const int shownRow = shown.width();
-    for (int y = area.top; y < area.bottom; ++y) {
-        const std::uint32_t* from = &pixels.pixels[static_cast<size_t>(y) * sourceRow + area.left];
-        std::uint32_t* to =
-            &surface->shownPixels[static_cast<size_t>(y - offsetY) * shownRow + (area.left - offsetX)];
-        std::memcpy(to, from, static_cast<size_t>(area.width()) * 4);
-    }
+    OffsetRect(area, surface->windowRect.left - shown.left, surface->windowRect.top - shown.top);
     surface->painted = true;
     if (!surface->mapped) {
-        if (surface->visible) map(*surface);
+        if (surface->visible) map(id, *surface);
         return;
     }
-    if (surface->stale) {
-        repaintWhole(*surface);
-        return;
-    }
-    SDL_Surface* target = SDL_GetWindowSurface(surface->window.get());
-    if (!target || target->w != shown.width() || target->h != shown.height()) {
-        surface->stale = true;
-        return;  // the window has not taken its new size yet; its resize repaints it
-    }
-    const SDL_Rect rect{area.left - offsetX, area.top - offsetY, area.width(), area.height()};
-    const std::uint32_t* from = &surface->shownPixels[static_cast<size_t>(rect.y) * shownRow + rect.x];
-    auto* to = static_cast<std::uint8_t*>(target->pixels) + rect.y * target->pitch +
-               rect.x * target->format->BytesPerPixel;
-    SDL_ConvertPixels(rect.w, rect.h, SDL_PIXELFORMAT_ARGB8888, from, shownRow * 4, target->format->format,
-                      to, target->pitch);
-    SDL_UpdateWindowSurfaceRects(surface->window.get(), &rect, 1);
-}
-
-void SdlBackend::repaintWhole(Surface& surface) {
-    if (!surface.mapped) return;
-    const RECT shown = surface.shown();
-    SDL_Surface* target = SDL_GetWindowSurface(surface.window.get());
-    if (!target || target->w != shown.width() || target->h != shown.height()) return;
-    SDL_ConvertPixels(target->w, target->h, SDL_PIXELFORMAT_ARGB8888, surface.shownPixels.data(),
-                      shown.width() * 4, target->format->format, target->pixels, target->pitch);
-    SDL_UpdateWindowSurface(surface.window.get());
-    surface.stale = false;
+    const SDL_Rect rect{area.left, area.top, area.width(), area.height()};
+    put(id, *surface, &rect);
 }
 
 bool SdlBackend::waitEvent(BackendEvent& event, int timeoutMs) {
     mapWaitingSurfaces();
     const Uint32 start = SDL_GetTicks();
     for (;;) {
+        if (!pending_.empty()) {
+            event = std::move(pending_.front());
+            pending_.pop_front();
+            return true;
+        }
         SDL_Event in;
         int got;
         // Another thread may run window-system code only while this one waits.
@@ -407,6 +474,7 @@ bool SdlBackend::waitEvent(BackendEvent& event, int timeoutMs) {
         if (!got) return false;
         if (wakeEvent_ != 0 && in.type == wakeEvent_) return false;
         if (translate(in, event)) return true;
+        // A put made while translating may have found the pixels lost.
     }
 }
 
@@ -420,11 +488,14 @@ void SdlBackend::wake() {
 bool SdlBackend::pollEvent(BackendEvent& event) {
     mapWaitingSurfaces();
     SDL_Event in;
-    while (SDL_PollEvent(&in)) {
+    while (pending_.empty() && SDL_PollEvent(&in)) {
         if (wakeEvent_ != 0 && in.type == wakeEvent_) continue;
         if (translate(in, event)) return true;
     }
-    return false;
+    if (pending_.empty()) return false;
+    event = std::move(pending_.front());
+    pending_.pop_front();
+    return true;
 }
 
 bool SdlBackend::translate(const SDL_Event& in, BackendEvent& out) {
@@ -453,6 +524,7 @@ bool SdlBackend::translate(const SDL_Event& in, BackendEvent& out) {
             out.type = BackendEvent::Type::Quit;
             return true;
         case SDL_SYSWMEVENT:
+            if (answerExposure(in)) return false;
             return translateDestroyed(x11WindowDestroyedBy(in), out);
         default:
             return false;
@@ -493,13 +565,12 @@ bool SdlBackend::translateWindowEvent(const SDL_Event& in, BackendEvent& out) {
             return true;
         }
         case SDL_WINDOWEVENT_SIZE_CHANGED:
-            surface->stale = true;
-            repaintWhole(*surface);
+            // A new size gives the window a new surface, without the pixels.
+            lostPixels(id, *surface);
             return false;
         case SDL_WINDOWEVENT_EXPOSED:
-            // The pixels are kept here, so the window system need not paint again.
-            surface->stale = true;
-            repaintWhole(*surface);
+            // On X the server's exposures say what to put (answerExposure).
+            if (surface->x11Window == 0) put(id, *surface, nullptr);
             return false;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
             if (!surface->enabled) {
@@ -532,6 +603,31 @@ bool SdlBackend::translateWindowEvent(const SDL_Event& in, BackendEvent& out) {
         default:
             return false;
     }
+}
+
+bool SdlBackend::answerExposure(const SDL_Event& in) {
+    X11Exposure exposure;
+    if (!x11ExposureOf(in, exposure)) return false;
+    for (auto& [id, surface] : surfaces_) {
+        if (surface.x11Window != exposure.window || surface.gone) continue;
+        // What the server exposed before it took the last whole put, that put has
+        // painted (request numbers grow with every request).
+        if (static_cast<long>(exposure.request - surface.wholePutRequest) >= 0 ||
+            surface.wholePutRequest == 0) {
+            UnionRect(
+                surface.exposed, surface.exposed,
+                RECT{exposure.x, exposure.y, exposure.x + exposure.width, exposure.y + exposure.height});
+        }
+        // The server reports an exposure in pieces: one put for them all.
+        if (exposure.more == 0 && !IsRectEmpty(surface.exposed)) {
+            const RECT& r = surface.exposed;
+            const SDL_Rect rect{r.left, r.top, r.width(), r.height()};
+            surface.exposed = RECT{};
+            put(id, surface, &rect);
+        }
+        return true;
+    }
+    return true;
 }
 
 bool SdlBackend::translateDestroyed(unsigned long x11Window, BackendEvent& out) {

@@ -1,9 +1,17 @@
 // The desktop screen: every surface is a window of the desktop, painted through
 // SDL2's window surface (no OpenGL), with the desktop's keyboard, mouse, clock
 // and clipboard.
+//
+// The frame is held once: the window system paints straight into SDL's window
+// surface (on X, the shared memory that the server reads), and a present only
+// tells the server which part to show again. The server's exposures are
+// answered from that memory, without the window system. Only where SDL's
+// surface has another pixel format than the window system's 0RGB does the
+// backend keep the pixels itself and convert what is presented.
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <memory>
 #include <string>
@@ -13,6 +21,8 @@
 #include "platform/backend/sdl/X11Window.h"
 
 struct SDL_Window;
+struct SDL_Surface;
+struct SDL_Rect;
 union SDL_Event;
 
 class SdlBackend final : public Backend {
@@ -36,7 +46,8 @@ public:
     void showSurface(SurfaceId id, bool visible) override;
     void enableSurface(SurfaceId id, bool enabled) override;
     void raiseSurface(SurfaceId id) override;
-    void present(SurfaceId id, const Pixmap& pixels, const RECT& dirty) override;
+    SurfacePixels surfacePixels(SurfaceId id) override;
+    void present(SurfaceId id, const RECT& dirty) override;
     bool waitEvent(BackendEvent& event, int timeoutMs) override;
     bool pollEvent(BackendEvent& event) override;
     void wake() override;
@@ -70,12 +81,18 @@ private:
         bool painted = false;  // has had pixels from the window system
         RECT windowRect;       // as the window system last placed it
         RECT clientRect;
-        POINT position;                          // of the desktop window, as last set or reported
-        std::vector<std::uint32_t> shownPixels;  // what the window shows, row by row
-        bool stale = true;                       // the window's pixels must all be painted again
-        bool placing = false;                    // shown, and the desktop has not yet reported its place
-        unsigned long x11Window = 0;             // 0: not on X
-        bool gone = false;                       // destroyed by someone else: nothing to show or ask
+        POINT position;               // of the desktop window, as last set or reported
+        bool placing = false;         // shown, and the desktop has not yet reported its place
+        unsigned long x11Window = 0;  // 0: not on X
+        bool gone = false;            // destroyed by someone else: nothing to show or ask
+        // The pixels handed to the window system: SDL's window surface, or, when
+        // that cannot take them, `ownPixels` (then converted on every put).
+        SurfacePixels handed;
+        Pixmap ownPixels;
+        // X: the number of the connection's next request before the last put of
+        // the whole window; an exposure the server reported before it is repaired.
+        unsigned long wholePutRequest = 0;
+        RECT exposed{};  // X: what the server reported exposed and is still to be put
 
         // The part of the window rectangle that the desktop window shows.
         RECT shown() const { return kind == SurfaceKind::Dialog ? clientRect : windowRect; }
@@ -94,11 +111,22 @@ private:
     Surface* ownerOfPopup(const Surface& surface);
     // One of the program's windows has the keyboard.
     bool hasKeyboardFocus() const;
-    void map(Surface& surface);
+    void map(SurfaceId id, Surface& surface);
     // Shows the surfaces that the window system showed but never painted.
     void mapWaitingSurfaces();
     static bool framedByDesktop(Surface& surface);
-    void repaintWhole(Surface& surface);
+    // SDL's window surface when the window system can paint into it: 32 bits a
+    // pixel, 0RGB.
+    static SDL_Surface* paintableSurface(Surface& surface);
+    // Whether the pixels handed out are gone (SDL made a new window surface, as
+    // it does for a new size); the window system is told once (Exposed).
+    bool lostPixels(SurfaceId id, Surface& surface);
+    // Has the server show `area` of the window's pixels (its coordinates; null:
+    // all of them).
+    void put(SurfaceId id, Surface& surface, const SDL_Rect* area);
+    // Puts again what the X server reported exposed of a window and no whole put
+    // has repaired; true when `in` is such a report.
+    bool answerExposure(const SDL_Event& in);
     // The event for the window system, if `in` makes one.
     bool translate(const SDL_Event& in, BackendEvent& out);
     bool translateWindowEvent(const SDL_Event& in, BackendEvent& out);
@@ -117,4 +145,5 @@ private:
     int pixelsPerInch_ = 0;  // 0: not yet asked
     std::vector<DesktopIconImage> icon_;
     std::uint32_t wakeEvent_ = 0;  // SDL's event type that wake pushes (0: none)
+    std::deque<BackendEvent> pending_;  // events made by the backend itself
 };

@@ -43,3 +43,18 @@ unsigned long x11WindowDestroyedBy(const SDL_Event& event) {
     const XEvent& x = event.syswm.msg->msg.x11.event;
     return x.type == DestroyNotify ? x.xdestroywindow.window : 0;
 }
+
+unsigned long x11NextRequest(SDL_Window* window) {
+    SDL_SysWMinfo info;
+    return x11Info(window, info) ? NextRequest(info.info.x11.display) : 0;
+}
+
+bool x11ExposureOf(const SDL_Event& event, X11Exposure& exposure) {
+    if (event.type != SDL_SYSWMEVENT || !event.syswm.msg || event.syswm.msg->subsystem != SDL_SYSWM_X11)
+        return false;
+    const XEvent& x = event.syswm.msg->msg.x11.event;
+    if (x.type != Expose) return false;
+    exposure = X11Exposure{x.xexpose.window, x.xexpose.x,     x.xexpose.y,     x.xexpose.width,
+                           x.xexpose.height, x.xexpose.count, x.xexpose.serial};
+    return true;
+}

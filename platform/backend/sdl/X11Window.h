@@ -25,3 +25,20 @@ void setX11Icon(SDL_Window* window, const std::vector<DesktopIconImage>& images)
 void watchX11Events();
 // The X window that `event` reports destroyed; 0 when it reports anything else.
 unsigned long x11WindowDestroyedBy(const SDL_Event& event);
+
+// The number that the next request on the X connection of the window will have;
+// 0 when it is not on X.
+unsigned long x11NextRequest(SDL_Window* window);
+// A part of a window that the X server reports exposed: its rectangle, how many
+// reports of the same exposure follow, and the number of the last request the
+// server had taken when it found the part exposed.
+struct X11Exposure {
+    unsigned long window = 0;
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+    int more = 0;
+    unsigned long request = 0;
+};
+bool x11ExposureOf(const SDL_Event& event, X11Exposure& exposure);

@@ -1,6 +1,8 @@
 #include "tests/kit/desktop/ChildProcess.h"
 
 #include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -35,6 +37,15 @@ ChildProcess::ChildProcess(const std::vector<std::string>& argv, const Options& 
     for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
     args.push_back(nullptr);
 
+    uid_t uid = 0;
+    gid_t gid = 0;
+    if (!options.user.empty()) {
+        const passwd* account = getpwnam(options.user.c_str());
+        if (!account) throw std::runtime_error("no user " + options.user);
+        uid = account->pw_uid;
+        gid = account->pw_gid;
+    }
+
     pid_ = fork();
     if (pid_ < 0) throw std::runtime_error("cannot fork");
     if (pid_ == 0) {
@@ -47,6 +58,9 @@ ChildProcess::ChildProcess(const std::vector<std::string>& argv, const Options& 
         dup2(fdIn, 0);
         dup2(fdOut, 1);
         dup2(fdErr, 2);
+        if (!options.user.empty() && (setgroups(0, nullptr) != 0 || setgid(gid) != 0 || setuid(uid) != 0)) {
+            _exit(126);
+        }
         execvp(args[0], args.data());
         _exit(127);
     }

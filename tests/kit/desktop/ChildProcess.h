@@ -17,10 +17,13 @@ public:
         std::vector<std::pair<std::string, std::string>> environment;  // set on top of ours
         std::vector<std::string> unset;                                // names taken away
         std::string input;                                             // standard input
+        // Runs the program as this user (with that user's group and no others),
+        // which needs a process started by root; empty: as this process's user.
+        std::string user;
     };
 
     // Starts `argv` (argv[0] through PATH). Throws std::runtime_error when it
-    // cannot be started.
+    // cannot be started or the user is unknown.
     ChildProcess(const std::vector<std::string>& argv, const Options& options);
     explicit ChildProcess(const std::vector<std::string>& argv) : ChildProcess(argv, Options{}) {}
     // Kills the process if it still runs.

@@ -315,6 +315,11 @@ XDisplayProbe::WindowId XDisplayProbe::showOwnWindow(const std::string& title, i
     return window;
 }
 
+void XDisplayProbe::hideOwnWindow(WindowId window) {
+    XUnmapWindow(x_->display, window);
+    XSync(x_->display, False);
+}
+
 void XDisplayProbe::focusWindow(WindowId window) {
     XSetInputFocus(x_->display, window, RevertToPointerRoot, CurrentTime);
     XSync(x_->display, False);

@@ -76,6 +76,8 @@ public:
     // A window of another program than the one tested (this probe's own), shown
     // at the place given; it goes with the probe.
     WindowId showOwnWindow(const std::string& title, int x, int y, int width, int height);
+    // Takes such a window off the screen again, uncovering what it covered.
+    void hideOwnWindow(WindowId window);
     // Gives the keyboard to a window, as the desktop does when the user clicks it.
     void focusWindow(WindowId window);
     // Puts these keysyms (X names: "eacute") on free keys of the keyboard, as a

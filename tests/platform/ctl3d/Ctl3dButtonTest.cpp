@@ -145,14 +145,33 @@ TEST_F(Ctl3dButtonTest, MousePressAndReleaseInsidePressesIt) {
     script.run();
 }
 
-TEST_F(Ctl3dButtonTest, MnemonicPressesWithoutMovingTheFocus) {
+// A mnemonic presses its button as a click does: the button takes the focus first,
+// and a control that keeps the focus (a field refusing its text) keeps the button
+// from acting.
+TEST_F(Ctl3dButtonTest, MnemonicTakesTheFocusFirstAndPressesOnlyWhenItArrived) {
+    bool keepFocus = false;
+    script.onCommand = [&](DialogRun& s, int id, WORD code) {
+        if (keepFocus && id == inputEdit && code == EN_KILLFOCUS) SetFocus(s.item(inputEdit));
+    };
     script.then([&](DialogRun& s) { s.key('P', MOD_ALT); })
         .then([&](DialogRun& s) {
-            EXPECT_EQ(count({printButton, 0}), 1);
-            EXPECT_EQ(s.focusId(), inputEdit);
+            EXPECT_EQ(s.focusId(), printButton);
+            EXPECT_EQ(s.commands, (std::vector<Command>{{inputEdit, EN_SETFOCUS},
+                                                        {inputEdit, EN_KILLFOCUS},
+                                                        {printButton, gained},
+                                                        {printButton, 0}}));
+            SetFocus(s.item(inputEdit));
+            keepFocus = true;
             s.key('D', MOD_ALT);
         })
-        .then([&](DialogRun&) {
+        .then([&](DialogRun& s) {
+            EXPECT_EQ(s.focusId(), inputEdit);
+            EXPECT_EQ(count({doneButton, 0}), 0);
+            keepFocus = false;
+            s.key('D', MOD_ALT);
+        })
+        .then([&](DialogRun& s) {
+            EXPECT_EQ(s.focusId(), doneButton);
             EXPECT_EQ(count({doneButton, 0}), 1);
         });
     script.run();

@@ -157,6 +157,35 @@ TEST_F(ShapeTest, RestoreDcTakesAbsoluteAndRelativeLevels) {
     EXPECT_FALSE(RestoreDC(dc, -1));
 }
 
+// An icon for the standard screen grows with the screen: by whole pixels where the
+// size is a whole multiple, otherwise each new pixel averages, by alpha, what it covers.
+TEST(IconForScreenTest, GrowsInProportionToTheScreen) {
+    const std::uint32_t argb[] = {0xFFFF0000, 0xFF0000FF, 0x00000000, 0xFF00FF00};
+    const auto pixelsOf = [](HICON icon, int x, int y) {
+        Pixmap out(8, 8);
+        HDC dc = CreatePixmapDC(out, POINT{}, RECT{0, 0, 8, 8}, 96);
+        FillRect(dc, RECT{0, 0, 8, 8}, HBRUSH(GetStockObject(WHITE_BRUSH)));
+        DrawIcon(dc, 0, 0, icon);
+        DeleteDC(dc);
+        return out.colourAt(x, y);
+    };
+    const HICON same = CreateIconForScreen(2, 2, argb, 96);
+    EXPECT_EQ(GetIconSize(same), (SIZE{2, 2}));
+    const HICON doubled = CreateIconForScreen(2, 2, argb, 192);
+    EXPECT_EQ(GetIconSize(doubled), (SIZE{4, 4}));
+    EXPECT_EQ(pixelsOf(doubled, 3, 1), RGB(0, 0, 255));
+    EXPECT_EQ(pixelsOf(doubled, 1, 3), RGB(255, 255, 255));
+    const HICON half = CreateIconForScreen(2, 2, argb, 144);
+    EXPECT_EQ(GetIconSize(half), (SIZE{3, 3}));
+    EXPECT_EQ(pixelsOf(half, 0, 0), RGB(255, 0, 0));
+    EXPECT_EQ(pixelsOf(half, 2, 2), RGB(0, 255, 0));
+    // The middle covers a quarter of each: three opaque colours, a quarter transparent.
+    const COLORREF middle = pixelsOf(half, 1, 1);
+    for (int channel : {GetRValue(middle), GetGValue(middle), GetBValue(middle)})
+        EXPECT_NEAR(channel, 85 * 3 / 4 + 64, 2);
+    for (HICON icon : {same, doubled, half}) DestroyIcon(icon);
+}
+
 TEST_F(ShapeTest, IconsBlendTheirAlphaAtTheirOwnSize) {
     const std::uint32_t argb[] = {0xFFFF0000, 0x00000000, 0x800000FF, 0xFF00FF00};
     HICON icon = CreateIconFromPixels(2, 2, argb);

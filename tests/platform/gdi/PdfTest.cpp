@@ -5,11 +5,24 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "platform/gdi/Gdi.h"
 #include "tests/kit/FreshFolder.h"
 
 namespace {
+
+PrinterPage paper(double width, double height, double left = 0, double top = 0, double right = 0,
+                  double bottom = 0) {
+    PrinterPage page;
+    page.widthInches = width;
+    page.heightInches = height;
+    page.leftMarginInches = left;
+    page.topMarginInches = top;
+    page.rightMarginInches = right;
+    page.bottomMarginInches = bottom;
+    return page;
+}
 
 class PdfTest : public ::testing::Test {
 protected:
@@ -22,11 +35,15 @@ protected:
 };
 
 TEST_F(PdfTest, OnePageIsWritten) {
-    HDC dc = CreatePdfDC(path, 8.5, 11, 600);
+    PrinterPage letter;
+    letter.title = "Printed text";
+    letter.creator = "The test";
+    HDC dc = CreatePdfDC(path, letter);
     ASSERT_TRUE(dc);
     EXPECT_EQ(GetDeviceCaps(dc, LOGPIXELSX), 600);
     EXPECT_EQ(GetDeviceCaps(dc, HORZRES), 5100);
     EXPECT_EQ(GetDeviceCaps(dc, VERTRES), 6600);
+    EXPECT_EQ(GetDeviceCaps(dc, PHYSICALOFFSETX), 0);
     EXPECT_GT(StartPage(dc), 0);
     SetMapMode(dc, MM_ANISOTROPIC);
     SetWindowExtEx(dc, 92, 92);
@@ -38,6 +55,13 @@ TEST_F(PdfTest, OnePageIsWritten) {
     SelectObject(dc, GetStockObject(BLACK_PEN));
     MoveTo(dc, 10, 50);
     LineTo(dc, 100, 80);
+    // An icon with transparent pixels.
+    std::vector<std::uint32_t> pixels(32 * 32, 0x00000000);
+    for (size_t i = 0; i < pixels.size(); i += 3) pixels[i] = 0xFFCC0000;
+    const HICON icon = CreateIconFromPixels(32, 32, pixels.data());
+    ASSERT_TRUE(icon);
+    EXPECT_TRUE(DrawIcon(dc, 10, 90, icon));
+    DestroyIcon(icon);
     SelectObject(dc, old);
     DeleteObject(font);
     EXPECT_GT(EndPage(dc), 0);
@@ -51,11 +75,37 @@ TEST_F(PdfTest, OnePageIsWritten) {
         pages += pdf.compare(at, 12, "/Type /Pages") != 0;
     }
     EXPECT_EQ(pages, 1);
+    EXPECT_NE(pdf.find("/Title (Printed text)"), std::string::npos);
+    // Nothing on the page needs transparency: neither the icon (no soft mask) nor
+    // the page (no transparency group), so a print server that turns it into
+    // PostScript keeps its text.
+    EXPECT_EQ(pdf.find("/SMask"), std::string::npos);
+    EXPECT_EQ(pdf.find("/Transparency"), std::string::npos);
+    EXPECT_NE(pdf.find("/Creator (The test)"), std::string::npos);
 }
 
-TEST_F(PdfTest, UnwritablePathGivesNoContext) {
-    EXPECT_FALSE(CreatePdfDC("/nonexistent-folder/page.pdf", 8.5, 11, 600));
-    EXPECT_FALSE(CreatePdfDC(path, 0, 11, 600));
+// Device point (0,0) is the printable area's corner; the paper lies around it.
+TEST_F(PdfTest, TheDeviceIsThePrintableArea) {
+    const PrinterPage a4 = paper(210 / 25.4, 297 / 25.4, 0.25, 0.5, 0.75, 1);
+    HDC dc = CreatePdfDC(path, a4);
+    ASSERT_TRUE(dc);
+    EXPECT_EQ(GetDeviceCaps(dc, PHYSICALWIDTH), 4961);
+    EXPECT_EQ(GetDeviceCaps(dc, PHYSICALHEIGHT), 7016);
+    EXPECT_EQ(GetDeviceCaps(dc, PHYSICALOFFSETX), 150);
+    EXPECT_EQ(GetDeviceCaps(dc, PHYSICALOFFSETY), 300);
+    EXPECT_EQ(GetDeviceCaps(dc, HORZRES), 4961 - 150 - 450);
+    EXPECT_EQ(GetDeviceCaps(dc, VERTRES), 7016 - 300 - 600);
+    RECT clip;
+    EXPECT_EQ(GetClipBox(dc, &clip), SIMPLEREGION);
+    EXPECT_EQ(clip, (RECT{0, 0, 4961 - 600, 7016 - 900}));
+    EXPECT_TRUE(DeleteDC(dc));
+}
+
+TEST_F(PdfTest, UnwritablePathOrAPageWithoutPrintableAreaGivesNoContext) {
+    EXPECT_FALSE(CreatePdfDC("/nonexistent-folder/page.pdf", PrinterPage{}));
+    EXPECT_FALSE(CreatePdfDC(path, paper(0, 11)));
+    EXPECT_FALSE(CreatePdfDC(path, paper(8.5, 11, 4.25, 0, 4.25, 0)));
+    EXPECT_FALSE(CreatePdfDC(path, paper(8.5, 11, -0.25)));
 }
 
 }  // namespace

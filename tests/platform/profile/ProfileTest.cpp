@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <climits>
 #include <csignal>
 #include <cstdlib>
@@ -32,6 +33,8 @@ Fault plantedFault = Fault::None;
 int modeAtFirstWrite = -1;
 // How many files were replaced.
 int renameCount = 0;
+// How many bytes of regular files were read.
+long long bytesRead = 0;
 
 template <typename Call>
 Call realCall(const char* name) {
@@ -62,6 +65,14 @@ extern "C" int fsync(int fd) {
         return -1;
     }
     return real(fd);
+}
+
+extern "C" ssize_t read(int fd, void* data, size_t size) {
+    static auto real = realCall<ssize_t (*)(int, void*, size_t)>("read");
+    const ssize_t got = real(fd, data, size);
+    struct stat st {};
+    if (got > 0 && fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) bytesRead += got;
+    return got;
 }
 
 extern "C" int rename(const char* from, const char* to) noexcept {
@@ -583,6 +594,56 @@ TEST_F(ProfileTest, StdSettingsPresentAreWrittenBackAsRead) {
     EXPECT_EQ(contents(),
               "[recent file list]\r\nFile1 =C:\\A.TXT\r\nfile3=\xE9t\xE9\r\n\r\n"
               "[Settings]\r\nPreviewPages=2\r\n[Defaults]\r\nLastCommand=all");
+}
+
+// ---------------------------------------------------------------------------
+// How often a file is read: once for all its keys while it stays the same file,
+// once more for each save (under its lock), and again once another program has
+// replaced or edited it.
+
+TEST_F(ProfileTest, FileIsReadOnceForItsKeysAndOnceMoreForEachSave) {
+    std::string text = "[Defaults]\nA=1\nB=2\nC=3\n\n[Pasted]\n";
+    for (int i = 0; text.size() < 2 << 20; ++i) text += "line" + std::to_string(i) + "=some text of a line\n";
+    put(text);
+    fs::last_write_time(file(), fs::last_write_time(file()) - std::chrono::hours(1));
+    const auto size = static_cast<long long>(text.size());
+
+    bytesRead = 0;
+    for (const char* key : {"A", "B", "C", "D", "A"}) profile::getString("SUMPAD.INI", "Defaults", key, "");
+    EXPECT_EQ(profile::getInt("SUMPAD.INI", "Pasted", "line7", 0), 0);
+    EXPECT_EQ(bytesRead, size);
+
+    const profile::KeyValue values[] = {{"A", "5"}, {"D", "6"}};
+    EXPECT_EQ(profile::writeStrings("SUMPAD.INI", "Defaults", values), std::nullopt);
+    EXPECT_EQ(bytesRead, 2 * size);
+    // What the save wrote is known without reading it.
+    EXPECT_EQ(profile::getString("SUMPAD.INI", "Defaults", "D", ""), "6");
+    renameCount = 0;
+    EXPECT_EQ(profile::writeStrings("SUMPAD.INI", "Defaults", values), std::nullopt);
+    EXPECT_EQ(renameCount, 0);
+    EXPECT_EQ(bytesRead, 2 * size);
+    EXPECT_TRUE(contents()->starts_with("[Defaults]\nA=5\nB=2\nC=3\nD=6\n\n[Pasted]\nline0="));
+}
+
+TEST_F(ProfileTest, FileChangedByAnotherProgramIsReadAgain) {
+    put("[A]\nk=1\n");
+    EXPECT_EQ(profile::getString("SUMPAD.INI", "A", "k", "-"), "1");
+    // Edited in place at once, the size the same: within the tick of the file clock.
+    put("[A]\nk=2\n");
+    EXPECT_EQ(profile::getString("SUMPAD.INI", "A", "k", "-"), "2");
+    // Edited again an hour after it was written (as the file's time says).
+    fs::last_write_time(file(), fs::last_write_time(file()) - std::chrono::hours(1));
+    EXPECT_EQ(profile::getString("SUMPAD.INI", "A", "k", "-"), "2");
+    put("[A]\nk=3\n");
+    EXPECT_EQ(profile::getString("SUMPAD.INI", "A", "k", "-"), "3");
+    // Replaced by another file.
+    put("[A]\nk=4\n", "other");
+    fs::rename(file("other"), file());
+    EXPECT_EQ(profile::getString("SUMPAD.INI", "A", "k", "-"), "4");
+    fs::remove(file());
+    EXPECT_EQ(profile::getString("SUMPAD.INI", "A", "k", "-"), "-");
+    fs::create_directory(file());
+    EXPECT_EQ(profile::getString("SUMPAD.INI", "A", "k", "-"), "-");
 }
 
 // ---------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 
 #include "WindowTestSupport.h"
 #include "platform/resources/Resources.h"
+#include "platform/user/DialogUnits.h"
 #include "platform/user/Introspection.h"
 
 namespace {
@@ -117,12 +118,18 @@ TEST_F(DialogTest, TheFirstFocusSelectsTheWholeTextOfAnEdit) {
     runDialog();
 }
 
+// A mnemonic presses its button as a click does, taking the focus first: the edit
+// it leaves hears of it (EN_KILLFOCUS) before the button's command.
 TEST_F(DialogTest, EnterEscapeAndMnemonicsSendTheirCommands) {
     screen.then([&] { screen.key('P', MOD_ALT); });
-    screen.then([&] { screen.key(VK_RETURN); });
+    screen.then([&] {
+        EXPECT_EQ(focusId(), 105);
+        SendMessage(run.dialog, WM_NEXTDLGCTL, GetDlgItem(run.dialog, 104).toParam(), TRUE);
+        screen.key(VK_RETURN);
+    });
     EXPECT_EQ(runDialog(), IDOK);
-    // The first edit announced its focus (EN_SETFOCUS) before the two commands.
-    EXPECT_EQ(run.commands, (std::vector<std::string>{"101:256", "105:0", "1:0"}));
+    // The first edit announced its focus (EN_SETFOCUS) before the commands.
+    EXPECT_EQ(run.commands, (std::vector<std::string>{"101:256", "101:512", "105:0", "104:256", "1:0"}));
 }
 
 TEST_F(DialogTest, EnterOnAFocusedPushButtonPressesThatButton) {
@@ -202,7 +209,7 @@ TEST_F(DialogTest, MnemonicsThroughCharactersAndSystemCharacters) {
              s.screen().queueEvent(down);
              altText(s);
          },
-         {"105:0"},
+         {"104:512", "105:0"},  // the edit is left first, as by a click
          "second"},
         {"system character alone", 104, altText, {}, "second"},
     };
@@ -270,7 +277,7 @@ TEST_F(DialogTest, AMessageBoxRunsOverItsDisabledOwnerAndGivesTheFocusBack) {
     screen.then([&] {
         EXPECT_EQ(user::visibleTopLevelWindows().size(), 1u);
         EXPECT_TRUE(IsWindowEnabled(run.dialog));
-        EXPECT_EQ(focusId(), 104);
+        EXPECT_EQ(focusId(), 105);  // the button the mnemonic gave the focus to
         EXPECT_EQ(GetActiveWindow(), run.dialog);
         EXPECT_EQ(run.activations, 2);  // and again when the box gave it back
         screen.key(VK_ESCAPE);
@@ -323,6 +330,26 @@ TEST_F(DialogTest, DialogUnitsAreConvertedOneWay) {
         screen.key(VK_ESCAPE);
     });
     runDialog();
+}
+
+// The base units are the font's on the standard screen and grow with the screen in
+// proportion, so a denser screen shows the same layout larger; the system font's are
+// 8 by 16. An 11-point Arial template has 9 by 17 (its bold letters average 9.2
+// pixels at 15 pixels, its cell is 17 high).
+TEST(DialogUnitsTest, TheStandardScreensUnitsGrowWithTheScreen) {
+    EXPECT_EQ(user::DialogUnits::ofTemplateFont(11, "Arial").standardBase(), (SIZE{9, 17}));
+    EXPECT_EQ(user::DialogUnits::ofTemplateFont(8, "").standardBase(), (SIZE{8, 16}));
+    struct Case {
+        int pixelsPerInch;
+        RECT worksheet;  // 280 x 192 units at 9 by 17
+    };
+    const Case cases[] = {
+        {96, {0, 0, 630, 408}}, {120, {0, 0, 788, 510}}, {144, {0, 0, 945, 612}}, {192, {0, 0, 1260, 816}}};
+    for (const Case& c : cases) {
+        const user::DialogUnits units(SIZE{9, 17}, c.pixelsPerInch);
+        EXPECT_EQ(units.edges(RECT{0, 0, 280, 192}), c.worksheet) << c.pixelsPerInch;
+        EXPECT_EQ(units.x(-7), -units.x(7)) << c.pixelsPerInch;
+    }
 }
 
 TEST_F(DialogTest, AMissingTemplateFails) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <utility>
 
@@ -186,6 +187,40 @@ TEST_F(EditControlTest, CtrlKeysUseTheClipboard) {
     script.run();
 }
 
+// Ctrl+Z and Alt+Backspace undo the last change and then redo it, telling the parent
+// as any change does; a text set by the program leaves nothing to undo.
+TEST_F(EditControlTest, CtrlZAndAltBackspaceUndoAndRedo) {
+    script
+        .then([&](DialogRun& s) {
+            // The whole text is selected: the typing replaces it.
+            s.type("42");
+            s.key('Z', MOD_CTRL);
+        })
+        .then([&](DialogRun& s) {
+            EXPECT_EQ(text(nameEdit), "hello world");
+            EXPECT_EQ(selection(nameEdit), (std::pair<int, int>{0, 11}));
+            EXPECT_EQ(script.commands.back(), (Command{nameEdit, EN_CHANGE}));
+            s.key(VK_BACK, MOD_ALT);
+        })
+        .then([&](DialogRun& s) {
+            EXPECT_EQ(text(nameEdit), "42");
+            EXPECT_EQ(SendMessage(edit(nameEdit), EM_CANUNDO, 0, 0), TRUE);
+            SetWindowText(edit(nameEdit), "set");
+            EXPECT_EQ(SendMessage(edit(nameEdit), EM_CANUNDO, 0, 0), FALSE);
+            s.key('Z', MOD_CTRL);
+        })
+        .then([&](DialogRun&) {
+            EXPECT_EQ(text(nameEdit), "set");
+            EXPECT_EQ(SendMessage(edit(nameEdit), EM_REPLACESEL, 0, reinterpret_cast<LPARAM>("!")), 0);
+            EXPECT_EQ(SendMessage(edit(nameEdit), EM_UNDO, 0, 0), TRUE);
+            EXPECT_EQ(text(nameEdit), "set");
+            SendMessage(edit(nameEdit), EM_EMPTYUNDOBUFFER, 0, 0);
+            EXPECT_EQ(SendMessage(edit(nameEdit), WM_UNDO, 0, 0), FALSE);
+            EXPECT_EQ(text(nameEdit), "set");
+        });
+    script.run();
+}
+
 TEST_F(EditControlTest, ClipboardMessages) {
     script.then([&](DialogRun&) {
         SendMessage(edit(nameEdit), EM_SETSEL, 0, MAKELPARAM(0, 5));
@@ -294,6 +329,44 @@ TEST_F(EditControlTest, DrawsAlignedTextSelectionAndCaret) {
         EXPECT_GT(text->first, amount.left + amount.width() / 2);
         EXPECT_EQ(countWhere(screen, amount, highlighted), 0);
     });
+    script.run();
+}
+
+// A single-line field shows its line in the middle of its height, a multi-line one
+// from its top; disabled, with the parent's default colours, its text is grey.
+TEST_F(EditControlTest, ASingleLineIsCentredAndADisabledFieldGrey) {
+    script
+        .then([&](DialogRun&) {
+            const Pixmap screen = script.shot();
+            RECT name = screenClientRect(edit(nameEdit));
+            InflateRect(name, -1, -1);
+            // The whole text is selected: the highlight is the line's height.
+            int top = -1, bottom = -1;
+            for (int y = name.top; y < name.bottom; ++y) {
+                if (screen.colourAt(name.left + 2, y) != GetSysColor(COLOR_HIGHLIGHT)) continue;
+                if (top < 0) top = y;
+                bottom = y + 1;
+            }
+            ASSERT_GE(top, 0);
+            EXPECT_LE(std::abs((top - name.top) - (name.bottom - bottom)), 1) << top << ".." << bottom;
+            EXPECT_GT(top - name.top, 1);
+
+            const RECT amount = screenClientRect(edit(amountEdit));
+            int firstInk = -1;
+            for (int y = amount.top; y < amount.bottom && firstInk < 0; ++y) {
+                if (countWhere(screen, RECT{amount.left, y, amount.right, y + 1}, isDark) > 0) firstInk = y;
+            }
+            EXPECT_LE(firstInk - amount.top, 4);
+            EnableWindow(edit(nameEdit), FALSE);
+        })
+        .then([&](DialogRun&) {
+            const Pixmap screen = script.shot();
+            RECT name = screenClientRect(edit(nameEdit));
+            InflateRect(name, -1, -1);
+            EXPECT_EQ(countWhere(screen, name, isDark), 0);
+            EXPECT_GT(countWhere(screen, name, [](COLORREF c) { return c == GetSysColor(COLOR_GRAYTEXT); }),
+                      0);
+        });
     script.run();
 }
 

@@ -61,6 +61,15 @@ Step dragged(int position) {
         return false;
     };
 }
+Step undone() {
+    return [](EditState& s) { return s.undo(); };
+}
+Step setTo(std::string text) {
+    return [text](EditState& s) {
+        s.setText(text);
+        return false;
+    };
+}
 Step doubleClicked(int index) {
     return [=](EditState& s) {
         s.selectWordAt(index);
@@ -281,6 +290,16 @@ const Session sessions[] = {
      0,
      true},
     {"PasteNothingWithoutSelection", "abc", noLimit, false, {pasted("")}, "abc", 0, 0, false},
+    // An empty clipboard leaves the selected text where it is.
+    {"PasteNothingKeepsTheSelection",
+     "abc",
+     noLimit,
+     false,
+     {selected(0, 3), pasted("")},
+     "abc",
+     0,
+     3,
+     false},
 
     // Read-only text can be navigated and selected, not changed by the user.
     {"ReadOnlyRefusesTyping", "abc", noLimit, true, {moved(Move::End), typed("d")}, "abc", 3, 3, false},
@@ -289,6 +308,85 @@ const Session sessions[] = {
     {"ReadOnlyRefusesPaste", "abc", noLimit, true, {selected(0, 3), pasted("x")}, "abc", 0, 3, false},
     {"ReadOnlyRefusesClear", "abc", noLimit, true, {selected(0, 3), cleared()}, "abc", 0, 3, false},
     {"ReadOnlyTakesProgramReplace", "abc", noLimit, true, {selected(0, 3), replaced("x")}, "x", 1, 1, true},
+
+    // Undo: one step back to the text and selection before the last change; a second
+    // undo puts the change back. A run of typing, of Backspaces or of Deletes is one change.
+    {"UndoTypingOverASelection",
+     "$1,234",
+     noLimit,
+     false,
+     {selected(0, 6), typed("5"), undone()},
+     "$1,234",
+     0,
+     6,
+     true},
+    {"SecondUndoRedoes",
+     "$1,234",
+     noLimit,
+     false,
+     {selected(0, 6), typed("50"), undone(), undone()},
+     "50",
+     2,
+     2,
+     true},
+    {"UndoARunOfTyping", "x", noLimit, false, {moved(Move::End), typed("abc"), undone()}, "x", 1, 1, true},
+    {"UndoARunOfBackspaces",
+     "abcd",
+     noLimit,
+     false,
+     {moved(Move::End), backspace(), backspace(), undone()},
+     "abcd",
+     4,
+     4,
+     true},
+    {"UndoARunOfDeletes",
+     "abcd",
+     noLimit,
+     false,
+     {deleted(), deleted(), deleted(), undone()},
+     "abcd",
+     0,
+     0,
+     true},
+    {"AMovedCaretStartsAnotherChange",
+     "",
+     noLimit,
+     false,
+     {typed("ab"), moved(Move::Left), typed("c"), undone()},
+     "ab",
+     1,
+     1,
+     true},
+    {"TypingAfterBackspacesIsAnotherChange",
+     "ab",
+     noLimit,
+     false,
+     {moved(Move::End), backspace(), typed("c"), undone()},
+     "a",
+     1,
+     1,
+     true},
+    {"UndoPaste", "ab", noLimit, false, {moved(Move::End), pasted("cd"), undone()}, "ab", 2, 2, true},
+    {"UndoClear", "abc", noLimit, false, {selected(1, 3), cleared(), undone()}, "abc", 1, 3, true},
+    {"NothingToUndo", "abc", noLimit, false, {undone()}, "abc", 0, 0, false},
+    {"TheProgramsTextForgetsTheUndo",
+     "",
+     noLimit,
+     false,
+     {typed("ab"), setTo("12"), undone()},
+     "12",
+     0,
+     0,
+     false},
+    {"ReadOnlyRefusesUndo",
+     "abc",
+     noLimit,
+     true,
+     {selected(0, 3), replaced("x"), undone()},
+     "x",
+     1,
+     1,
+     false},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, EditStateSessions, testing::ValuesIn(sessions),

@@ -66,6 +66,102 @@ TEST_F(StaticControlTest, IconControlShowsItsResourceIcon) {
     script.run();
 }
 
+// The template gives the icon control 20 x 20 units; it takes the size of its icon, at
+// the place the template gives, and of the next icon it is given.
+TEST_F(StaticControlTest, IconControlIsAsLargeAsItsIcon) {
+    script.then([&](DialogRun& s) {
+        const HWND control = s.item(iconStatic);
+        RECT r;
+        GetWindowRect(control, &r);
+        EXPECT_EQ(r.width(), 4);
+        EXPECT_EQ(r.height(), 4);
+        RECT units{150, 10, 0, 0};
+        MapDialogRect(s.dialog(), &units);
+        POINT origin{0, 0};
+        ClientToScreen(s.dialog(), &origin);
+        EXPECT_EQ(r.left - origin.x, units.left);
+        EXPECT_EQ(r.top - origin.y, units.top);
+
+        SendMessage(control, STM_SETICON, LoadIcon(HINSTANCE{}, IDI_HAND).toParam(), 0);
+        GetWindowRect(control, &r);
+        EXPECT_EQ(r.width(), 32);
+        EXPECT_EQ(r.height(), 32);
+    });
+    script.run();
+}
+
+// A word-wrapped text that needs more lines than its control holds makes the control
+// as tall as the text: a label of one line grows about its middle, a taller text
+// block downward; a text that fits again gives the control back its own place.
+TEST_F(StaticControlTest, ATextNeedingMoreLinesMakesItsControlTaller) {
+    script.then([&](DialogRun& s) {
+        const HFONT font = CreateFont(-14, 0, 0, 0, FW_NORMAL, 0, 0, 0, 0, 0, 0, 0, 0, "Arial");
+        const int line = 16;  // the font's cell
+        const auto place = [&](HWND control) {
+            RECT r;
+            GetWindowRect(control, &r);
+            POINT topLeft{r.left, r.top};
+            ScreenToClient(s.dialog(), &topLeft);
+            return RECT{topLeft.x, topLeft.y, topLeft.x + r.width(), topLeft.y + r.height()};
+        };
+        struct Case {
+            int height;  // of the control as made
+            RECT grown;  // with three lines of text
+        };
+        // Three lines are 31 pixels more than 17: 15 of them above, 16 below.
+        const Case cases[] = {{17, RECT{20, 100 - 15, 80, 100 - 15 + 3 * line}},
+                              {40, RECT{20, 100, 80, 100 + 3 * line}}};
+        for (const Case& c : cases) {
+            const HWND label = CreateWindow("static", "", WS_CHILD | WS_VISIBLE | SS_LEFT, 20, 100, 60,
+                                            c.height, s.dialog(), HMENU{}, GetAppInstance(), nullptr);
+            SendMessage(label, WM_SETFONT, font.toParam(), FALSE);
+            SetWindowText(label, "Three short lines");
+            EXPECT_EQ(place(label), c.grown) << c.height;
+            SetWindowText(label, "One");
+            EXPECT_EQ(place(label), (RECT{20, 100, 80, 100 + c.height})) << c.height;
+            // A move gives it a new place to grow from.
+            MoveWindow(label, 20, 200, 60, c.height, FALSE);
+            SetWindowText(label, "Three short lines");
+            RECT moved = c.grown;
+            OffsetRect(moved, 0, 100);
+            EXPECT_EQ(place(label), moved) << c.height;
+            DestroyWindow(label);
+        }
+        DeleteObject(font);
+    });
+    script.run();
+}
+
+// A static that overlaps an earlier one leaves the earlier one's pixels in the shared
+// part as that one drew them: the descenders of a label stay over the note below it.
+TEST_F(StaticControlTest, ALaterStaticLeavesTheEarlierOnesTextWhereTheyOverlap) {
+    script.then([&](DialogRun& s) {
+        const HWND label = CreateWindow("static", "gjpqy", WS_CHILD | WS_VISIBLE | SS_LEFT, 20, 100, 60, 16,
+                                        s.dialog(), HMENU{}, GetAppInstance(), nullptr);
+        const HFONT font = CreateFont(-14, 0, 0, 0, FW_NORMAL, 0, 0, 0, 0, 0, 0, 0, 0, "Arial");
+        SendMessage(label, WM_SETFONT, font.toParam(), FALSE);
+        const RECT band{20, 112, 80, 116};  // the descenders, in the dialog's client area
+        RECT onScreen = band;
+        POINT origin{0, 0};
+        ClientToScreen(s.dialog(), &origin);
+        OffsetRect(onScreen, origin.x, origin.y);
+        const int alone = countWhere(s.shot(), onScreen, isDark);
+        ASSERT_GT(alone, 0);
+
+        const HWND note = CreateWindow("static", "", WS_CHILD | WS_VISIBLE | SS_LEFT, 20, 112, 60, 12,
+                                       s.dialog(), HMENU{}, GetAppInstance(), nullptr);
+        EXPECT_EQ(countWhere(s.shot(), onScreen, isDark), alone);
+        // A new text of the note leaves no trace of the old one in the shared part.
+        SetWindowText(note, "Wide Wide");
+        SetWindowText(note, "");
+        EXPECT_EQ(countWhere(s.shot(), onScreen, isDark), alone);
+        DestroyWindow(note);
+        DestroyWindow(label);
+        DeleteObject(font);
+    });
+    script.run();
+}
+
 TEST_F(StaticControlTest, AlignmentAndDisabledText) {
     script.then([&](DialogRun& s) {
         const Pixmap screen = s.shot();
