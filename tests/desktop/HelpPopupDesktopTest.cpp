@@ -15,9 +15,10 @@
 #include <thread>
 #include <vector>
 
+#include "tests/kit/FreshFolder.h"
 #include "tests/kit/desktop/ChildProcess.h"
-#include "tests/kit/desktop/XDisplayProbe.h"
 #include "tests/kit/desktop/WindowManager.h"
+#include "tests/kit/desktop/XDisplayProbe.h"
 #include "tests/kit/desktop/XvfbServer.h"
 
 using namespace std::chrono_literals;
@@ -55,16 +56,8 @@ protected:
         server_ = nullptr;
     }
 
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "sumpad-help-desktop-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        home_ = pattern;
-        probe_ = std::make_unique<XDisplayProbe>();
-    }
-    void TearDown() override {
-        probe_.reset();
-        fs::remove_all(home_);
-    }
+    void SetUp() override { probe_ = std::make_unique<XDisplayProbe>(); }
+    void TearDown() override { probe_.reset(); }
 
     std::unique_ptr<ChildProcess> startFixture() {
         ChildProcess::Options o;
@@ -126,7 +119,8 @@ protected:
     void closeAndCheck(Closing closing);
 
     static XvfbServer* server_;
-    fs::path home_;
+    const kit::FreshFolder folder_{"help-desktop"};
+    const fs::path home_ = folder_.path();
     std::unique_ptr<XDisplayProbe> probe_;
     std::unique_ptr<ChildProcess> windowManager_;
 };
@@ -198,14 +192,13 @@ TEST_P(HelpPopupDesktopTest, ClosesAndGivesTheFocusBackAndDoesNothingElse) {
     closeAndCheck(GetParam().closing);
 }
 
-// The same under a window manager (openbox, where it is installed), which frames
+// The same under a window manager (openbox), which frames
 // the worksheet and gives the keyboard to the window clicked.
 class HelpPopupUnderWindowManagerTest : public HelpPopupDesktopTest {
 protected:
     void SetUp() override {
         if (!server_->isPrivate()) GTEST_SKIP() << "a window manager is started on a private server only";
         WindowManagerStart start = startWindowManager();
-        if (!start.skipReason.empty()) GTEST_SKIP() << start.skipReason;
         ASSERT_TRUE(start.process) << start.error;
         windowManager_ = std::move(start.process);
         HelpPopupDesktopTest::SetUp();

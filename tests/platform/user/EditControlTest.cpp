@@ -4,17 +4,19 @@
 #include <string>
 #include <utility>
 
-#include "DialogScript.h"
-#include "PixelProbe.h"
 #include "StdControlsResources.h"
+#include "tests/kit/DialogRun.h"
+#include "tests/kit/PixelProbe.h"
 
 namespace {
+
+using namespace kit;
 
 using namespace stdtest;
 
 class EditControlTest : public testing::Test {
 protected:
-    void SetUp() override { DialogScript::screen(table()); }
+    void SetUp() override { resources::install(table()); }
 
     HWND edit(int id) const { return script.item(id); }
     std::string text(int id) const { return GetWindowText(edit(id)); }
@@ -35,19 +37,19 @@ protected:
     }
     void focus(int id) { SendMessage(script.dialog(), WM_NEXTDLGCTL, edit(id).toParam(), TRUE); }
 
-    DialogScript script{dialogId};
+    DialogRun script{dialogId};
 };
 
 TEST_F(EditControlTest, FocusFromTheDialogSelectsAllAndTypingReplacesIt) {
     script
-        .then([&](DialogScript& s) {
+        .then([&](DialogRun& s) {
             EXPECT_EQ(s.focusId(), nameEdit);
             EXPECT_EQ(selection(nameEdit), std::make_pair(0, 11));
             EXPECT_EQ(s.commands, (std::vector<Command>{{nameEdit, EN_SETFOCUS}}));
             s.commands.clear();
             s.type("ab");
         })
-        .then([&](DialogScript& s) {
+        .then([&](DialogRun& s) {
             EXPECT_EQ(text(nameEdit), "ab");
             EXPECT_EQ(storedText(nameEdit), "ab");
             EXPECT_EQ(selection(nameEdit), std::make_pair(2, 2));
@@ -62,11 +64,11 @@ TEST_F(EditControlTest, FocusFromTheDialogSelectsAllAndTypingReplacesIt) {
 
 TEST_F(EditControlTest, TabSendsKillFocusThenSetFocus) {
     script
-        .then([&](DialogScript& s) {
+        .then([&](DialogRun& s) {
             s.commands.clear();
             s.key(VK_TAB);
         })
-        .then([&](DialogScript& s) {
+        .then([&](DialogRun& s) {
             EXPECT_EQ(s.focusId(), amountEdit);
             EXPECT_EQ(s.commands,
                       (std::vector<Command>{{nameEdit, EN_KILLFOCUS}, {amountEdit, EN_SETFOCUS}}));
@@ -76,7 +78,7 @@ TEST_F(EditControlTest, TabSendsKillFocusThenSetFocus) {
 }
 
 TEST_F(EditControlTest, SetTextReplacesContentWithoutNotifying) {
-    script.then([&](DialogScript& s) {
+    script.then([&](DialogRun& s) {
         s.commands.clear();
         SetWindowText(edit(nameEdit), "new");
         EXPECT_EQ(text(nameEdit), "new");
@@ -89,13 +91,13 @@ TEST_F(EditControlTest, SetTextReplacesContentWithoutNotifying) {
 }
 
 TEST_F(EditControlTest, MouseClickTakesFocusAndPlacesCaretWithoutSelecting) {
-    script.then([&](DialogScript& s) { s.click(s.at(amountEdit, width(amountEdit) - 2, 3)); })
-        .then([&](DialogScript& s) {
+    script.then([&](DialogRun& s) { s.click(s.at(amountEdit, width(amountEdit) - 2, 3)); })
+        .then([&](DialogRun& s) {
             EXPECT_EQ(s.focusId(), amountEdit);
             EXPECT_EQ(selection(amountEdit), std::make_pair(2, 2));
             s.click(s.at(nameEdit, 2, 3));
         })
-        .then([&](DialogScript& s) {
+        .then([&](DialogRun& s) {
             EXPECT_EQ(s.focusId(), nameEdit);
             EXPECT_EQ(selection(nameEdit), std::make_pair(0, 0));
         });
@@ -104,25 +106,25 @@ TEST_F(EditControlTest, MouseClickTakesFocusAndPlacesCaretWithoutSelecting) {
 
 TEST_F(EditControlTest, DragSelectsAndShiftClickExtends) {
     script
-        .then([&](DialogScript& s) {
+        .then([&](DialogRun& s) {
             s.mouseDown(s.at(nameEdit, 2, 3));
             s.mouseMove(s.at(nameEdit, width(nameEdit) - 2, 3));
             s.mouseUp(s.at(nameEdit, width(nameEdit) - 2, 3));
         })
-        .then([&](DialogScript& s) {
+        .then([&](DialogRun& s) {
             EXPECT_EQ(selection(nameEdit), std::make_pair(0, 11));
             EXPECT_EQ(GetCapture(), HWND{});
             s.click(s.at(nameEdit, 2, 3));
             s.mouseDown(s.at(nameEdit, width(nameEdit) - 2, 3), MOD_SHIFT);
             s.mouseUp(s.at(nameEdit, width(nameEdit) - 2, 3));
         })
-        .then([&](DialogScript&) { EXPECT_EQ(selection(nameEdit), std::make_pair(0, 11)); });
+        .then([&](DialogRun&) { EXPECT_EQ(selection(nameEdit), std::make_pair(0, 11)); });
     script.run();
 }
 
 TEST_F(EditControlTest, DoubleClickSelectsTheWord) {
     script
-        .then([&](DialogScript& s) {
+        .then([&](DialogRun& s) {
             // Past the end of the text: the last word.
             const POINT p = s.at(nameEdit, width(nameEdit) - 2, 3);
             s.mouseDown(p);
@@ -130,30 +132,30 @@ TEST_F(EditControlTest, DoubleClickSelectsTheWord) {
             s.mouseDown(p, 0, 2);
             s.mouseUp(p);
         })
-        .then([&](DialogScript& s) {
+        .then([&](DialogRun& s) {
             EXPECT_EQ(selection(nameEdit), std::make_pair(6, 11));
             const POINT p = s.at(nameEdit, 3, 3);
             s.mouseDown(p, 0, 2);
             s.mouseUp(p);
         })
-        .then([&](DialogScript&) { EXPECT_EQ(selection(nameEdit), std::make_pair(0, 5)); });
+        .then([&](DialogRun&) { EXPECT_EQ(selection(nameEdit), std::make_pair(0, 5)); });
     script.run();
 }
 
 TEST_F(EditControlTest, ShiftArrowsSelectAndBackspaceRemoves) {
     script
-        .then([&](DialogScript& s) {
+        .then([&](DialogRun& s) {
             s.key(VK_END);
             s.key(VK_LEFT, MOD_SHIFT);
             s.key(VK_LEFT, MOD_SHIFT);
         })
-        .then([&](DialogScript& s) {
+        .then([&](DialogRun& s) {
             EXPECT_EQ(selection(nameEdit), std::make_pair(9, 11));
             s.key(VK_BACK);
             s.key(VK_HOME);
             s.key(VK_DELETE);
         })
-        .then([&](DialogScript&) {
+        .then([&](DialogRun&) {
             EXPECT_EQ(text(nameEdit), "ello wor");
             EXPECT_EQ(storedText(nameEdit), "ello wor");
         });
@@ -162,26 +164,26 @@ TEST_F(EditControlTest, ShiftArrowsSelectAndBackspaceRemoves) {
 
 TEST_F(EditControlTest, CtrlKeysUseTheClipboard) {
     script
-        .then([&](DialogScript& s) {
+        .then([&](DialogRun& s) {
             s.key(VK_HOME);
             s.key(VK_RIGHT, MOD_SHIFT);
             s.key('C', MOD_CTRL);
             s.key(VK_END);
             s.key('V', MOD_CTRL);
         })
-        .then([&](DialogScript& s) {
+        .then([&](DialogRun& s) {
             EXPECT_EQ(GetClipboardText(), "h");
             EXPECT_EQ(text(nameEdit), "hello worldh");
             s.key('A', MOD_CTRL);
             s.key('X', MOD_CTRL);
         })
-        .then([&](DialogScript& s) {
+        .then([&](DialogRun& s) {
             EXPECT_EQ(text(nameEdit), "");
             EXPECT_EQ(GetClipboardText(), "hello worldh");
             SetClipboardText("12\r\n34");
             s.key('V', MOD_CTRL);
         })
-        .then([&](DialogScript&) { EXPECT_EQ(text(nameEdit), "12"); });
+        .then([&](DialogRun&) { EXPECT_EQ(text(nameEdit), "12"); });
     script.run();
 }
 
@@ -189,25 +191,25 @@ TEST_F(EditControlTest, CtrlKeysUseTheClipboard) {
 // as any change does; a text set by the program leaves nothing to undo.
 TEST_F(EditControlTest, CtrlZAndAltBackspaceUndoAndRedo) {
     script
-        .then([&](DialogScript& s) {
+        .then([&](DialogRun& s) {
             // The whole text is selected: the typing replaces it.
             s.type("42");
             s.key('Z', MOD_CTRL);
         })
-        .then([&](DialogScript& s) {
+        .then([&](DialogRun& s) {
             EXPECT_EQ(text(nameEdit), "hello world");
             EXPECT_EQ(selection(nameEdit), (std::pair<int, int>{0, 11}));
             EXPECT_EQ(script.commands.back(), (Command{nameEdit, EN_CHANGE}));
             s.key(VK_BACK, MOD_ALT);
         })
-        .then([&](DialogScript& s) {
+        .then([&](DialogRun& s) {
             EXPECT_EQ(text(nameEdit), "42");
             EXPECT_EQ(SendMessage(edit(nameEdit), EM_CANUNDO, 0, 0), TRUE);
             SetWindowText(edit(nameEdit), "set");
             EXPECT_EQ(SendMessage(edit(nameEdit), EM_CANUNDO, 0, 0), FALSE);
             s.key('Z', MOD_CTRL);
         })
-        .then([&](DialogScript&) {
+        .then([&](DialogRun&) {
             EXPECT_EQ(text(nameEdit), "set");
             EXPECT_EQ(SendMessage(edit(nameEdit), EM_REPLACESEL, 0, reinterpret_cast<LPARAM>("!")), 0);
             EXPECT_EQ(SendMessage(edit(nameEdit), EM_UNDO, 0, 0), TRUE);
@@ -220,7 +222,7 @@ TEST_F(EditControlTest, CtrlZAndAltBackspaceUndoAndRedo) {
 }
 
 TEST_F(EditControlTest, ClipboardMessages) {
-    script.then([&](DialogScript&) {
+    script.then([&](DialogRun&) {
         SendMessage(edit(nameEdit), EM_SETSEL, 0, MAKELPARAM(0, 5));
         SendMessage(edit(nameEdit), WM_COPY, 0, 0);
         EXPECT_EQ(GetClipboardText(), "hello");
@@ -240,12 +242,12 @@ TEST_F(EditControlTest, ClipboardMessages) {
 
 TEST_F(EditControlTest, LimitAndReadOnly) {
     script
-        .then([&](DialogScript& s) {
+        .then([&](DialogRun& s) {
             SendMessage(edit(emptyEdit), EM_LIMITTEXT, 3, 0);
             focus(emptyEdit);
             s.type("abcd");
         })
-        .then([&](DialogScript& s) {
+        .then([&](DialogRun& s) {
             EXPECT_EQ(text(emptyEdit), "abc");
             EXPECT_TRUE(SendMessage(edit(emptyEdit), EM_SETREADONLY, TRUE, 0));
             EXPECT_TRUE(GetWindowLong(edit(emptyEdit), GWL_STYLE) & ES_READONLY);
@@ -254,7 +256,7 @@ TEST_F(EditControlTest, LimitAndReadOnly) {
             s.type("x");
             s.key('X', MOD_CTRL);
         })
-        .then([&](DialogScript& s) {
+        .then([&](DialogRun& s) {
             EXPECT_EQ(text(emptyEdit), "abc");
             EXPECT_TRUE(s.commands.empty());
         });
@@ -264,18 +266,18 @@ TEST_F(EditControlTest, LimitAndReadOnly) {
 TEST_F(EditControlTest, LongTextScrollsToKeepTheCaretInView) {
     const int length = static_cast<int>(std::string(longText).size());
     script
-        .then([&](DialogScript& s) {
+        .then([&](DialogRun& s) {
             // The dialog selects the whole text, the caret at its end.
             focus(narrowEdit);
             s.click(s.at(narrowEdit, 1, 3));
         })
-        .then([&](DialogScript& s) {
+        .then([&](DialogRun& s) {
             // Scrolled to the end, the left edge shows a character far into the text.
             EXPECT_GT(selection(narrowEdit).first, length / 2);
             s.key(VK_HOME);
             s.click(s.at(narrowEdit, width(narrowEdit) - 2, 3));
         })
-        .then([&](DialogScript&) {
+        .then([&](DialogRun&) {
             const int caret = selection(narrowEdit).first;
             EXPECT_GT(caret, 0);
             EXPECT_LT(caret, length / 2);
@@ -284,20 +286,20 @@ TEST_F(EditControlTest, LongTextScrollsToKeepTheCaretInView) {
 }
 
 TEST_F(EditControlTest, ParentMayDestroyTheEditInsideNotifications) {
-    script.onCommand = [](DialogScript& s, int id, WORD code) {
+    script.onCommand = [](DialogRun& s, int id, WORD code) {
         if ((id == nameEdit && code == EN_KILLFOCUS) || (id == emptyEdit && code == EN_UPDATE)) {
             DestroyWindow(s.item(id));
         }
     };
-    script.then([&](DialogScript& s) { s.key(VK_TAB); })
-        .then([&](DialogScript& s) {
+    script.then([&](DialogRun& s) { s.key(VK_TAB); })
+        .then([&](DialogRun& s) {
             EXPECT_FALSE(IsWindow(edit(nameEdit)));
             EXPECT_EQ(s.focusId(), amountEdit);
             focus(emptyEdit);
             s.commands.clear();
             s.type("z");
         })
-        .then([&](DialogScript& s) {
+        .then([&](DialogRun& s) {
             EXPECT_FALSE(IsWindow(edit(emptyEdit)));
             EXPECT_EQ(s.commands, (std::vector<Command>{{emptyEdit, EN_UPDATE}}));
         });
@@ -305,7 +307,7 @@ TEST_F(EditControlTest, ParentMayDestroyTheEditInsideNotifications) {
 }
 
 TEST_F(EditControlTest, DrawsAlignedTextSelectionAndCaret) {
-    script.then([&](DialogScript&) {
+    script.then([&](DialogRun&) {
         const Pixmap screen = script.shot();
         // Left aligned: the text starts at the left edge, inside the border.
         const RECT name = screenClientRect(edit(nameEdit));
@@ -334,7 +336,7 @@ TEST_F(EditControlTest, DrawsAlignedTextSelectionAndCaret) {
 // from its top; disabled, with the parent's default colours, its text is grey.
 TEST_F(EditControlTest, ASingleLineIsCentredAndADisabledFieldGrey) {
     script
-        .then([&](DialogScript&) {
+        .then([&](DialogRun&) {
             const Pixmap screen = script.shot();
             RECT name = screenClientRect(edit(nameEdit));
             InflateRect(name, -1, -1);
@@ -357,7 +359,7 @@ TEST_F(EditControlTest, ASingleLineIsCentredAndADisabledFieldGrey) {
             EXPECT_LE(firstInk - amount.top, 4);
             EnableWindow(edit(nameEdit), FALSE);
         })
-        .then([&](DialogScript&) {
+        .then([&](DialogRun&) {
             const Pixmap screen = script.shot();
             RECT name = screenClientRect(edit(nameEdit));
             InflateRect(name, -1, -1);
@@ -369,8 +371,8 @@ TEST_F(EditControlTest, ASingleLineIsCentredAndADisabledFieldGrey) {
 }
 
 TEST_F(EditControlTest, EmptyFocusedFieldShowsOnlyTheCaret) {
-    script.then([&](DialogScript&) { focus(emptyEdit); })
-        .then([&](DialogScript&) {
+    script.then([&](DialogRun&) { focus(emptyEdit); })
+        .then([&](DialogRun&) {
             const Pixmap screen = script.shot();
             const RECT area = screenClientRect(edit(emptyEdit));
             const auto dark = columnsWhere(screen, area, isDark);
@@ -379,7 +381,7 @@ TEST_F(EditControlTest, EmptyFocusedFieldShowsOnlyTheCaret) {
             EXPECT_LE(dark->first - area.left, 2);
             focus(nameEdit);
         })
-        .then([&](DialogScript&) {
+        .then([&](DialogRun&) {
             const Pixmap screen = script.shot();
             EXPECT_FALSE(columnsWhere(screen, screenClientRect(edit(emptyEdit)), isDark));
         });
@@ -387,7 +389,7 @@ TEST_F(EditControlTest, EmptyFocusedFieldShowsOnlyTheCaret) {
 }
 
 TEST_F(EditControlTest, DialogCodeAndFont) {
-    script.then([&](DialogScript&) {
+    script.then([&](DialogRun&) {
         EXPECT_EQ(SendMessage(edit(nameEdit), WM_GETDLGCODE, 0, 0),
                   DLGC_WANTCHARS | DLGC_HASSETSEL | DLGC_WANTARROWS);
         const HFONT font = CreateFont(-20, 0, 0, 0, FW_NORMAL, 0, 0, 0, 0, 0, 0, 0, 0, "Arial");
