@@ -10,9 +10,6 @@ BOOL unregisterBevelClass(HINSTANCE instance);
 
 ATOM registerMarkupTextClass(HINSTANCE instance);
 BOOL unregisterMarkupTextClass(HINSTANCE instance);
-// The label's registration under its earlier name, for code written against it.
-inline ATOM registerHighlightTextClass(HINSTANCE instance) { return registerMarkupTextClass(instance); }
-inline BOOL unregisterHighlightTextClass(HINSTANCE instance) { return unregisterMarkupTextClass(instance); }
 
 ATOM registerCheckBoxClass(HINSTANCE instance);
 BOOL unregisterCheckBoxClass(HINSTANCE instance);

@@ -10,7 +10,8 @@
 
 struct CurrencySettings {
     // Each text holds at most 3 characters and a terminating zero; only the first
-    // character is used. An empty text means "no such character" (see the README).
+    // character is used. An empty text means "no such character": no symbol, no
+    // grouping; an empty decimal separator is taken as ".".
     using ShortText = std::array<char, 4>;
 
     ShortText symbol{'$'};             // "sCurrency"

@@ -1,17 +1,19 @@
 // What every worksheet template (102, 108, 109, 110, 111) has in common: its frame
 // and the three buttons of class "LWCtl3dBtn". A worksheet's template copies them
-// into its item list, in the place of the template order it wants them:
+// into its item list, in the place of the template order it wants them, as the
+// break-even worksheet's does in res/Dialogs.cpp:
 //
-//   constexpr resources::DialogItem growthItems[] = {
-//       res::worksheetOkButton,
-//       res::worksheetPrintButton,
-//       res::worksheetDoneButton,
-//       {"static", -1, "#108", 7, 2, 18, 20, SS_ICON | WS_CHILD | WS_VISIBLE},
+//   constexpr DialogItem breakEvenItems[] = {
+//       {"static", -1, iconText<IDI_BREAKEVEN>, 7, 2, 18, 20, iconStatic},
+//       {"static", IDC_BREAKEVEN_TITLE, "What is Your Break-even Point?", 25, 3, 199, 14, leftText},
 //       ...
+//       worksheetOkButton,
+//       worksheetPrintButton,
+//       worksheetDoneButton,
+//       {"static", IDC_BREAKEVEN_WARNING, "Your costs exceed your sales price.", 190, 124, 82, 18, leftText},
 //   };
-//   constexpr resources::DialogTemplate growth{102, "Sustainable Growth", res::worksheetStyle,
-//       0, 0, res::worksheetWidth, res::worksheetHeight, res::worksheetPointSize,
-//       res::worksheetFaceName, growthItems};
+//   {IDD_BREAKEVEN, "What is Your Break-even Point?", worksheetStyle, 0, 0, worksheetWidth,
+//    worksheetHeight, worksheetPointSize, worksheetFaceName, breakEvenItems},
 //
 // The hidden OK button lies below the 192 units of the face: it is never seen, it
 // is no tab stop, and the Enter key reaches the dialog as its command. Print and

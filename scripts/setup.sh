@@ -9,7 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xkb-data x11-xkb-utils xdotool openbox
   libcups2-dev cups cups-client cups-bsd cups-filters ghostscript printer-driver-cups-pdf poppler-utils
-  dpkg-dev file lintian appstream desktop-file-utils
+  dpkg-dev file lintian appstream desktop-file-utils groff-base
   clang libclang-rt-dev
   libdbus-1-dev libatk1.0-dev libatk-bridge2.0-dev at-spi2-core dbus python3-pyatspi
 )

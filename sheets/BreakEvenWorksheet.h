@@ -15,7 +15,7 @@ public:
     // the price the warning shows instead of the results.
     BOOL recalculate(int controlId) override;
 
-private:
+protected:
     Figure unitPrice;
     Figure unitCost;
     Figure otherVariableCosts;

@@ -14,7 +14,7 @@ public:
     BOOL OnInitDialog() override;
     BOOL recalculate(int controlId) override;
 
-private:
+protected:
     Figure currentPrice;
     Figure currentCost;
     Figure discountedPrice;

@@ -16,7 +16,7 @@ public:
     BOOL OnInitDialog() override;
     BOOL recalculate(int controlId) override;
 
-private:
+protected:
     Figure ownersEquity;
     Figure netIncome;
     Figure annualSales;

@@ -1,5 +1,6 @@
 // sumpad-script: runs the application on a screen without a display, driven by
-// commands on standard input. See the README for the commands.
+// commands on standard input (tools/ScriptRunner.h; the user's manual,
+// docs/manual.md, and sumpad(1) describe them).
 #include <cerrno>
 #include <cstdio>
 #include <cstring>

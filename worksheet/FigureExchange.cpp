@@ -29,7 +29,8 @@ void setTextIfChanged(HWND window, std::string_view text) {
     SetWindowText(window, text);
 }
 
-void exchangeFigure(CDataExchange* exchange, int controlId, Figure& figure, std::optional<HeldRefusal>* held) {
+void exchangeFigure(CDataExchange* exchange, int controlId, Figure& figure,
+                    std::optional<HeldRefusal>* held) {
     const HWND window = exchange->PrepareEditCtrl(controlId);
     if (!exchange->m_bSaveAndValidate) {
         char text[kExchangeBuffer];

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "figures/FigureInput.h"
-
 #include "platform/framework/Afx.h"
 #include "platform/framework/CWinApp.h"
 #include "platform/text/CaseFolding.h"

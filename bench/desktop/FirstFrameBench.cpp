@@ -130,7 +130,8 @@ std::optional<Run> measure(XDisplayProbe& probe, const Program& program, const s
     XDisplayProbe::Image shown;
     const std::optional<double> millis = firstFrame(probe, program, start, window, shown);
     if (!millis) {
-        std::fprintf(stderr, "%s: no painted window: %s\n", program.name.c_str(), child.standardError().c_str());
+        std::fprintf(stderr, "%s: no painted window: %s\n", program.name.c_str(),
+                     child.standardError().c_str());
         return std::nullopt;
     }
     probe.sendDeleteWindow(window);
@@ -217,8 +218,8 @@ bool aboutBox(XDisplayProbe& probe, int runs, const std::string& user, const cha
     if (measured) {
         rows("About box", sumpad, minimal, kMinimalName);
         if (before) {
-            rows("desktop, About box", sumpad, old, "before: shared libraries, system's fontconfig configuration",
-                 "start-up change: ");
+            rows("desktop, About box", sumpad, old,
+                 "before: shared libraries, system's fontconfig configuration", "start-up change: ");
         }
     }
     for (Program* p : programs) std::filesystem::remove_all(p->home);
@@ -261,7 +262,8 @@ int main(int argc, char** argv) {
     XvfbServer server;
     XDisplayProbe probe;
     const std::string user = bench::desktopUser();
-    if (!user.empty()) std::fprintf(stderr, "bench_desktop_first_frame: the programs run as %s\n", user.c_str());
+    if (!user.empty())
+        std::fprintf(stderr, "bench_desktop_first_frame: the programs run as %s\n", user.c_str());
     const bool measured = aboutBox(probe, runs, user, before) && growthWorksheet(probe, runs, user);
     return measured ? 0 : 1;
 }

@@ -156,7 +156,8 @@ int main(int argc, char** argv) {
 
     const auto change = bench::Spread::of(millis);
     bench::row("desktop, growth: Tab to the repainted frame (Xvfb, pixels read back)",
-               bench::describe(change, "ms", 2), "one frame at 60 Hz", "16.7 ms", change.median / (1000.0 / 60));
+               bench::describe(change, "ms", 2), "one frame at 60 Hz", "16.7 ms",
+               change.median / (1000.0 / 60));
     bench::row("desktop, growth: processor time while idle, over 2 s", bench::describe(idleMillis, "ms", 0),
                "nothing", "0 ms", 0.0);
     return 0;

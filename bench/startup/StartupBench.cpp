@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "bench/table/BenchTable.h"
+#include "tests/kit/FreshFolder.h"
 
 extern char** environ;
 
@@ -92,8 +93,8 @@ bool runOnce(Program& program) {
 int main(int argc, char** argv) {
     const int runs = std::max(argc > 1 ? std::atoi(argv[1]) : 40, 1);
     const std::string before = argc > 2 ? argv[2] : SUMPAD_SCRIPT;
-    char pattern[] = "/tmp/sumpad-bench-XXXXXX";
-    const std::filesystem::path dir = mkdtemp(pattern);
+    const kit::FreshFolder folder("bench");
+    const std::filesystem::path& dir = folder.path();
     const std::filesystem::path script = dir / "script";
     std::ofstream(script) << "key Enter\n";
     const std::filesystem::path close = dir / "close";
@@ -109,7 +110,6 @@ int main(int argc, char** argv) {
             if (!runOnce(*p)) return 1;
         }
     }
-    std::filesystem::remove_all(dir);
 
     const auto time = [](const Program& p) { return bench::Spread::of(p.millis); };
     const auto memory = [](const Program& p) { return bench::Spread::of(p.mebibytes); };

@@ -14,18 +14,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "bench/table/BenchTable.h"
 #include "platform/VirtualKeys.h"
-#include "platform/backend/headless/HeadlessBackend.h"
-#include "platform/framework/AfxWinMain.h"
-#include "platform/profile/Profile.h"
 #include "platform/user/Introspection.h"
 #include "platform/user/User.h"
+#include "tests/kit/ProgramRun.h"
 
 namespace {
 
@@ -41,124 +37,10 @@ const Sheet kSheets[] = {
 };
 
 using Clock = std::chrono::steady_clock;
+constexpr int kWarmUp = 10;
 
-class Driver {
-public:
-    Driver(HeadlessBackend& screen, const Sheet& sheet, int changes)
-        : screen_(screen), sheet_(sheet), changes_(changes) {}
-
-    void onIdle();
-    bool failed() const { return !error_.empty(); }
-    const std::string& error() const { return error_; }
-    const std::vector<double>& changeMicros() const { return changeMicros_; }
-    const std::vector<double>& paintMicros() const { return paintMicros_; }
-
-private:
-    enum class Step { Fill, Type, Leave, Back, Paint, Close, Done };
-    static constexpr int kWarmUp = 10;
-
-    void key(int virtualKey, unsigned modifiers = 0);
-    void type(const std::string& text);
-    void fail(const std::string& why);
-    HWND dialog() const;
-
-    HeadlessBackend& screen_;
-    const Sheet& sheet_;
-    int changes_;
-    Step step_ = Step::Fill;
-    int done_ = 0;
-    HWND first_{};
-    Clock::time_point start_{};
-    std::vector<double>* timing_ = nullptr;
-    std::vector<double> changeMicros_;
-    std::vector<double> paintMicros_;
-    std::string error_;
-};
-
-void Driver::key(int virtualKey, unsigned modifiers) {
-    BackendEvent down;
-    down.type = BackendEvent::Type::KeyDown;
-    down.virtualKey = virtualKey;
-    down.modifiers = modifiers;
-    screen_.queueEvent(down);
-    BackendEvent up = down;
-    up.type = BackendEvent::Type::KeyUp;
-    screen_.queueEvent(up);
-}
-
-void Driver::type(const std::string& text) {
-    BackendEvent typed;
-    typed.type = BackendEvent::Type::Text;
-    typed.textUtf8 = text;
-    screen_.queueEvent(typed);
-}
-
-void Driver::fail(const std::string& why) {
-    error_ = why;
-    step_ = Step::Close;
-}
-
-HWND Driver::dialog() const {
-    const std::vector<HWND> tops = user::visibleTopLevelWindows();
-    return tops.size() == 1 ? tops.back() : HWND{};
-}
-
-void Driver::onIdle() {
-    const auto now = Clock::now();
-    if (timing_) {
-        if (done_ >= kWarmUp)
-            timing_->push_back(std::chrono::duration<double, std::micro>(now - start_).count());
-        timing_ = nullptr;
-    }
-    if (step_ != Step::Close && step_ != Step::Done && !dialog()) fail("a second window opened");
-    switch (step_) {
-        case Step::Fill:
-            // Each figure, then Enter to the next input; after the last one Enter
-            // comes back to the first.
-            first_ = GetFocus();
-            for (const std::string& figure : sheet_.figures) {
-                type(figure);
-                key(VK_RETURN);
-            }
-            step_ = Step::Type;
-            return;
-        case Step::Type:
-            if (GetFocus() != first_) return fail("the first input does not have the focus");
-            type(done_ % 2 == 0 ? sheet_.other : sheet_.figures.front());
-            step_ = Step::Leave;
-            return;
-        case Step::Leave:
-            key(VK_TAB);
-            timing_ = &changeMicros_;
-            step_ = Step::Back;
-            start_ = Clock::now();
-            return;
-        case Step::Back:
-            if (GetFocus() == first_) return fail("Tab did not leave the first input");
-            key(VK_TAB, MOD_SHIFT);
-            step_ = Step::Paint;
-            return;
-        case Step::Paint: {
-            HWND d = dialog();
-            start_ = Clock::now();
-            InvalidateRect(d, nullptr, TRUE);
-            EnumChildWindows(d, [](HWND child) {
-                InvalidateRect(child, nullptr, TRUE);
-                return TRUE;
-            });
-            timing_ = &paintMicros_;
-            step_ = ++done_ < changes_ + kWarmUp ? Step::Type : Step::Close;
-            return;
-        }
-        case Step::Close:
-            key(VK_ESCAPE);
-            step_ = Step::Done;
-            return;
-        case Step::Done:
-            // A message box about unsaved input, or the like: the run cannot end.
-            std::fprintf(stderr, "bench_field_change: the worksheet did not close\n");
-            std::_Exit(1);
-    }
+double microsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::micro>(Clock::now() - start).count();
 }
 
 }  // namespace
@@ -173,26 +55,78 @@ int main(int argc, char** argv) {
         return 2;
     }
     const int changes = std::max(argc > 2 ? std::atoi(argv[2]) : 400, 1);
-    char pattern[] = "/tmp/sumpad-bench-XXXXXX";
-    const std::filesystem::path windir = mkdtemp(pattern);
-    profile::setWindowsDirectory(windir);
 
-    auto owned = std::make_unique<HeadlessBackend>();
-    HeadlessBackend& screen = *owned;
-    setBackend(std::move(owned));
-    Driver driver(screen, *sheet, changes);
-    screen.setIdleHandler([&driver](HeadlessBackend&) { driver.onIdle(); });
-    std::string program = "sumpad", word = sheet->word;
-    char* args[] = {program.data(), word.data(), nullptr};
-    AfxWinMain(2, args);
-    std::filesystem::remove_all(windir);
-    if (driver.failed() || driver.changeMicros().empty()) {
+    std::vector<double> changeMicros, paintMicros;
+    std::string error;
+    {
+        kit::ProgramRun run;
+        run.onFailure = [&error](const std::string& what) {
+            if (error.empty()) error = what;
+        };
+        // Anything that goes wrong ends the run: the worksheet is closed at once.
+        auto failed = [&](const char* why) {
+            if (error.empty()) error = why;
+            run.key(VK_ESCAPE);
+        };
+        auto alone = [] { return user::visibleTopLevelWindows().size() == 1; };
+        HWND first;
+        Clock::time_point start;
+        // Each figure, then Enter to the next input; after the last one Enter comes
+        // back to the first.
+        run.then([&] {
+            first = GetFocus();
+            for (const std::string& figure : sheet->figures) {
+                run.type(figure);
+                run.key(VK_RETURN);
+            }
+        });
+        for (int done = 0; done < changes + kWarmUp; ++done) {
+            const bool timed = done >= kWarmUp;
+            run.then([&, done] {
+                if (done > kWarmUp) paintMicros.push_back(microsSince(start));
+                if (!error.empty()) return;
+                if (!alone()) return failed("a second window opened");
+                if (GetFocus() != first) return failed("the first input does not have the focus");
+                run.type(done % 2 == 0 ? sheet->other : sheet->figures.front());
+            });
+            // Timed: the Tab that leaves the first input, until the window system waits
+            // again, which it does only after it painted everything the change invalidated.
+            run.then([&] {
+                if (!error.empty()) return;
+                run.key(VK_TAB);
+                start = Clock::now();
+            });
+            run.then([&, timed] {
+                if (timed) changeMicros.push_back(microsSince(start));
+                if (!error.empty()) return;
+                if (GetFocus() == first) return failed("Tab did not leave the first input");
+                run.key(VK_TAB, MOD_SHIFT);
+            });
+            // Timed the same way: one paint of the dialog and all its controls.
+            run.then([&] {
+                if (!error.empty()) return;
+                const HWND dialog = run.top();
+                start = Clock::now();
+                InvalidateRect(dialog, nullptr, TRUE);
+                EnumChildWindows(dialog, [](HWND child) {
+                    InvalidateRect(child, nullptr, TRUE);
+                    return TRUE;
+                });
+            });
+        }
+        run.then([&] {
+            paintMicros.push_back(microsSince(start));
+            if (error.empty()) run.key(VK_ESCAPE);
+        });
+        run.run({sheet->word});
+    }
+    if (!error.empty() || changeMicros.empty()) {
         std::fprintf(stderr, "bench_field_change %s: %s\n", sheet->word,
-                     driver.failed() ? driver.error().c_str() : "no change was measured");
+                     !error.empty() ? error.c_str() : "no change was measured");
         return 1;
     }
-    const auto change = bench::Spread::of(driver.changeMicros());
-    const auto paint = bench::Spread::of(driver.paintMicros());
+    const auto change = bench::Spread::of(changeMicros);
+    const auto paint = bench::Spread::of(paintMicros);
     bench::row(
         std::string("field change, ") + sheet->name + ": Tab to the repainted results (headless, in process)",
         bench::describe(change, "µs", 0), "one paint of the whole dialog", bench::describe(paint, "µs", 0),

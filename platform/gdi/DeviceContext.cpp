@@ -255,8 +255,8 @@ cairo_t* DeviceContext::cairo() {
     if (cairo_) cairo_destroy(cairo_);
     if (surface_) cairo_surface_destroy(surface_);
     drawnInto_ = p;
-    surface_ = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(p.data), CAIRO_FORMAT_RGB24,
-                                                   p.width, p.height, p.stride);
+    surface_ = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(p.data),
+                                                   CAIRO_FORMAT_RGB24, p.width, p.height, p.stride);
     cairo_ = cairo_create(surface_);
     cairo_translate(cairo_, origin_.x - p.origin.x, origin_.y - p.origin.y);
     cairo_set_antialias(cairo_, CAIRO_ANTIALIAS_NONE);
@@ -518,8 +518,9 @@ COLORREF DeviceContext::getPixel(POINT device) {
     if (pdf_ || !cairo() || !PtInRect(effectiveClip(nullptr), device)) return kInvalidColour;
     cairo_surface_flush(surface_);
     const SurfacePixels& p = drawnInto_;
-    const std::uint32_t pixel = p.data[static_cast<size_t>(device.y + origin_.y - p.origin.y) * (p.stride / 4) +
-                                       (device.x + origin_.x - p.origin.x)];
+    const std::uint32_t pixel =
+        p.data[static_cast<size_t>(device.y + origin_.y - p.origin.y) * (p.stride / 4) +
+               (device.x + origin_.x - p.origin.x)];
     return RGB(static_cast<BYTE>(pixel >> 16), static_cast<BYTE>(pixel >> 8), static_cast<BYTE>(pixel));
 }
 

@@ -33,8 +33,8 @@ class DeviceContext {
 public:
     static std::unique_ptr<DeviceContext> forPixmap(Pixmap& target, POINT origin, const RECT& clip,
                                                     int pixelsPerInch);
-    static std::unique_ptr<DeviceContext> forSurface(const SurfacePixels& target, POINT origin, const RECT& clip,
-                                                     int pixelsPerInch);
+    static std::unique_ptr<DeviceContext> forSurface(const SurfacePixels& target, POINT origin,
+                                                     const RECT& clip, int pixelsPerInch);
     // nullptr when the file cannot be written or the page has no printable area.
     static std::unique_ptr<DeviceContext> forPdf(const std::string& path, const PrinterPage& page);
     static std::unique_ptr<DeviceContext> forPdfStream(PdfWriter write, const PrinterPage& page);
@@ -107,7 +107,7 @@ private:
     const SurfacePixels* surfacePixels_ = nullptr;
     POINT origin_;             // position of device (0,0) in the pixmap or the window
     SurfacePixels drawnInto_;  // what the cairo context was made for
-    int pageWidth_ = 0;  // the printable area of a PDF page, in device pixels
+    int pageWidth_ = 0;        // the printable area of a PDF page, in device pixels
     int pageHeight_ = 0;
     int paperWidth_ = 0;  // the whole paper
     int paperHeight_ = 0;

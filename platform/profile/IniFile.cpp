@@ -116,7 +116,8 @@ std::optional<IniFile::SectionSpan> IniFile::findSection(std::string_view sectio
     // Names are looked up as the file's names are read: without blanks around them.
     section = trimBlanks(section);
     key = trimBlanks(key);
-    auto header = std::ranges::find_if(headers_, [&](const Line& l) { return text::equalsIgnoringCase(name(l), section); });
+    auto header = std::ranges::find_if(
+        headers_, [&](const Line& l) { return text::equalsIgnoringCase(name(l), section); });
     if (header == headers_.end()) {
         return std::nullopt;
     }
@@ -157,7 +158,8 @@ bool IniFile::endsWithLoneCr() const { return text_.size() > textBegin() && text
 void IniFile::moveHeaders(std::size_t at, std::ptrdiff_t inserted) {
     for (Line& header : headers_) {
         if (header.begin >= at) {
-            for (std::size_t* offset : {&header.begin, &header.end, &header.next, &header.nameBegin, &header.nameEnd}) {
+            for (std::size_t* offset :
+                 {&header.begin, &header.end, &header.next, &header.nameBegin, &header.nameEnd}) {
                 *offset = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(*offset) + inserted);
             }
         } else if (header.next >= at) {
@@ -189,8 +191,7 @@ void IniFile::set(std::string_view section, std::string_view key, std::string_vi
         const bool lone = after.next == text_.size() && endsWithLoneCr();
         const std::size_t at = after.next > after.end ? after.next : after.end;
         // The last line of a file without a final line end: the file still ends without one.
-        const std::string added =
-            after.next > after.end ? (lone ? "\n" : "") + keyLine + eol : eol + keyLine;
+        const std::string added = after.next > after.end ? (lone ? "\n" : "") + keyLine + eol : eol + keyLine;
         text_.insert(at, added);
         moveHeaders(at, static_cast<std::ptrdiff_t>(added.size()));
     } else if (text_.size() == textBegin()) {

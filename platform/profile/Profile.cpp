@@ -83,9 +83,9 @@ struct FileIdentity {
         return FileIdentity{st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim};
     }
     bool operator==(const FileIdentity& o) const {
-        return device == o.device && inode == o.inode && size == o.size && modified.tv_sec == o.modified.tv_sec &&
-               modified.tv_nsec == o.modified.tv_nsec && changed.tv_sec == o.changed.tv_sec &&
-               changed.tv_nsec == o.changed.tv_nsec;
+        return device == o.device && inode == o.inode && size == o.size &&
+               modified.tv_sec == o.modified.tv_sec && modified.tv_nsec == o.modified.tv_nsec &&
+               changed.tv_sec == o.changed.tv_sec && changed.tv_nsec == o.changed.tv_nsec;
     }
 };
 
@@ -265,15 +265,30 @@ private:
     std::optional<std::string> reason_;
 };
 
+// Whether `name` is a temporary file that replaceFile makes for the file whose
+// temporaries begin with `prefix`: the prefix, a process id, ".", a count, ".tmp".
+bool isTemporaryName(std::string_view name, std::string_view prefix) {
+    if (!name.starts_with(prefix) || !name.ends_with(".tmp")) return false;
+    name.remove_prefix(prefix.size());
+    name.remove_suffix(4);
+    const std::size_t dot = name.find('.');
+    if (dot == std::string_view::npos) return false;
+    auto digits = [](std::string_view part) {
+        return !part.empty() && part.find_first_not_of("0123456789") == std::string_view::npos;
+    };
+    return digits(name.substr(0, dot)) && digits(name.substr(dot + 1));
+}
+
 // Under the lock no other process writes a temporary file of `path`: what is there
-// was left by a writer that was killed while it wrote, and goes.
+// was left by a writer that was killed while it wrote, and goes. Every other file
+// stays, whatever its name begins or ends with.
 void removeLeftTemporaries(const fs::path& path) {
     const std::string prefix = temporaryPrefix(path);
     std::error_code error;
     fs::path dir = path.parent_path().empty() ? fs::path(".") : path.parent_path();
     for (fs::directory_iterator it(dir, error), end; !error && it != end; it.increment(error)) {
         const std::string name = it->path().filename().string();
-        if (name.starts_with(prefix) && name.ends_with(".tmp") && it->is_regular_file(error)) {
+        if (isTemporaryName(name, prefix) && it->is_regular_file(error)) {
             fs::remove(it->path(), error);
         }
     }

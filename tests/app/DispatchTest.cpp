@@ -1,21 +1,20 @@
 // Which words of the command line name a dialog, which dialog each runs, and the
 // registry of the worksheets that the words come from.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
-#include <filesystem>
+#include <algorithm>
 #include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "app/WorksheetDispatch.h"
-#include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/profile/Profile.h"
 #include "platform/resources/Resources.h"
-#include "platform/user/Introspection.h"
 #include "platform/user/User.h"
 #include "sheets/WorksheetRegistry.h"
+#include "tests/kit/FreshFolder.h"
+#include "tests/kit/ProgramRun.h"
 
 namespace {
 
@@ -39,31 +38,50 @@ TEST(DispatchTest, WholeTextLettersWithoutRegardToCase) {
     }
 }
 
-// The dialog each text runs: the caption of the window shown, closed with Escape.
-// (The worksheets' own words run end to end in their tests, through sumpad-script.)
+// The dialogs each command line runs, as the program starts with it: the captions
+// of the windows shown in turn, each closed with Escape; no other window comes (a
+// failed save, say, would show its box).
 TEST(DispatchTest, EachTextRunsItsDialog) {
     const struct {
-        const char* text;
-        const char* caption;
-    } cases[] = {
-        {"about", "About LWSUMPAD"},     {"ABOUT", "About LWSUMPAD"},     {"abou", "Unknown Worksheet"},
-        {"about ", "Unknown Worksheet"}, {"nosuch", "Unknown Worksheet"},
-    };
-    registerSystemClasses();
-    for (const auto& c : cases) {
-        auto owned = std::make_unique<HeadlessBackend>();
+        std::vector<std::string> words;
         std::vector<std::string> captions;
-        owned->setIdleHandler([&captions](HeadlessBackend& backend) {
-            const std::vector<HWND> windows = user::visibleTopLevelWindows();
-            captions.push_back(windows.empty() ? "(none)" : GetWindowText(windows.back()));
-            BackendEvent key;
-            key.type = BackendEvent::Type::KeyDown;
-            key.virtualKey = VK_ESCAPE;
-            backend.queueEvent(key);
-        });
-        setBackend(std::move(owned));
-        runWorksheet(c.text);
-        EXPECT_EQ(captions, std::vector<std::string>{c.caption}) << c.text;
+    } cases[] = {
+        {{"about"}, {"About LWSUMPAD"}},
+        {{"ABOUT"}, {"About LWSUMPAD"}},
+        {{}, {"About LWSUMPAD"}},
+        {{"abou"}, {"Unknown Worksheet"}},
+        {{"about "}, {"Unknown Worksheet"}},
+        {{"nosuch"}, {"Unknown Worksheet"}},
+        {{"growth"}, {"How Fast Can Your Business Grow?"}},
+        {{"GROWTH"}, {"How Fast Can Your Business Grow?"}},
+        {{"discounting"}, {"Discounting Prices"}},
+        {{"auto"}, {"How to Maximize Your Car Expense Deduction"}},
+        {{"splitting"}, {"Income Splitting"}},
+        {{"breakeven"}, {"What is Your Break-even Point?"}},
+        {{"BreakEven"}, {"What is Your Break-even Point?"}},
+        {{"growth", "x"}, {"Unknown Worksheet"}},
+        {{"all"},
+         {"What is Your Break-even Point?", "Income Splitting", "How to Maximize Your Car Expense Deduction",
+          "Discounting Prices", "How Fast Can Your Business Grow?"}},
+    };
+    // Every word of the registry is among them.
+    for (const WorksheetEntry& worksheet : worksheetRegistry()) {
+        EXPECT_TRUE(std::ranges::any_of(cases, [&](const auto& c) {
+            return c.words.size() == 1 && c.words[0] == worksheet.word;
+        })) << worksheet.word;
+    }
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.words.empty() ? "(none)" : c.words.front());
+        kit::ProgramRun run;
+        std::vector<std::string> captions;
+        for (std::size_t i = 0; i < c.captions.size(); ++i) {
+            run.then([&] {
+                captions.push_back(run.caption());
+                run.key(VK_ESCAPE);
+            });
+        }
+        EXPECT_EQ(run.run(c.words), 0);
+        EXPECT_EQ(captions, c.captions);
     }
 }
 
@@ -71,18 +89,10 @@ TEST(DispatchTest, EachTextRunsItsDialog) {
 // remembered inputs as it is made.
 class RegistryTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/sumpad-registry-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        windir_ = pattern;
-        profile::setWindowsDirectory(windir_);
-    }
-    void TearDown() override {
-        std::error_code ignored;
-        std::filesystem::remove_all(windir_, ignored);
-    }
+    void SetUp() override { profile::setWindowsDirectory(windir_.path()); }
+    void TearDown() override { profile::setWindowsDirectory({}); }
 
-    std::filesystem::path windir_;
+    const kit::FreshFolder windir_{"registry"};
 };
 
 // Each worksheet of the registry is made on its template, whose icon control shows

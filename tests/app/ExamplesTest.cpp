@@ -14,14 +14,13 @@
 #include <string>
 #include <vector>
 
+#include "tests/kit/FreshFolder.h"
+
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string fileText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
+std::string fileText(const fs::path& path) { return kit::readFile(path).value_or(""); }
 
 void replaceAll(std::string& text, const std::string& from, const std::string& to) {
     for (size_t at = 0; (at = text.find(from, at)) != std::string::npos; at += to.size())
@@ -87,15 +86,6 @@ int count(const std::string& text, const std::string& part) {
 
 class ExamplesTest : public testing::Test {
 protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/sumpad-examples-XXXXXX";
-        folder_ = mkdtemp(pattern);
-    }
-    void TearDown() override {
-        std::error_code ignored;
-        fs::remove_all(folder_, ignored);
-    }
-
     // Runs `command` as shown, its /tmp/ in a folder of its own.
     void expectRuns(std::string command, const std::string& source) {
         SCOPED_TRACE(source + ": " + command);
@@ -120,7 +110,7 @@ protected:
     }
 
 private:
-    fs::path folder_;
+    const kit::FreshFolder folder_{"examples"};
     int runs_ = 0;
 };
 

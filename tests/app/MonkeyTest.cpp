@@ -20,8 +20,6 @@
 #include <string>
 #include <vector>
 
-#include "ScriptDump.h"
-#include "ScriptRun.h"
 #include "figures/FigureInput.h"
 #include "platform/profile/IniFile.h"
 #include "platform/text/Windows1252.h"
@@ -31,10 +29,14 @@
 #include "res/GrowthWorksheetIds.h"
 #include "res/IncomeSplittingWorksheetIds.h"
 #include "res/WorksheetControls.h"
+#include "tests/kit/ScriptDump.h"
+#include "tests/kit/ScriptRun.h"
 
 namespace fs = std::filesystem;
 
 namespace {
+
+using namespace kit;
 
 constexpr int kActions = 10000;
 // A step that takes longer than this is a hang.
@@ -291,8 +293,7 @@ TEST_P(MonkeyTest, RandomInputKeepsEveryInvariant) {
     for (const std::string& key : sheet.keys) {
         const std::optional<std::string> value = ini.find("Defaults", key);
         ASSERT_TRUE(value) << key;
-        EXPECT_TRUE(value->empty() || readsAsNumber(systemTextFromUtf8(*value)))
-            << key << "=" << *value;
+        EXPECT_TRUE(value->empty() || readsAsNumber(systemTextFromUtf8(*value))) << key << "=" << *value;
     }
     EXPECT_LE(lines, allowed.size() + 1);
 }

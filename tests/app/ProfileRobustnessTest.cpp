@@ -20,106 +20,21 @@
 #include <thread>
 #include <vector>
 
-#include "ScriptDump.h"
-#include "ScriptRun.h"
 #include "platform/profile/IniFile.h"
 #include "res/GrowthWorksheetIds.h"
 #include "res/WorksheetControls.h"
+#include "tests/kit/IniText.h"
+#include "tests/kit/ScriptDump.h"
+#include "tests/kit/ScriptRun.h"
 
 namespace fs = std::filesystem;
 using namespace std::string_literals;
 
 namespace {
 
+using namespace kit;
+
 constexpr uid_t kNobody = 65534;
-
-// What a run may be given beyond ScriptRun's: another user, a file size limit.
-struct RunOptions {
-    std::optional<uid_t> user;
-    std::optional<rlim_t> fileSizeLimit;
-};
-
-// A started run: its pid and the pipe of its standard output (a pipe, so that a file
-// size limit of the run does not stop its dumps).
-struct Started {
-    pid_t pid;
-    int out;
-    fs::path scratch;  // its script and errors
-};
-
-// Starts sumpad-script on `windir` with the script on standard input; its errors go
-// to a file beside the script.
-Started startScript(const fs::path& windir, const std::vector<std::string>& words, const std::string& script,
-                    const RunOptions& options = {}) {
-    static int runs = 0;
-    const fs::path scratch =
-        windir.parent_path() / (windir.filename().string() + ".run" + std::to_string(++runs));
-    fs::create_directories(scratch);
-    std::ofstream(scratch / "in", std::ios::binary) << script;
-    std::vector<std::string> args{SUMPAD_SCRIPT, "--windir", windir.string()};
-    args.insert(args.end(), words.begin(), words.end());
-    int pipeEnds[2];
-    if (pipe(pipeEnds) != 0) return Started{-1, -1, scratch};
-    pid_t pid = fork();
-    if (pid == 0) {
-        std::vector<char*> argv;
-        for (std::string& a : args) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        close(pipeEnds[0]);
-        const int in = open((scratch / "in").c_str(), O_RDONLY);
-        const int out = pipeEnds[1];
-        const int err = open((scratch / "err").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
-        if (in < 0 || out < 0 || err < 0) _exit(120);
-        dup2(in, 0);
-        dup2(out, 1);
-        dup2(err, 2);
-        if (options.fileSizeLimit) {
-            const rlimit limit{*options.fileSizeLimit, *options.fileSizeLimit};
-            if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(121);
-        }
-        if (options.user && (setgid(*options.user) != 0 || setuid(*options.user) != 0)) _exit(122);
-        execv(argv[0], argv.data());
-        _exit(123);
-    }
-    close(pipeEnds[1]);
-    return Started{pid, pipeEnds[0], scratch};
-}
-
-std::string slurp(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-ScriptResult finishScript(const Started& run) {
-    ScriptResult result;
-    char buffer[4096];
-    for (ssize_t n; (n = read(run.out, buffer, sizeof buffer)) > 0;)
-        result.out.append(buffer, static_cast<std::size_t>(n));
-    close(run.out);
-    int status = 0;
-    waitpid(run.pid, &status, 0);
-    const fs::path& scratch = run.scratch;
-    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    result.err = slurp(scratch / "err");
-    std::error_code ignored;
-    fs::remove_all(scratch, ignored);
-    return result;
-}
-
-ScriptResult runScript(const fs::path& windir, const std::vector<std::string>& words,
-                       const std::string& script, const RunOptions& options = {}) {
-    return finishScript(startScript(windir, words, script, options));
-}
-
-std::vector<std::string> linesOf(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        lines.push_back(line);
-    }
-    return lines;
-}
 
 // Every line of `before` but those of the keys written is in `after`, in the same
 // order, and `after` has at most `added` lines more.
@@ -188,9 +103,7 @@ TEST_P(HostileFileTest, WorksheetOpensWithDefaultsAndDoneWritesItsKeysKeepingEve
     const HostileCase& c = GetParam();
     ScriptRun run;
     run.writeFile(c.file, c.text);
-    const ScriptResult result = run.run({"growth"}, "dump\n" + click(res::worksheetDoneId));
-    ASSERT_EQ(result.status, 0) << result.err;
-    const std::vector<Dump> dumps = parseDumps(result.out);
+    const std::vector<Dump> dumps = run.dumps({"growth"}, "dump\n" + click(res::worksheetDoneId));
     ASSERT_EQ(dumps.size(), 1u);
     EXPECT_EQ(dumps[0].top().templateId, IDD_GROWTH);
     for (int id : {IDC_GROWTH_OWNERS_EQUITY, IDC_GROWTH_NET_INCOME, IDC_GROWTH_ANNUAL_SALES})
@@ -214,7 +127,8 @@ INSTANTIATE_TEST_SUITE_P(Files, HostileFileTest, ::testing::ValuesIn(kHostile),
 
 // A value typed into the growth worksheet, Done, then the answer to one message box:
 // a second box would leave a window open at the end of the script (status 3).
-const std::string kTypeThenDoneThenAnswer = "type 5\nkey Tab\n" + click(res::worksheetDoneId) + "dump\nclick 1\n";
+const std::string kTypeThenDoneThenAnswer =
+    "type 5\nkey Tab\n" + click(res::worksheetDoneId) + "dump\nclick 1\n";
 
 // Makes the Windows directory a folder that nobody may use as its own.
 void openToNobody(const fs::path& windir) { fs::permissions(windir, fs::perms::all); }
@@ -223,13 +137,11 @@ TEST(ProfileFileTest, FolderInPlaceOfAFileGivesTheDefaultsAndOneMessage) {
     ScriptRun run;
     fs::create_directories(run.windir() / "WIN.INI");
     ASSERT_EQ(run.run({"about"}, "click 1\n").status, 0);
-    EXPECT_NE(run.file("SUMPAD.INI").find("LastCommand=about"), std::string::npos);
+    EXPECT_EQ(iniValue(run.file("SUMPAD.INI"), "Defaults", "LastCommand"), "about");
 
     fs::remove(run.windir() / "SUMPAD.INI");
     fs::create_directories(run.windir() / "SUMPAD.INI");
-    const ScriptResult result = run.run({"growth"}, kTypeThenDoneThenAnswer);
-    ASSERT_EQ(result.status, 0) << result.err;
-    const std::vector<Dump> dumps = parseDumps(result.out);
+    const std::vector<Dump> dumps = run.dumps({"growth"}, kTypeThenDoneThenAnswer);
     ASSERT_EQ(dumps.size(), 1u);
     ASSERT_EQ(dumps[0].windows.size(), 1u);  // the message alone, after the dialog closed
     EXPECT_EQ(messageOf(dumps[0]), "Your entries could not be saved in " +
@@ -246,11 +158,9 @@ TEST(ProfileFileTest, UnreadableFileGivesTheDefaultsStaysAsItWasAndIsToldOfOnce)
     fs::permissions(run.windir() / "SUMPAD.INI", fs::perms::none);
     fs::permissions(run.windir() / "WIN.INI", fs::perms::none);
     // Permissions bind the superuser (CI) not at all: the run is another user's.
-    const ScriptResult result =
-        runScript(run.windir(), {"growth"}, kTypeThenDoneThenAnswer,
-                  RunOptions{geteuid() == 0 ? std::optional(kNobody) : std::nullopt, {}});
-    ASSERT_EQ(result.status, 0) << result.err;
-    const std::vector<Dump> dumps = parseDumps(result.out);
+    const std::vector<Dump> dumps =
+        run.dumps({"growth"}, kTypeThenDoneThenAnswer,
+                  {.user = geteuid() == 0 ? std::optional(kNobody) : std::nullopt});
     ASSERT_EQ(dumps.size(), 1u);
     EXPECT_EQ(messageOf(dumps[0]), "Your entries could not be saved in " +
                                        (run.windir() / "SUMPAD.INI").string() + ": Permission denied.");
@@ -267,10 +177,8 @@ TEST(ProfileWriteFailureTest, FullDiskKeepsTheFileAndTellsOnce) {
     const std::string text = "; " + std::string(160, 'n') + "\n[Defaults]\nLastCommand=old\n";
     run.writeFile("SUMPAD.INI", text);
     // No file larger than the old one: the new one, two bytes longer, cannot be written whole.
-    const ScriptResult result = runScript(run.windir(), {"growth"}, kTypeThenDoneThenAnswer,
-                                          RunOptions{std::nullopt, static_cast<rlim_t>(text.size())});
-    ASSERT_EQ(result.status, 0) << result.err;
-    const std::vector<Dump> dumps = parseDumps(result.out);
+    const std::vector<Dump> dumps =
+        run.dumps({"growth"}, kTypeThenDoneThenAnswer, {.fileSizeLimit = static_cast<rlim_t>(text.size())});
     ASSERT_EQ(dumps.size(), 1u);
     ASSERT_EQ(dumps[0].windows.size(), 1u);
     EXPECT_EQ(messageOf(dumps[0]), "Your entries could not be saved in " +
@@ -289,9 +197,8 @@ TEST(ProfileWriteFailureTest, UnwritableFolderKeepsTheFileAndTellsOnce) {
     fs::permissions(run.windir() / "SUMPAD.INI", fs::perms::owner_read | fs::perms::owner_write |
                                                      fs::perms::group_read | fs::perms::others_read);
     if (geteuid() != 0) fs::permissions(run.windir(), fs::perms::owner_read | fs::perms::owner_exec);
-    const ScriptResult result =
-        runScript(run.windir(), {"growth"}, kTypeThenDoneThenAnswer,
-                  RunOptions{geteuid() == 0 ? std::optional(kNobody) : std::nullopt, {}});
+    const ScriptResult result = run.run({"growth"}, kTypeThenDoneThenAnswer,
+                                        {.user = geteuid() == 0 ? std::optional(kNobody) : std::nullopt});
     fs::permissions(run.windir(), fs::perms::owner_all, fs::perm_options::add);
     ASSERT_EQ(result.status, 0) << result.err;
     const std::vector<Dump> dumps = parseDumps(result.out);
@@ -309,7 +216,7 @@ TEST(ProfileWriteFailureTest, SymbolicLinkStaysALinkAndItsTargetIsWritten) {
     const ScriptResult result = run.run({"about"}, "click 1\n");  // no message to answer
     ASSERT_EQ(result.status, 0) << result.err;
     EXPECT_TRUE(fs::is_symlink(run.windir() / "SUMPAD.INI"));
-    EXPECT_EQ(slurp(run.windir() / "real" / "settings.ini"), "; mine\n\n[Defaults]\nLastCommand=about\n");
+    EXPECT_EQ(readFile(run.windir() / "real" / "settings.ini"), "; mine\n\n[Defaults]\nLastCommand=about\n");
 }
 
 // ---------------------------------------------------------------------------
@@ -324,10 +231,10 @@ TEST(ProfileCrashTest, KilledAtAnyMomentLeavesTheOldOrTheNewFile) {
     // How long a whole run takes here: the kills fall anywhere in it.
     run.writeFile("SUMPAD.INI", before);
     const auto start = std::chrono::steady_clock::now();
-    ASSERT_EQ(runScript(run.windir(), {"growth"}, script).status, 0);
+    ASSERT_EQ(run.run({"growth"}, script).status, 0);
     const auto whole = std::chrono::steady_clock::now() - start;
     const std::string after = run.file("SUMPAD.INI");
-    ASSERT_NE(after.find("=$12,345.00"), std::string::npos) << after;
+    ASSERT_EQ(iniValue(after, "Defaults", "OwnersEquity"), "$12,345.00") << after;
 
     std::mt19937 random(14);
     std::uniform_int_distribution<long long> moment(
@@ -335,16 +242,16 @@ TEST(ProfileCrashTest, KilledAtAnyMomentLeavesTheOldOrTheNewFile) {
     int sawOld = 0, sawNew = 0;
     for (int i = 0; i < 60; ++i) {
         run.writeFile("SUMPAD.INI", before);
-        const Started started = startScript(run.windir(), {"growth"}, script);
+        const ScriptRun::Started started = run.start({"growth"}, script);
         std::this_thread::sleep_for(std::chrono::microseconds(moment(random)));
         kill(started.pid, SIGKILL);
-        finishScript(started);
+        ScriptRun::finish(started);
         const std::string now = run.file("SUMPAD.INI");
         ASSERT_TRUE(now == before || now == after) << "after a kill " << i << ": " << now;
         (now == before ? sawOld : sawNew)++;
     }
     // What a killed writer left behind goes with the next save.
-    ASSERT_EQ(runScript(run.windir(), {"growth"}, script).status, 0);
+    ASSERT_EQ(run.run({"growth"}, script).status, 0);
     for (const auto& entry : fs::directory_iterator(run.windir()))
         EXPECT_FALSE(entry.path().extension() == ".tmp") << entry.path();
     RecordProperty("killsThatLeftTheOldFile", sawOld);
@@ -389,10 +296,9 @@ TEST(ProfileTwoCopiesTest, NeitherLosesTheKeysTheOtherSaved) {
     for (int round = 0; round < 20; ++round) {
         ScriptRun run;
         run.writeFile("SUMPAD.INI", "; the user's own line\n[Other]\nk=v\n");
-        std::vector<Started> started;
-        for (const Copy& copy : copies)
-            started.push_back(startScript(run.windir(), {copy.word}, typeAndDone(copy.digit)));
-        for (const Started& s : started) ASSERT_EQ(finishScript(s).status, 0);
+        std::vector<ScriptRun::Started> started;
+        for (const Copy& copy : copies) started.push_back(run.start({copy.word}, typeAndDone(copy.digit)));
+        for (const ScriptRun::Started& s : started) ASSERT_EQ(ScriptRun::finish(s).status, 0);
         const std::string text = run.file("SUMPAD.INI");
         ASSERT_TRUE(text.starts_with("; the user's own line\n[Other]\nk=v\n")) << text;
         const profile::IniFile both(text);
@@ -439,10 +345,10 @@ TEST(ProfileTwoCopiesTest, AllAndGrowthAtOnceKeepEveryKey) {
     for (int round = 0; round < 10; ++round) {
         ScriptRun run;
         run.writeFile("SUMPAD.INI", "; the user's own line\n[Other]\nk=v\n");
-        const Started first = startScript(run.windir(), {"all"}, allScript);
-        const Started second = startScript(run.windir(), {"growth"}, growthScript);
-        ASSERT_EQ(finishScript(first).status, 0);
-        ASSERT_EQ(finishScript(second).status, 0);
+        const ScriptRun::Started first = run.start({"all"}, allScript);
+        const ScriptRun::Started second = run.start({"growth"}, growthScript);
+        ASSERT_EQ(ScriptRun::finish(first).status, 0);
+        ASSERT_EQ(ScriptRun::finish(second).status, 0);
         const std::string text = run.file("SUMPAD.INI");
         ASSERT_TRUE(text.starts_with("; the user's own line\n[Other]\nk=v\n")) << text;
         const profile::IniFile both(text);
@@ -473,7 +379,8 @@ TEST(ProfileTargetTest, LinkToADeviceOrAFifoIsToldOnceAndGetsNoLockFile) {
     const fs::path deviceLock = "/dev/zero.lock";
     ASSERT_FALSE(fs::exists(deviceLock)) << "left by an earlier run";
     ScriptRun run;
-    const fs::path fifo = run.windir().parent_path() / (run.windir().filename().string() + ".pipe");
+    const FreshFolder elsewhere{"fifo"};
+    const fs::path fifo = elsewhere / "pipe";
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
     for (const fs::path& target : {fs::path("/dev/zero"), fifo}) {
         fs::remove(run.windir() / "SUMPAD.INI");
@@ -492,7 +399,6 @@ TEST(ProfileTargetTest, LinkToADeviceOrAFifoIsToldOnceAndGetsNoLockFile) {
         EXPECT_FALSE(fs::exists(lock)) << lock;
         EXPECT_FALSE(fs::exists(run.windir() / "SUMPAD.INI.lock"));
     }
-    fs::remove(fifo);
 }
 
 // A user who opens and closes a worksheet in a folder they cannot write, whose file
@@ -511,8 +417,7 @@ TEST(ProfileTargetTest, NothingToChangeInAReadOnlyFolderClosesSilently) {
     // open when the script ends (status 3).
     for (const std::string& script : {"key Escape\n"s, "key Tab\n" + click(res::worksheetDoneId)}) {
         const ScriptResult result =
-            runScript(run.windir(), {"growth"}, script,
-                      RunOptions{geteuid() == 0 ? std::optional(kNobody) : std::nullopt, {}});
+            run.run({"growth"}, script, {.user = geteuid() == 0 ? std::optional(kNobody) : std::nullopt});
         EXPECT_EQ(result.status, 0) << script << result.err;
         EXPECT_EQ(run.file("SUMPAD.INI"), text);
     }
@@ -593,7 +498,7 @@ TEST(ProfileTargetTest, ClosingStoresItsFigureOverAnotherCopysNewerOne) {
     ASSERT_TRUE(first.started());
     first.say("dump\n");
     ASSERT_NE(first.nextLine().find("\"text\":\"$1.00\""), std::string::npos);
-    ASSERT_EQ(runScript(run.windir(), {"growth"}, "type 2\nkey Tab\nkey Escape\n").status, 0);
+    ASSERT_EQ(run.run({"growth"}, "type 2\nkey Tab\nkey Escape\n").status, 0);
     ASSERT_NE(run.file("SUMPAD.INI").find("OwnersEquity=$2.00\n"), std::string::npos);
     first.say("key Escape\n");
     EXPECT_EQ(first.finish(), 0);

@@ -2,20 +2,15 @@
 // holds while the dialog is open and after it has closed.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
-#include "platform/backend/headless/HeadlessBackend.h"
-#include "platform/framework/AfxWinMain.h"
 #include "platform/profile/Profile.h"
-#include "platform/user/Introspection.h"
 #include "platform/user/User.h"
+#include "tests/kit/ProgramRun.h"
 
 namespace {
 
@@ -35,81 +30,39 @@ std::ostream& operator<<(std::ostream& out, const Sighting& s) {
 
 class StartupOrderTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/sumpad-startup-XXXXXX";
-        windir_ = mkdtemp(pattern);
-        profile::setWindowsDirectory(windir_);
-    }
-    void TearDown() override {
-        std::error_code ignored;
-        std::filesystem::remove_all(windir_, ignored);
-    }
-
     static std::optional<std::string> lastCommand() {
         return profile::findString(profileFile, "Defaults", "LastCommand");
     }
 
     enum class Closing { Escape, Enter, ClickOnOk };
 
-    static void queueKey(HeadlessBackend& backend, int virtualKey) {
-        BackendEvent key;
-        key.type = BackendEvent::Type::KeyDown;
-        key.virtualKey = virtualKey;
-        backend.queueEvent(key);
-        key.type = BackendEvent::Type::KeyUp;
-        backend.queueEvent(key);
-    }
-
-    static void queueClick(HeadlessBackend& backend, HWND control) {
-        RECT r;
-        GetWindowRect(control, &r);
-        BackendEvent e;
-        e.point = POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
-        e.surface = backend.surfaceAt(e.point);
-        e.button = 1;
-        for (BackendEvent::Type type : {BackendEvent::Type::MouseDown, BackendEvent::Type::MouseUp}) {
-            e.type = type;
-            backend.queueEvent(e);
-        }
-    }
-
-    // Runs the program with `words`, closing each dialog as `closing` says as soon as
-    // it waits for input; returns what was seen.
-    std::vector<Sighting> run(std::vector<std::string> words, Closing closing) {
-        auto owned = std::make_unique<HeadlessBackend>();
-        HeadlessBackend& screen = *owned;
-        setBackend(std::move(owned));
+    // Runs the program with `words`, closing each of its `dialogs` as `closing` says as
+    // soon as it waits for input; returns what was seen.
+    std::vector<Sighting> run(std::vector<std::string> words, Closing closing, std::size_t dialogs = 1) {
         std::vector<Sighting> seen;
-        screen.setIdleHandler([&seen, closing](HeadlessBackend& backend) {
-            const std::vector<HWND> windows = user::visibleTopLevelWindows();
-            ASSERT_FALSE(windows.empty());
-            seen.push_back({GetWindowText(windows.back()), lastCommand()});
-            switch (closing) {
-                case Closing::Escape:
-                    queueKey(backend, VK_ESCAPE);
-                    break;
-                case Closing::Enter:
-                    queueKey(backend, VK_RETURN);
-                    break;
-                case Closing::ClickOnOk:
-                    queueClick(backend, GetDlgItem(windows.back(), IDOK));
-                    break;
-            }
-        });
-        std::string program = "sumpad";
-        std::vector<char*> argv{program.data()};
-        for (std::string& w : words) argv.push_back(w.data());
-        argv.push_back(nullptr);
-        AfxWinMain(static_cast<int>(argv.size()) - 1, argv.data());
+        for (std::size_t i = 0; i < dialogs; ++i) {
+            program.then([&, closing] {
+                seen.push_back({program.caption(), lastCommand()});
+                switch (closing) {
+                    case Closing::Escape:
+                        program.key(VK_ESCAPE);
+                        break;
+                    case Closing::Enter:
+                        program.key(VK_RETURN);
+                        break;
+                    case Closing::ClickOnOk:
+                        program.click(IDOK);
+                        break;
+                }
+            });
+        }
+        program.run(std::move(words));
         return seen;
     }
 
-    std::string fileText() const {
-        std::ifstream in(windir_ / profileFile, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
+    std::string fileText() const { return program.windowsDirectory().text(profileFile); }
 
-    std::filesystem::path windir_;
+    kit::ProgramRun program;
 };
 
 // While the dialog is shown the profile holds what it held before; once it closes,
@@ -150,7 +103,7 @@ TEST_F(StartupOrderTest, TheCommandLineIsRecordedExactlyOnlyAfterTheDialogHasClo
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.words.empty() ? "(empty)" : c.words.front());
-        std::filesystem::remove(windir_ / profileFile);
+        std::filesystem::remove(program.windowsDirectory() / profileFile);
         if (c.before) profile::writeString(profileFile, "Defaults", "LastCommand", *c.before);
         EXPECT_EQ(run(c.words, c.closing), (std::vector<Sighting>{{c.caption, c.before}}));
         EXPECT_EQ(fileText(), c.after ? "[Defaults]\nLastCommand=" + *c.after + "\n" : "");
@@ -168,7 +121,7 @@ TEST_F(StartupOrderTest, AllRecordsTheCommandLineAfterTheLastWorksheet) {
         {"Discounting Prices", "about"},
         {"How Fast Can Your Business Grow?", "about"},
     };
-    EXPECT_EQ(run({"all"}, Closing::Escape), expected);
+    EXPECT_EQ(run({"all"}, Closing::Escape, expected.size()), expected);
     EXPECT_EQ(lastCommand(), "all");
 }
 

@@ -5,10 +5,12 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "ScriptDump.h"
-#include "ScriptRun.h"
+#include "tests/kit/ScriptDump.h"
+#include "tests/kit/ScriptRun.h"
 
 namespace {
+
+using namespace kit;
 
 bool has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
@@ -25,7 +27,7 @@ TEST(StartupScriptTest, NoWordsShowsTheAboutBoxAndRecordsNothing) {
                     "{\"id\":1,\"class\":\"button\",\"text\":\"OK\",\"visible\":true,\"enabled\":true,"
                     "\"focus\":true"))
         << r.out;
-    EXPECT_FALSE(has(run.file("SUMPAD.INI"), "LastCommand"));
+    EXPECT_EQ(run.file("SUMPAD.INI"), "");
 }
 
 TEST(StartupScriptTest, AnEmptyCommandLineKeepsAnEarlierLastCommand) {
@@ -100,9 +102,9 @@ TEST(StartupScriptTest, ExitStatuses) {
 }
 
 TEST(StartupScriptTest, ADumpThatCannotBeWrittenFails) {
-    for (ScriptRun::Output output : {ScriptRun::Output::Full, ScriptRun::Output::Closed}) {
+    for (ScriptOutput output : {ScriptOutput::Full, ScriptOutput::Closed}) {
         ScriptRun run;
-        ScriptResult r = run.run({}, "dump\nkey Enter\n", output);
+        ScriptResult r = run.run({}, "dump\nkey Enter\n", {.output = output});
         EXPECT_EQ(r.status, 2) << static_cast<int>(output);
         EXPECT_EQ(r.err, "sumpad-script: line 1: cannot write the dump to standard output\n");
         EXPECT_EQ(run.file("SUMPAD.INI"), "");
@@ -192,6 +194,24 @@ TEST(StartupScriptTest, AScreenOfTwiceThePixelsPerInchShowsTheDialogTwiceAsLarge
     ASSERT_GT(normal, 0);
     // The dialog units grow with the screen, so only their rounding may differ.
     EXPECT_NEAR(doubled, 2 * normal, 1);
+}
+
+// The ends of the range run too: a screen of 48 pixels per inch shows the dialog at
+// about half its size, one of 960 at about ten times (the fonts come in whole
+// pixels, and at 48 a pixel is a large part of a letter).
+TEST(StartupScriptTest, FortyEightAndNineHundredSixtyPixelsPerInchRun) {
+    ScriptRun run;
+    const int normal = firstWindowWidth(run.run({}, "dump\nkey Enter\n").out);
+    ASSERT_GT(normal, 0);
+    for (const auto& [dpi, scale] : {std::pair{"48", 0.5}, std::pair{"960", 10.0}}) {
+        SCOPED_TRACE(dpi);
+        const ScriptResult r = run.run({"--dpi", dpi}, "dump\nkey Enter\n");
+        EXPECT_EQ(r.status, 0) << r.err;
+        const std::vector<Dump> dumps = parseDumps(r.out);
+        ASSERT_EQ(dumps.size(), 1u);
+        EXPECT_EQ(dumps[0].top().caption, "About LWSUMPAD");
+        EXPECT_NEAR(firstWindowWidth(r.out), scale * normal, scale * normal / 5);
+    }
 }
 
 TEST(StartupScriptTest, ShotWritesThePicture) {

@@ -10,23 +10,15 @@
 // is painted after it. A hidden text is checked as it would show.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <deque>
-#include <filesystem>
-#include <functional>
-#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "controls/BevelFrame.h"
-#include "platform/backend/headless/HeadlessBackend.h"
-#include "platform/framework/AfxWinMain.h"
 #include "platform/print/PrintStatusBox.h"
-#include "platform/profile/Profile.h"
-#include "platform/user/Introspection.h"
 #include "platform/user/StaticControl.h"
 #include "platform/user/User.h"
+#include "tests/kit/ProgramRun.h"
 
 namespace {
 
@@ -183,80 +175,28 @@ std::string cutCaption(HWND window, int pixelsPerInch) {
 
 class TextFitTest : public testing::TestWithParam<int> {
 protected:
-    void SetUp() override {
-        setenv("CUPS_SERVER", "127.0.0.1:9", 1);  // no print server: "PDF file" only
-        char pattern[] = "/tmp/sumpad-textfit-XXXXXX";
-        windir_ = mkdtemp(pattern);
-        profile::setWindowsDirectory(windir_);
-    }
-    void TearDown() override {
-        unsetenv("CUPS_SERVER");
-        std::error_code ignored;
-        std::filesystem::remove_all(windir_, ignored);
-    }
-
     int dpi() const { return GetParam(); }
-    HWND top() const {
-        const std::vector<HWND> windows = user::visibleTopLevelWindows();
-        return windows.empty() ? HWND{} : windows.back();
-    }
     // Checks the window on top and records its caption.
-    void check() {
-        const HWND window = top();
+    void check(const kit::StepRun& run) {
+        const HWND window = run.top();
         ASSERT_TRUE(window);
         seen.push_back(GetWindowText(window));
         for (const std::string& cut : cutTexts(window, dpi())) ADD_FAILURE() << cut;
         if (const std::string cut = cutCaption(window, dpi()); !cut.empty()) ADD_FAILURE() << cut;
     }
-    void key(int virtualKey, unsigned modifiers = 0) { screen_->queueKey(virtualKey, modifiers); }
-    void type(const std::string& text) { screen_->queueText(text); }
-    void click(HWND control) {
-        RECT r;
-        GetWindowRect(control, &r);
-        screen_->queueClick(POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2});
-    }
 
-    // Runs the program with `words`; `steps` run one at a time whenever it waits for
-    // input, and each may add steps in front of the others.
-    void run(std::vector<std::string> words) {
-        auto owned = std::make_unique<HeadlessBackend>(dpi());
-        screen_ = owned.get();
-        setBackend(std::move(owned));
-        screen_->setIdleHandler([this](HeadlessBackend&) {
-            if (steps.empty()) {
-                ADD_FAILURE() << "the program waits with no step left: " << user::dumpWindowsJson();
-                key(VK_ESCAPE);
-                return;
-            }
-            const std::function<void()> step = std::move(steps.front());
-            steps.pop_front();
-            step();
-        });
-        std::string program = "sumpad";
-        std::vector<char*> argv{program.data()};
-        for (std::string& w : words) argv.push_back(w.data());
-        argv.push_back(nullptr);
-        AfxWinMain(static_cast<int>(argv.size()) - 1, argv.data());
-        EXPECT_TRUE(steps.empty());
-        screen_ = nullptr;
-    }
-
-    std::deque<std::function<void()>> steps;
     std::vector<std::string> seen;
-
-private:
-    std::filesystem::path windir_;
-    HeadlessBackend* screen_ = nullptr;
 };
 
 TEST_P(TextFitTest, TheBoxesOfTheStartShowTheirTextsWhole) {
     for (const std::vector<std::string>& words :
          {std::vector<std::string>{}, std::vector<std::string>{"nosuch"}}) {
-        steps = {[this] {
-            check();
-            key(VK_RETURN);
-        }};
-        run(words);
+        kit::ProgramRun run(dpi());
+        run.then([&] {
+            check(run);
+            run.key(VK_RETURN);
+        });
+        run.run(words);
     }
     EXPECT_EQ(seen, (std::vector<std::string>{"About LWSUMPAD", "Unknown Worksheet"}));
 }
@@ -267,68 +207,69 @@ TEST_P(TextFitTest, EachWorksheetAndTheWindowsItOpensShowTheirTextsWhole) {
     int popups = 0;
     for (const char* word : kWorksheets) {
         SCOPED_TRACE(word);
-        steps = {[this, &popups] {
-            check();
-            HWND sheet = top();
+        kit::ProgramRun run(dpi());
+        // The steps after the first come from what the first finds on the worksheet.
+        run.then([&] {
+            check(run);
+            const HWND sheet = run.top();
             std::vector<HWND> helpButtons;
             EnumChildWindows(sheet, [&helpButtons](HWND child) {
                 if (GetClassName(child) == "button" && GetWindowText(child) == "?")
                     helpButtons.push_back(child);
                 return TRUE;
             });
-            std::deque<std::function<void()>> more;
             for (HWND button : helpButtons) {
-                more.push_back([this, button] { click(button); });
-                more.push_back([this, sheet, &popups] {
-                    ASSERT_NE(top(), sheet) << "no popup";
+                run.then([&run, button] { run.click(kit::StepRun::centreOf(button)); });
+                run.then([&, sheet] {
+                    ASSERT_NE(run.top(), sheet) << "no popup";
                     ++popups;
-                    check();
-                    key(VK_ESCAPE);
+                    check(run);
+                    run.key(VK_ESCAPE);
                 });
             }
             // The focused field refuses a letter when it is left.
-            more.push_back([this] {
-                key('A', MOD_CTRL);
-                type("x");
-                key(VK_TAB);
+            run.then([&run] {
+                run.key('A', MOD_CTRL);
+                run.type("x");
+                run.key(VK_TAB);
             });
-            more.push_back([this, sheet] {
-                ASSERT_NE(top(), sheet) << "no message box";
-                check();
-                key(VK_RETURN);
+            run.then([&, sheet] {
+                ASSERT_NE(run.top(), sheet) << "no message box";
+                check(run);
+                run.key(VK_RETURN);
             });
             // A number in its place, and on to the print dialog.
-            more.push_back([this] {
-                key('A', MOD_CTRL);
-                type("1");
-                key('P', MOD_ALT);
+            run.then([&run] {
+                run.key('A', MOD_CTRL);
+                run.type("1");
+                run.key('P', MOD_ALT);
             });
             // A PDF file in a folder that does not exist: the job cannot start.
-            more.push_back([this, sheet] {
-                ASSERT_NE(top(), sheet) << "no print dialog";
-                check();
-                key(VK_END);
-                key('N', MOD_ALT);
-                type("/nonexistent-folder/sheet.pdf");
-                key(VK_RETURN);
+            run.then([&, sheet] {
+                ASSERT_NE(run.top(), sheet) << "no print dialog";
+                check(run);
+                run.key(VK_END);
+                run.key('N', MOD_ALT);
+                run.type("/nonexistent-folder/sheet.pdf");
+                run.key(VK_RETURN);
             });
-            more.push_back([this] {
-                EXPECT_EQ(GetWindowText(GetDlgItem(top(), -1)), "Could not start print job.");
-                check();
-                key(VK_RETURN);
+            run.then([&] {
+                EXPECT_EQ(run.boxText(), "Could not start print job.");
+                check(run);
+                run.key(VK_RETURN);
             });
-            more.push_back([this] { key(VK_ESCAPE); });
-            steps.insert(steps.begin(), more.begin(), more.end());
-        }};
-        run({word});
+            run.then([&run] { run.key(VK_ESCAPE); });
+        });
+        run.run({word});
     }
     EXPECT_EQ(popups, 20);
 }
 
 // The "Printing" box with a long title, printer and port, as a job shows it.
 TEST_P(TextFitTest, ThePrintingBoxShowsItsTextsWhole) {
-    steps = {[this] {
-        const HWND about = top();
+    kit::ProgramRun run(dpi());
+    run.then([&] {
+        const HWND about = run.top();
         {
             PrintStatusBox box(about, "Sumpad Windows Application",
                                "How to Maximize Your Car Expense Deduction", "PDF file",
@@ -336,9 +277,9 @@ TEST_P(TextFitTest, ThePrintingBoxShowsItsTextsWhole) {
             box.setPage(1);
             for (const std::string& cut : cutTexts(box.hwnd(), dpi())) ADD_FAILURE() << cut;
         }
-        key(VK_RETURN);
-    }};
-    run({});
+        run.key(VK_RETURN);
+    });
+    run.run({});
 }
 
 INSTANTIATE_TEST_SUITE_P(Densities, TextFitTest, testing::ValuesIn(kDensities),

@@ -24,7 +24,7 @@ const ClassCase classCases[] = {
 };
 
 TEST(ControlClasses, RecordsHoldOnlyTheWindowProcedureAndExtraBytes) {
-    headlessScreen();
+    registerControlClassesOnce();
     for (const ClassCase& c : classCases) {
         SCOPED_TRACE(c.name);
         WNDCLASS record;
@@ -41,7 +41,7 @@ TEST(ControlClasses, RecordsHoldOnlyTheWindowProcedureAndExtraBytes) {
 }
 
 TEST(ControlClasses, RegisterOnceReleaseOnce) {
-    headlessScreen();
+    registerControlClassesOnce();
     const HINSTANCE instance = GetAppInstance();
     for (const ClassCase& c : classCases) {
         SCOPED_TRACE(c.name);

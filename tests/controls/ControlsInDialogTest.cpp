@@ -4,13 +4,16 @@
 
 #include <algorithm>
 
-#include "DialogScript.h"
 #include "TestParent.h"
 #include "controls/CheckBox.h"
 #include "controls/ControlDrawing.h"
 #include "controls/MarkupText.h"
+#include "tests/kit/DialogRun.h"
 
 namespace {
+
+using kit::Command;
+using kit::DialogRun;
 
 constexpr int dialogId = 800;
 constexpr int inputEdit = 1000;
@@ -31,7 +34,7 @@ constexpr resources::ResourceTable table{{}, dialogs, {}};
 class ControlsInDialogTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        headlessScreen();
+        registerControlClassesOnce();
         resources::install(table);
     }
     void TearDown() override { resources::install({}); }
@@ -47,18 +50,18 @@ protected:
         return script.shot().colourAt(script.at(checkBox, 0, 0).x, script.at(checkBox, 0, 0).y);
     }
 
-    DialogScript script{dialogId};
+    DialogRun script{dialogId};
 };
 
 TEST_F(ControlsInDialogTest, SpaceTogglesTheFocusedCheckBoxWhichShowsItsOutline) {
-    script.then([](DialogScript& s) { s.key(VK_TAB); })
-        .then([&](DialogScript& s) {
+    script.then([](DialogRun& s) { s.key(VK_TAB); })
+        .then([&](DialogRun& s) {
             EXPECT_EQ(s.focusId(), checkBox);
             EXPECT_EQ(state(), CheckBox::focusedBit);
             EXPECT_EQ(colourName(boxCorner()), colourName(RGB(0, 0, 0)));
             s.key(VK_SPACE);
         })
-        .then([&](DialogScript& s) {
+        .then([&](DialogRun& s) {
             EXPECT_EQ(check(), 1);
             EXPECT_EQ(clicks(), 1);
             // Held down, the key repeats and toggles each time.
@@ -66,12 +69,12 @@ TEST_F(ControlsInDialogTest, SpaceTogglesTheFocusedCheckBoxWhichShowsItsOutline)
             s.keyDown(VK_SPACE);
             s.keyUp(VK_SPACE);
         })
-        .then([&](DialogScript& s) {
+        .then([&](DialogRun& s) {
             EXPECT_EQ(check(), 1);
             EXPECT_EQ(clicks(), 3);
             s.key(VK_TAB);
         })
-        .then([&](DialogScript& s) {
+        .then([&](DialogRun& s) {
             EXPECT_EQ(s.focusId(), inputEdit);
             EXPECT_EQ(state(), 0);
             EXPECT_NE(colourName(boxCorner()), colourName(RGB(0, 0, 0)));
@@ -80,8 +83,8 @@ TEST_F(ControlsInDialogTest, SpaceTogglesTheFocusedCheckBoxWhichShowsItsOutline)
 }
 
 TEST_F(ControlsInDialogTest, AClickTogglesTheCheckBoxWithoutTakingTheFocus) {
-    script.then([](DialogScript& s) { s.click(s.centreOf(checkBox)); })
-        .then([&](DialogScript& s) {
+    script.then([](DialogRun& s) { s.click(s.centreOf(checkBox)); })
+        .then([&](DialogRun& s) {
             EXPECT_EQ(check(), 1);
             EXPECT_EQ(clicks(), 1);
             EXPECT_EQ(s.focusId(), inputEdit);
@@ -90,7 +93,7 @@ TEST_F(ControlsInDialogTest, AClickTogglesTheCheckBoxWithoutTakingTheFocus) {
             s.mouseMove(s.at(checkBox, -20, 5));
             s.mouseUp(s.at(checkBox, -20, 5));
         })
-        .then([&](DialogScript&) {
+        .then([&](DialogRun&) {
             EXPECT_EQ(check(), 1);
             EXPECT_EQ(clicks(), 1);
             EXPECT_EQ(state(), 0);
@@ -99,7 +102,7 @@ TEST_F(ControlsInDialogTest, AClickTogglesTheCheckBoxWithoutTakingTheFocus) {
 }
 
 TEST_F(ControlsInDialogTest, TheControlsKeepTheDialogsFont) {
-    script.then([](DialogScript& s) {
+    script.then([](DialogRun& s) {
         const LONG dialogFont = static_cast<WORD>(SendMessage(s.dialog(), WM_GETFONT, 0, 0));
         ASSERT_NE(dialogFont, 0);
         EXPECT_EQ(GetWindowLong(s.item(checkBox), CheckBox::fontOffset), dialogFont);

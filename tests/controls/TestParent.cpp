@@ -1,6 +1,5 @@
 #include "TestParent.h"
 
-#include "DialogScript.h"
 #include "controls/ControlClasses.h"
 #include "platform/user/Introspection.h"
 
@@ -10,22 +9,20 @@ constexpr char parentClassName[] = "ControlTestParent";
 
 }  // namespace
 
-HeadlessBackend& headlessScreen() {
-    // The same screen as the dialog tests', so both kinds run in one process.
-    static HeadlessBackend* screen = [] {
-        HeadlessBackend* raw = &DialogScript::screen();
+void registerControlClassesOnce() {
+    static const bool registered = [] {
         registerBevelClass(GetAppInstance());
         registerMarkupTextClass(GetAppInstance());
         registerCheckBoxClass(GetAppInstance());
-        return raw;
+        return true;
     }();
-    return *screen;
+    (void)registered;
 }
 
 TestParent* TestParent::current_ = nullptr;
 
 TestParent::TestParent(int width, int height) {
-    headlessScreen();
+    registerControlClassesOnce();
     // Registered for each parent, since the class's brush belongs to the parent.
     WNDCLASS record;
     record.lpfnWndProc = &TestParent::windowProc;
@@ -50,10 +47,7 @@ HWND TestParent::addChild(const char* className, const char* text, DWORD style, 
                         nullptr);
 }
 
-Pixmap TestParent::paint() {
-    user::paintPending();
-    return headlessScreen().composeScreen();
-}
+Pixmap TestParent::paint() { return screen_.shot(); }
 
 LRESULT TestParent::windowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     TestParent* self = current_;

@@ -1,17 +1,16 @@
-// The window system on the headless backend for the control tests, and a parent
-// window that plays the dialog: it answers WM_CTLCOLOR with fixed colours and
-// records the commands and colour requests of its children.
+// The application's control classes for the control tests, and a parent window on
+// a headless screen of its own that plays the dialog: it answers WM_CTLCOLOR with
+// fixed colours and records the commands and colour requests of its children.
 #pragma once
 
 #include <vector>
 
 #include "PixelCanvas.h"
-#include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/user/User.h"
+#include "tests/kit/StepRun.h"
 
-// Sets the headless backend and registers the application's control classes, once
-// per test process.
-HeadlessBackend& headlessScreen();
+// Registers the application's control classes, once per test process.
+void registerControlClassesOnce();
 
 struct CommandRecord {
     int id;
@@ -39,6 +38,7 @@ public:
     TestParent& operator=(const TestParent&) = delete;
 
     HWND hwnd() const { return hwnd_; }
+    kit::StepRun& screen() { return screen_; }
     HWND addChild(const char* className, const char* text, DWORD style, const RECT& rect, int id);
 
     // Paints what is invalid and returns the screen.
@@ -51,6 +51,7 @@ private:
     static LRESULT windowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
     static TestParent* current_;
 
+    kit::StepRun screen_;
     TestBrush faceBrush_{face};
     TestBrush controlBrush_{controlBack};
     HWND hwnd_;

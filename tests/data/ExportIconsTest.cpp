@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "sheets/WorksheetRegistry.h"
+#include "tests/kit/FreshFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -28,16 +29,6 @@ std::vector<std::string> registered() {
 
 class ExportIconsTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/sumpad-icons-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        folder_ = pattern;
-    }
-    void TearDown() override {
-        std::error_code ignored;
-        fs::remove_all(folder_, ignored);
-    }
-
     // The exporter's exit status for OUTDIR and `list`.
     int exportIcons(const std::vector<std::string>& list) const {
         std::vector<std::string> args = {EXPORT_ICONS, (folder_ / "icons").string()};
@@ -55,7 +46,8 @@ protected:
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 
-    fs::path folder_;
+    const kit::FreshFolder scratch_{"icons"};
+    const fs::path folder_ = scratch_.path();
 };
 
 TEST_F(ExportIconsTest, TheRegistrysListGivesEveryIconAtEverySize) {

@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/kit/FreshFolder.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -47,23 +49,24 @@ std::map<std::string, std::string> desktopGroup(const std::string& file, const s
 class InstallTest : public testing::Test {
 protected:
     static void SetUpTestSuite() {
-        std::string pattern = (fs::temp_directory_path() / "sumpad-install-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        prefix_ = new fs::path(pattern);
+        folder_ = new kit::FreshFolder("install");
+        prefix_ = new fs::path(folder_->path());
         const std::string command = std::string("\"") + CMAKE_COMMAND + "\" --install \"" + BUILD_DIR +
                                     "\" --prefix \"" + prefix_->string() + "\" > \"" +
                                     (*prefix_ / "install.log").string() + "\" 2>&1";
         installStatus_ = std::system(command.c_str());
     }
     static void TearDownTestSuite() {
-        fs::remove_all(*prefix_);
         delete prefix_;
+        delete folder_;
     }
     void SetUp() override { ASSERT_EQ(installStatus_, 0) << readText(*prefix_ / "install.log"); }
 
+    static kit::FreshFolder* folder_;
     static fs::path* prefix_;
     static int installStatus_;
 };
+kit::FreshFolder* InstallTest::folder_ = nullptr;
 fs::path* InstallTest::prefix_ = nullptr;
 int InstallTest::installStatus_ = -1;
 
@@ -142,11 +145,11 @@ TEST_F(InstallTest, ManualListsTheWordsTheFilesAndTheRunner) {
                              "SUMPAD.INI", "sumpad\\-script", "LastCommand"}) {
         EXPECT_NE(page.find(text), std::string::npos) << text;
     }
-    // The page renders without a warning of the formatter.
+    // The page renders without a warning of the formatter (groff, which
+    // scripts/setup.sh installs).
     const fs::path warnings = *prefix_ / "groff.log";
     const std::string command =
         "groff -man -ww -z \"" + source.string() + "\" 2>\"" + warnings.string() + "\"";
-    if (std::system("command -v groff >/dev/null") != 0) GTEST_SKIP() << "groff is not installed";
     EXPECT_EQ(std::system(command.c_str()), 0);
     EXPECT_EQ(readText(warnings), "");
 }
@@ -220,11 +223,8 @@ TEST_F(InstallTest, SoftwareCentreEntryLaunchesTheMenuEntryAndShowsThePicturesOf
         << "each screenshot is one picture of docs/";
     EXPECT_EQ(bases.size(), 1u);
 
-    // The validators of the desktop agree, where they are installed.
-    if (std::system("command -v appstreamcli >/dev/null && command -v desktop-file-validate >/dev/null") !=
-        0) {
-        GTEST_SKIP() << "appstreamcli or desktop-file-validate is not installed";
-    }
+    // The validators of the desktop agree (appstream and desktop-file-utils, which
+    // scripts/setup.sh installs).
     const fs::path log = *prefix_ / "validate.log";
     EXPECT_EQ(std::system(("appstreamcli validate --no-net \"" + entries[0].string() + "\" > \"" +
                            log.string() + "\" 2>&1")

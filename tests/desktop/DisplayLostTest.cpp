@@ -16,6 +16,7 @@
 #include <thread>
 #include <vector>
 
+#include "tests/kit/FreshFolder.h"
 #include "tests/kit/desktop/ChildProcess.h"
 #include "tests/kit/desktop/XDisplayProbe.h"
 #include "tests/kit/desktop/XvfbServer.h"
@@ -121,9 +122,6 @@ const LostCase kCases[] = {
 class DisplayLostTest : public testing::TestWithParam<LostCase> {
 protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "sumpad-display-lost-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        home_ = pattern;
         // A server of the test's own, which it kills.
         server_ = std::make_unique<XvfbServer>();
         ASSERT_TRUE(server_->isPrivate()) << "the test kills the server it runs on";
@@ -132,7 +130,6 @@ protected:
     void TearDown() override {
         probe_.reset();
         server_.reset();
-        fs::remove_all(home_);
     }
 
     ChildProcess::Options options() const {
@@ -201,7 +198,8 @@ protected:
         ASSERT_EQ(ChildProcess::run(args), 0) << "xdotool failed";
     }
 
-    fs::path home_;
+    const kit::FreshFolder folder_{"display-lost"};
+    const fs::path home_ = folder_.path();
     std::unique_ptr<XvfbServer> server_;
     std::unique_ptr<XDisplayProbe> probe_;
 };

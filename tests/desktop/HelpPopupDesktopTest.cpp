@@ -16,9 +16,10 @@
 #include <thread>
 #include <vector>
 
+#include "tests/kit/FreshFolder.h"
 #include "tests/kit/desktop/ChildProcess.h"
-#include "tests/kit/desktop/XDisplayProbe.h"
 #include "tests/kit/desktop/WindowManager.h"
+#include "tests/kit/desktop/XDisplayProbe.h"
 #include "tests/kit/desktop/XvfbServer.h"
 
 using namespace std::chrono_literals;
@@ -52,7 +53,6 @@ enum class Closing {
 struct ClosingCase {
     const char* name;
     Closing closing;
-    bool needsWindowManager = false;
 };
 void PrintTo(const ClosingCase& c, std::ostream* out) { *out << c.name; }
 
@@ -64,16 +64,8 @@ protected:
         server_ = nullptr;
     }
 
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "sumpad-help-desktop-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        home_ = pattern;
-        probe_ = std::make_unique<XDisplayProbe>();
-    }
-    void TearDown() override {
-        probe_.reset();
-        fs::remove_all(home_);
-    }
+    void SetUp() override { probe_ = std::make_unique<XDisplayProbe>(); }
+    void TearDown() override { probe_.reset(); }
 
     std::unique_ptr<ChildProcess> startFixture() {
         ChildProcess::Options o;
@@ -166,7 +158,8 @@ protected:
     void closeAndCheck(Closing closing);
 
     static XvfbServer* server_;
-    fs::path home_;
+    const kit::FreshFolder folder_{"help-desktop"};
+    const fs::path home_ = folder_.path();
     std::unique_ptr<XDisplayProbe> probe_;
     std::unique_ptr<ChildProcess> windowManager_;
 };
@@ -272,18 +265,16 @@ void HelpPopupDesktopTest::closeAndCheck(Closing closing) {
 }
 
 TEST_P(HelpPopupDesktopTest, ClosesAndGivesTheFocusBackAndDoesNothingElse) {
-    if (GetParam().needsWindowManager) GTEST_SKIP() << "only a window manager does that";
     closeAndCheck(GetParam().closing);
 }
 
-// The same under a window manager (openbox, where it is installed), which frames
+// The same under a window manager (openbox), which frames
 // the worksheet and gives the keyboard to the window clicked.
 class HelpPopupUnderWindowManagerTest : public HelpPopupDesktopTest {
 protected:
     void SetUp() override {
         if (!server_->isPrivate()) GTEST_SKIP() << "a window manager is started on a private server only";
         WindowManagerStart start = startWindowManager();
-        if (!start.skipReason.empty()) GTEST_SKIP() << start.skipReason;
         ASSERT_TRUE(start.process) << start.error;
         windowManager_ = std::move(start.process);
         HelpPopupDesktopTest::SetUp();
@@ -303,14 +294,21 @@ const ClosingCase kClosings[] = {
     {"EscapeKey", Closing::EscapeKey},
     {"AnotherProgram", Closing::AnotherProgram},
     {"WorksheetMoved", Closing::WorksheetMoved},
-    {"WorksheetDraggedByItsTitleBar", Closing::WorksheetDragged, true},
-    {"WorksheetMinimised", Closing::WorksheetMinimised, true},
+};
+// What only a window manager does: a title bar to drag, a window to minimise.
+const ClosingCase kWindowManagerClosings[] = {
+    {"ClickOnTheWorksheet", Closing::ClickOnTheWorksheet},
+    {"EscapeKey", Closing::EscapeKey},
+    {"AnotherProgram", Closing::AnotherProgram},
+    {"WorksheetMoved", Closing::WorksheetMoved},
+    {"WorksheetDraggedByItsTitleBar", Closing::WorksheetDragged},
+    {"WorksheetMinimised", Closing::WorksheetMinimised},
 };
 auto closingName = [](const testing::TestParamInfo<ClosingCase>& info) {
     return std::string(info.param.name);
 };
 INSTANTIATE_TEST_SUITE_P(Closings, HelpPopupDesktopTest, testing::ValuesIn(kClosings), closingName);
-INSTANTIATE_TEST_SUITE_P(Closings, HelpPopupUnderWindowManagerTest, testing::ValuesIn(kClosings),
+INSTANTIATE_TEST_SUITE_P(Closings, HelpPopupUnderWindowManagerTest, testing::ValuesIn(kWindowManagerClosings),
                          closingName);
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "tests/kit/FreshFolder.h"
 #include "tests/kit/desktop/ChildProcess.h"
 #include "tests/kit/desktop/WindowManager.h"
 #include "tests/kit/desktop/XDisplayProbe.h"
@@ -57,18 +58,13 @@ protected:
     void SetUp() override {
         if (!server_->isPrivate()) GTEST_SKIP() << "a window manager is started on a private server only";
         WindowManagerStart start = startWindowManager();
-        if (!start.skipReason.empty()) GTEST_SKIP() << start.skipReason;
         ASSERT_TRUE(start.process) << start.error;
         windowManager_ = std::move(start.process);
-        std::string pattern = (fs::temp_directory_path() / "sumpad-placement-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        home_ = pattern;
         probe_ = std::make_unique<XDisplayProbe>();
     }
     void TearDown() override {
         probe_.reset();
         windowManager_.reset();
-        if (!home_.empty()) fs::remove_all(home_);
     }
 
     std::unique_ptr<ChildProcess> startSumpad(const std::vector<std::string>& words) {
@@ -118,7 +114,8 @@ protected:
 
     static XvfbServer* server_;
     std::unique_ptr<ChildProcess> windowManager_;
-    fs::path home_;
+    const kit::FreshFolder folder_{"placement"};
+    const fs::path home_ = folder_.path();
     std::unique_ptr<XDisplayProbe> probe_;
 };
 XvfbServer* PlacementTest::server_ = nullptr;

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "res/GrowthWorksheetIds.h"
+#include "tests/kit/FreshFolder.h"
 #include "tests/kit/desktop/ChildProcess.h"
 #include "tests/kit/desktop/WindowManager.h"
 #include "tests/kit/desktop/XDisplayProbe.h"
@@ -191,19 +192,14 @@ protected:
         server_ = std::make_unique<XvfbServer>();
         if (!server_->isPrivate()) GTEST_SKIP() << "a window manager is started on a private server only";
         WindowManagerStart start = startWindowManager();
-        if (!start.skipReason.empty()) GTEST_SKIP() << start.skipReason;
         ASSERT_TRUE(start.process) << start.error;
         windowManager_ = std::move(start.process);
-        std::string pattern = (fs::temp_directory_path() / "sumpad-primary-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        home_ = pattern;
         probe_ = std::make_unique<XDisplayProbe>();
     }
     void TearDown() override {
         probe_.reset();
         windowManager_.reset();
         server_.reset();
-        if (!home_.empty()) fs::remove_all(home_);
     }
 
     static void xdotool(std::vector<std::string> args) {
@@ -213,7 +209,8 @@ protected:
 
     std::unique_ptr<XvfbServer> server_;
     std::unique_ptr<ChildProcess> windowManager_;
-    fs::path home_;
+    const kit::FreshFolder folder_{"primary"};
+    const fs::path home_ = folder_.path();
     std::unique_ptr<XDisplayProbe> probe_;
 };
 

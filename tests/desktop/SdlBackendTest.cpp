@@ -14,9 +14,10 @@
 #include "platform/backend/sdl/SdlBackend.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/user/User.h"
+#include "tests/kit/FreshFolder.h"
 #include "tests/kit/desktop/ChildProcess.h"
-#include "tests/kit/desktop/XDisplayProbe.h"
 #include "tests/kit/desktop/WindowManager.h"
+#include "tests/kit/desktop/XDisplayProbe.h"
 #include "tests/kit/desktop/XvfbServer.h"
 
 using namespace std::chrono_literals;
@@ -78,15 +79,14 @@ protected:
     static void SetUpTestSuite() {
         server_ = new XvfbServer;
         // The backend keeps its cache in a folder of the tests' own.
-        std::string pattern = (std::filesystem::temp_directory_path() / "sumpad-backend-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        cache_ = pattern;
-        setenv("XDG_CACHE_HOME", pattern.c_str(), 1);
+        cache_ = new kit::FreshFolder("backend");
+        setenv("XDG_CACHE_HOME", cache_->path().c_str(), 1);
     }
     static void TearDownTestSuite() {
         delete server_;
         server_ = nullptr;
-        std::filesystem::remove_all(cache_);
+        delete cache_;
+        cache_ = nullptr;
     }
 
     void SetUp() override {
@@ -159,7 +159,7 @@ protected:
     }
 
     static XvfbServer* server_;
-    static inline std::filesystem::path cache_;
+    static inline kit::FreshFolder* cache_ = nullptr;
     std::unique_ptr<SdlBackend> backend_;
     std::unique_ptr<XDisplayProbe> probe_;
 };
@@ -573,7 +573,7 @@ TEST_F(SdlBackendCaptureTest, KeyboardTakenWhileADialogHoldsTheMouseIsNoPress) {
 }
 
 // ---------------------------------------------------------------------------
-// Under a window manager (openbox, where it is installed): the dialog gets its
+// Under a window manager (openbox): the dialog gets its
 // frame and caption from the desktop, and a modal dialog stays above its owner.
 
 class SdlBackendWindowManagerTest : public SdlBackendTest {
@@ -581,7 +581,6 @@ protected:
     void SetUp() override {
         if (!server_->isPrivate()) GTEST_SKIP() << "a window manager is started on a private server only";
         WindowManagerStart start = startWindowManager();
-        if (!start.skipReason.empty()) GTEST_SKIP() << start.skipReason;
         ASSERT_TRUE(start.process) << start.error;
         windowManager_ = std::move(start.process);
         SdlBackendTest::SetUp();

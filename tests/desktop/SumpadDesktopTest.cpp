@@ -19,6 +19,8 @@
 #include <thread>
 #include <vector>
 
+#include "tests/kit/FreshFolder.h"
+#include "tests/kit/IniText.h"
 #include "tests/kit/desktop/ChildProcess.h"
 #include "tests/kit/desktop/XDisplayProbe.h"
 #include "tests/kit/desktop/XvfbServer.h"
@@ -128,15 +130,11 @@ protected:
 
     void SetUp() override {
         ASSERT_TRUE(server_->isPrivate()) << "these tests compare with the runner's 1024 x 768 screen";
-        std::string pattern = (fs::temp_directory_path() / "sumpad-desktop-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        home_ = pattern;
         probe_ = std::make_unique<XDisplayProbe>();
     }
     void TearDown() override {
         probe_->setResources("");
         probe_.reset();
-        fs::remove_all(home_);
     }
 
     // The folder of WIN.INI and SUMPAD.INI.
@@ -219,7 +217,8 @@ protected:
     }
 
     static XvfbServer* server_;
-    fs::path home_;
+    const kit::FreshFolder folder_{"desktop"};
+    const fs::path home_ = folder_.path();
     std::unique_ptr<XDisplayProbe> probe_;
 };
 XvfbServer* SumpadDesktopTest::server_ = nullptr;
@@ -311,7 +310,8 @@ TEST_P(SumpadUnknownWorksheetTest, EndsTheRunAndRecordsTheCommand) {
             break;
     }
     EXPECT_EQ(sumpad.wait(10s), 0) << sumpad.standardError();
-    EXPECT_NE(readText(windowsDirectory() / "SUMPAD.INI").find("LastCommand=nosuch"), std::string::npos);
+    EXPECT_EQ(kit::iniValue(readText(windowsDirectory() / "SUMPAD.INI"), "Defaults", "LastCommand"),
+              "nosuch");
 }
 
 const ClosingCase kClosings[] = {
@@ -438,8 +438,8 @@ TEST_F(SumpadDesktopTest, KeepsTheComposeTableInItsCacheFolder) {
     }
     // The user's own folder, as libX11 wants it: theirs, written by them alone.
     const fs::path own = home_ / "compose";
-    ASSERT_EQ(ChildProcess::run({"install", "-d", "-m", "700", "-o", user.empty() ? std::to_string(getuid()) : user,
-                                 own.string()}),
+    ASSERT_EQ(ChildProcess::run({"install", "-d", "-m", "700", "-o",
+                                 user.empty() ? std::to_string(getuid()) : user, own.string()}),
               0);
     struct Case {
         std::vector<std::pair<std::string, std::string>> environment;
@@ -450,9 +450,13 @@ TEST_F(SumpadDesktopTest, KeepsTheComposeTableInItsCacheFolder) {
     const Case cases[] = {
         {{}, {"XDG_CACHE_HOME", "XCOMPOSECACHE"}, home_ / ".cache" / "sumpad", {}},
         {{}, {"XCOMPOSECACHE"}, home_ / "cache" / "sumpad", {}},
-        {{{"XCOMPOSECACHE", own.string()}, {"XDG_CACHE_HOME", (home_ / "unused").string()}}, {}, own,
+        {{{"XCOMPOSECACHE", own.string()}, {"XDG_CACHE_HOME", (home_ / "unused").string()}},
+         {},
+         own,
          home_ / "unused"},
-        {{{"XDG_CACHE_HOME", (home_ / "gone").string()}, {"DISPLAY", ":4091"}}, {"XCOMPOSECACHE"}, {},
+        {{{"XDG_CACHE_HOME", (home_ / "gone").string()}, {"DISPLAY", ":4091"}},
+         {"XCOMPOSECACHE"},
+         {},
          home_ / "gone"},
     };
     for (const Case& c : cases) {
@@ -470,7 +474,8 @@ TEST_F(SumpadDesktopTest, KeepsTheComposeTableInItsCacheFolder) {
             probe_->sendDeleteWindow(window);
             EXPECT_EQ(sumpad.wait(10s), 0) << sumpad.standardError();
             std::error_code error;
-            EXPECT_EQ(fs::status(c.cache, error).permissions() & fs::perms::all, fs::perms::owner_all) << c.cache;
+            EXPECT_EQ(fs::status(c.cache, error).permissions() & fs::perms::all, fs::perms::owner_all)
+                << c.cache;
             EXPECT_TRUE(std::ranges::any_of(fs::directory_iterator(c.cache, error), fs::directory_iterator(),
                                             [](const fs::directory_entry& e) { return e.file_size() > 0; }))
                 << "no compose table in " << c.cache;

@@ -7,16 +7,16 @@
 #include <random>
 #include <string>
 
-#include "FigureTestSupport.h"
 #include "figures/DecimalDigits.h"
+#include "tests/kit/Oracle.h"
 
 namespace {
 
 void expectLikeReference(double x, int n) {
     const DecimalDigits d = DecimalDigits::convert(x, n);
-    const figures_test::ReferenceDigits ref = figures_test::referenceDigits(x, n);
+    const kit::oracle::Digits ref = kit::oracle::digitsOf(x, n);
     ASSERT_EQ(std::string(d.digits.data(), d.count), ref.digits) << x << " to " << n;
-    ASSERT_EQ(d.position, ref.position) << x << " to " << n;
+    ASSERT_EQ(d.position, ref.point) << x << " to " << n;
     ASSERT_EQ(d.negative, ref.negative) << x << " to " << n;
 }
 

@@ -4,10 +4,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cmath>
-#include <cstdio>
-#include <cstdlib>
-#include <vector>
 
 #include "figures/FigureTexts.h"
 
@@ -68,40 +64,6 @@ IntlSettings::~IntlSettings() {
     setCurrencySettingsSource(nullptr);
     resetCurrencySettingsForTesting();
     setFigureTexts({});
-}
-
-ReferenceDigits referenceDigits(double x, int n) {
-    // The C library prints the exact value of a double; 800 digits hold all of it.
-    std::vector<char> text(900);
-    std::snprintf(text.data(), text.size(), "%.800e", std::fabs(x));
-    std::string all;
-    const char* c = text.data();
-    for (; *c != 'e'; ++c) {
-        if (*c != '.') all += *c;
-    }
-    int exponent = std::atoi(c + 1);
-    ReferenceDigits result;
-    result.negative = std::signbit(x);
-    if (x == 0) {
-        result.digits.assign(n, '0');
-        result.position = 1;
-        return result;
-    }
-    std::string kept = all.substr(0, n);
-    if (all[n] >= '5') {
-        int i = n - 1;
-        while (i >= 0 && kept[i] == '9') kept[i--] = '0';
-        if (i < 0) {
-            kept.insert(kept.begin(), '1');
-            kept.pop_back();
-            ++exponent;
-        } else {
-            ++kept[i];
-        }
-    }
-    result.digits = kept;
-    result.position = exponent + 1;
-    return result;
 }
 
 }  // namespace figures_test

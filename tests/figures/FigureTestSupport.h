@@ -1,5 +1,6 @@
-// What the figure tests share: currency settings given as the lines of section "Intl",
-// the texts for a value out of range, and an independent digit conversion to compare with.
+// What the figure tests share: currency settings given as the lines of section "Intl"
+// and the texts for a value out of range. (The independent digit conversion they
+// compare with is the kit's oracle.)
 #pragma once
 
 #include <ostream>
@@ -28,14 +29,5 @@ public:
     IntlSettings(const IntlSettings&) = delete;
     IntlSettings& operator=(const IntlSettings&) = delete;
 };
-
-// `x` to `n` significant digits, halves away from zero, from the exact decimal
-// expansion that the C library prints.
-struct ReferenceDigits {
-    std::string digits;
-    int position = 0;
-    bool negative = false;
-};
-ReferenceDigits referenceDigits(double x, int n);
 
 }  // namespace figures_test

@@ -16,7 +16,6 @@
 
 #include "CupsServer.h"
 #include "PdfTools.h"
-#include "PrintRun.h"
 #include "PrintSheet.h"
 #include "platform/print/PrintDialog.h"
 #include "platform/print/PrintJob.h"
@@ -176,7 +175,7 @@ protected:
     }
 
     CupsServer server;
-    PrintRun run{server.address()};
+    PrintSheetRun run{server.address()};
     PrintSheet sheet;
     RECT window{}, icon{};
 };
@@ -195,7 +194,7 @@ TEST_F(CupsPrint, AWorksheetPrintsOnThePrinterAsAJobNamedAfterItsCutCaptionWithT
         EXPECT_STREQ(last, "PDF file");
         EXPECT_FALSE(IsWindowEnabled(run.item(PrintDialog::fileNameId)));
         EXPECT_EQ(run.text(PrintDialog::deviceTextId), "on keepfile:" + server.output().string());
-        run.retype(PrintDialog::copiesId, "2");
+        run.fill(PrintDialog::copiesId, "2");
         run.key('P', MOD_ALT);  // "&Paper size:"
         run.key(VK_HOME);
         run.key(VK_DOWN);
@@ -209,7 +208,7 @@ TEST_F(CupsPrint, AWorksheetPrintsOnThePrinterAsAJobNamedAfterItsCutCaptionWithT
         EXPECT_EQ(run.focusId(), kAmount);
         run.key(VK_ESCAPE);
     });
-    run.run(sheet);
+    run.runAnyWindow(sheet);
     EXPECT_EQ(sheet.printCount, 1);
 
     const std::vector<Job> all = settledJobs();
@@ -247,7 +246,7 @@ TEST_F(CupsPrint, APostScriptPrinterGetsTextAndShapesOnItsPrintableArea) {
     });
     expectBackInTheAmountField();
     run.then([&] { run.key(VK_ESCAPE); });
-    run.run(sheet);
+    run.runAnyWindow(sheet);
 
     const std::vector<Job> all = settledJobs();
     ASSERT_EQ(all.size(), 1u);
@@ -291,7 +290,7 @@ TEST_F(CupsPrint, APrinterThatRefusesJobsGivesTheMessage) {
         EXPECT_EQ(run.focusId(), kAmount);
         run.key(VK_ESCAPE);
     });
-    run.run(sheet);
+    run.runAnyWindow(sheet);
     EXPECT_EQ(sheet.printCount, 0);
     EXPECT_TRUE(jobs().empty());
     EXPECT_FALSE(std::filesystem::exists(server.output()));
@@ -319,7 +318,7 @@ TEST_F(CupsPrint, AServerThatDoesNotAnswerStillGivesTheDialogInTimeWithThePdfFil
     });
     expectBackInTheAmountField();
     run.then([&] { run.key(VK_ESCAPE); });
-    run.run(sheet);
+    run.runAnyWindow(sheet);
     server.resume();
 }
 
@@ -356,7 +355,7 @@ TEST_F(CupsPrint, AJobWhoseServerStopsAnsweringFailsInTimeWithTheWindowsAlive) {
     });
     expectBackInTheAmountField();
     run.then([&] { run.key(VK_ESCAPE); });
-    run.run(sheet);
+    run.runAnyWindow(sheet);
     EXPECT_EQ(sheet.printCount, 0);
     server.resume();
     EXPECT_TRUE(settledJobs().empty());
@@ -392,7 +391,7 @@ TEST_F(CupsPrint, CancelEndsAJobThatWaitsForItsServerByClickOrKey) {
         expectBackInTheAmountField();
     }
     run.then([&] { run.key(VK_ESCAPE); });
-    run.run(sheet);
+    run.runAnyWindow(sheet);
     EXPECT_EQ(sheet.printCount, 0);
     EXPECT_TRUE(settledJobs().empty());
 }

@@ -25,20 +25,10 @@ bool answers(const std::string& path) {
     return ok;
 }
 
-std::filesystem::path freshFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "sumpad-cups-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) return {};
-    return pattern;
-}
-
 }  // namespace
 
-CupsServer::CupsServer() : root_(freshFolder()) {
+CupsServer::CupsServer() {
     namespace fs = std::filesystem;
-    if (root_.empty()) {
-        error_ = "cannot make a folder for the print server";
-        return;
-    }
     if (!fs::exists("/usr/sbin/cupsd")) {
         error_ = "/usr/sbin/cupsd is not installed";
         return;
@@ -127,8 +117,6 @@ CupsServer::~CupsServer() {
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
     }
-    std::error_code ignored;
-    if (!root_.empty()) std::filesystem::remove_all(root_, ignored);
 }
 
 bool CupsServer::admin(const std::string& arguments) const {

@@ -11,6 +11,8 @@
 #include <filesystem>
 #include <string>
 
+#include "tests/kit/FreshFolder.h"
+
 class CupsServer {
 public:
     static constexpr char printer[] = "PDF";
@@ -44,7 +46,8 @@ public:
 private:
     std::string socket() const { return (root_ / "cups.sock").string(); }
 
-    std::filesystem::path root_;
+    kit::FreshFolder folder_{"cups"};
+    const std::filesystem::path root_ = folder_.path();
     pid_t pid_ = 0;
     std::string error_;
 };

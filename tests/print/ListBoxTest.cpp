@@ -3,10 +3,12 @@
 // and the paper and the file name field follow the destination.
 #include <gtest/gtest.h>
 
-#include "PrintRun.h"
+#include "PrintSheet.h"
 #include "platform/print/PrintDialog.h"
 
 namespace {
+
+using printsheet::PrintSheetRun;
 
 std::vector<PrintDestination> threeDestinations() {
     PrintDestination alpha{PrintDestination::Kind::Printer, "Alpha", "ipp://alpha/", nullptr, true, {}};
@@ -16,7 +18,7 @@ std::vector<PrintDestination> threeDestinations() {
 }
 
 TEST(PrintDialogLists, KeysAndClicksChooseTheDestinationAndThePaperFollows) {
-    PrintRun run;
+    PrintSheetRun run;
     PrintDialog dialog("Worksheet", threeDestinations(), run.home().string());
     const int list = PrintDialog::destinationListId;
     run.then([&] {
@@ -53,11 +55,11 @@ TEST(PrintDialogLists, KeysAndClicksChooseTheDestinationAndThePaperFollows) {
         TEXTMETRIC tm;
         GetTextMetrics(dc, &tm);
         ReleaseDC(run.item(list), dc);
-        run.clickAt(POINT{r.left + 10, r.top + 1 + tm.tmHeight + tm.tmHeight / 2});
+        run.click(POINT{r.left + 10, r.top + 1 + tm.tmHeight + tm.tmHeight / 2});
     });
     run.then([&] {
         EXPECT_EQ(run.text(list), "Beta");
-        run.retype(PrintDialog::copiesId, "3");
+        run.fill(PrintDialog::copiesId, "3");
         run.click(IDOK);
     });
     ASSERT_TRUE(dialog.run(HWND{}));
@@ -68,7 +70,7 @@ TEST(PrintDialogLists, KeysAndClicksChooseTheDestinationAndThePaperFollows) {
 }
 
 TEST(PrintDialogLists, ARelativeFileNameIsTakenFromTheDocumentsFolder) {
-    PrintRun run;
+    PrintSheetRun run;
     PrintDialog dialog("Worksheet", {}, run.home().string());
     run.then([&] {
         EXPECT_EQ(run.text(PrintDialog::destinationListId), "PDF file");
@@ -83,6 +85,31 @@ TEST(PrintDialogLists, ARelativeFileNameIsTakenFromTheDocumentsFolder) {
     ASSERT_TRUE(dialog.run(HWND{}));
     EXPECT_TRUE(dialog.settings().destination.isFile());
     EXPECT_EQ(dialog.settings().fileName, (run.home() / "copy.pdf").string());
+}
+
+// The number of copies: a whole number from 1 to 99, both ends taken, blanks
+// around it left out; anything else is refused and the dialog stays open.
+TEST(PrintDialogCopies, FromOneToNinetyNineAreTakenAndNothingElse) {
+    const struct {
+        const char* typed;
+        int copies;  // 0: refused
+    } cases[] = {{"1", 1}, {"99", 99}, {" 42 ", 42}, {"0", 0}, {"100", 0}, {"-1", 0}, {"2.5", 0}, {"", 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("\"") + c.typed + "\"");
+        PrintSheetRun run;
+        PrintDialog dialog("Worksheet", {}, run.home().string());
+        run.then([&] {
+            run.fill(PrintDialog::copiesId, c.typed);
+            run.click(IDOK);
+        });
+        if (c.copies == 0) {
+            run.thenCopiesRefused();
+            EXPECT_FALSE(dialog.run(HWND{}));
+        } else {
+            ASSERT_TRUE(dialog.run(HWND{}));
+            EXPECT_EQ(dialog.settings().copies, c.copies);
+        }
+    }
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "tests/kit/FreshFolder.h"
+
 std::uint32_t PdfPage::at(int x, int y) const {
     x -= left;
     y -= top;
@@ -61,7 +63,8 @@ int pageCount(const std::filesystem::path& pdf) {
 
 PdfPage render(const std::filesystem::path& pdf, int pixelsPerInch, int left, int top, int width,
                int height) {
-    const auto out = std::filesystem::temp_directory_path() / ("sumpad-page-" + std::to_string(getpid()));
+    const kit::FreshFolder scratch("page");
+    const auto out = scratch / "page";
     std::string area;
     if (width > 0 && height > 0) {
         area = " -x " + std::to_string(left) + " -y " + std::to_string(top) + " -W " + std::to_string(width) +
@@ -76,17 +79,13 @@ PdfPage render(const std::filesystem::path& pdf, int pixelsPerInch, int left, in
     int maxValue = 0;
     in >> magic >> page.width >> page.height >> maxValue;
     in.get();
-    if (magic != "P6" || maxValue != 255 || page.width <= 0 || page.height <= 0) {
-        std::filesystem::remove(ppm);
-        return {};
-    }
+    if (magic != "P6" || maxValue != 255 || page.width <= 0 || page.height <= 0) return {};
     if (width > 0 && height > 0) {
         page.left = left;
         page.top = top;
     }
     page.rgb.resize(static_cast<size_t>(page.width) * page.height * 3);
     in.read(reinterpret_cast<char*>(page.rgb.data()), static_cast<std::streamsize>(page.rgb.size()));
-    std::filesystem::remove(ppm);
     return page;
 }
 

@@ -11,6 +11,8 @@
 #include "platform/print/PdfFileJob.h"
 #include "platform/print/PrintDialog.h"
 #include "platform/print/UserFolders.h"
+#include "tests/kit/FreshFolder.h"
+#include "tests/kit/OwnHome.h"
 
 namespace fs = std::filesystem;
 
@@ -39,7 +41,8 @@ TEST(PaperSizes, MediaAndSystemNamesAndTheSystemDefault) {
     EXPECT_EQ(PaperSize::fromMediaName("iso_a3_297x420mm"), nullptr);
     EXPECT_NEAR(PaperSize::a4().widthInches * 25.4, 210, 1e-9);
 
-    const fs::path file = fs::temp_directory_path() / ("sumpad-papersize-" + std::to_string(getpid()));
+    const kit::FreshFolder folder("papersize");
+    const fs::path file = folder / "papersize";
     const struct {
         const char* content;
         const PaperSize* paper;
@@ -76,8 +79,6 @@ TEST(PaperSizes, MediaAndSystemNamesAndTheSystemDefault) {
         unsetenv("PAPERSIZE");
         unsetenv("PAPERCONF");
     }
-    fs::remove(conf);
-    fs::remove(file);
     // Without the file the locale decides; the C locale's paper is A4.
     setenv("LC_ALL", "C", 1);
     EXPECT_EQ(&PaperSize::systemDefault("/nonexistent/papersize"), &PaperSize::a4());
@@ -96,18 +97,13 @@ TEST(DocumentsFolder, ComesFromUserDirsWithHomeReplaced) {
 }
 
 TEST(DocumentsFolder, IsTheHomeFolderWhenTheDesktopNamesNoneThatExists) {
-    const fs::path home = fs::temp_directory_path() / ("sumpad-home-" + std::to_string(getpid()));
+    const kit::OwnHome own;
+    const fs::path& home = own.path();
     fs::create_directories(home / ".config");
-    const std::string oldHome = getenv("HOME") ? getenv("HOME") : "";
-    setenv("HOME", home.c_str(), 1);
-    unsetenv("XDG_CONFIG_HOME");
-    unsetenv("XDG_DOCUMENTS_DIR");
     std::ofstream(home / ".config" / "user-dirs.dirs") << "XDG_DOCUMENTS_DIR=\"$HOME/Documents\"\n";
     EXPECT_EQ(UserFolders::documents(), home.string());
     fs::create_directory(home / "Documents");
     EXPECT_EQ(UserFolders::documents(), (home / "Documents").string());
-    setenv("HOME", oldHome.c_str(), 1);
-    fs::remove_all(home);
 }
 
 TEST(DefaultFile, IsTheTitleInTheFolderWithoutWhatOtherSystemsRefuseAndNeverAnotherFolder) {
@@ -141,8 +137,6 @@ TEST(TypedFile, TildeIsTheHomeFolderAndARelativeNameIsInTheFolder) {
 class FileJob : public testing::Test {
 protected:
     const PrintJob::KeepGoing goOn = [](int) { return true; };
-    void SetUp() override { fs::create_directories(folder); }
-    void TearDown() override { fs::remove_all(folder); }
     PrintSettings settingsFor(const fs::path& file) const {
         PrintSettings s;
         s.fileName = file.string();
@@ -160,7 +154,8 @@ protected:
         ASSERT_GT(EndPage(job.dc()), 0);
     }
 
-    fs::path folder = fs::temp_directory_path() / ("sumpad-filejob-" + std::to_string(getpid()));
+    const kit::FreshFolder scratch{"filejob"};
+    const fs::path folder = scratch.path();
 };
 
 TEST_F(FileJob, TheFileAppearsWholeOnlyWhenTheJobIsHandedOver) {

@@ -1,5 +1,9 @@
 #include "PrintSheet.h"
 
+#include <gtest/gtest.h>
+
+#include "platform/print/PrintDialog.h"
+#include "platform/print/PrintStatusBox.h"
 #include "res/ResourceTables.h"
 #include "res/WorksheetControls.h"
 
@@ -44,6 +48,39 @@ constexpr resources::DialogTemplate kTemplates[] = {
 const resources::ResourceTable& resourcesWithPrintSheet() {
     static const resources::ResourceTable table{res::stringTable(), kTemplates, res::iconTable()};
     return table;
+}
+
+PrintSheetRun::PrintSheetRun(const std::string& cupsServer, int pixelsPerInch)
+    : AppRun(resourcesWithPrintSheet(), {.pixelsPerInch = pixelsPerInch, .cupsServer = cupsServer}) {
+    busyWhile([this] { return printing(); });
+}
+
+PrintSheetRun& PrintSheetRun::whilePrinting(Step step) {
+    thenWhileBusy(std::move(step));
+    return *this;
+}
+
+bool PrintSheetRun::printing() const {
+    const HWND box = top();
+    return box && GetDlgItem(box, PrintStatusBox::pageId) &&
+           GetWindowText(GetDlgItem(box, 1201)) == "Printing";
+}
+
+void PrintSheetRun::printTo(const std::filesystem::path& file) {
+    fill(PrintDialog::fileNameId, file.string());
+    click(IDOK);
+}
+
+void PrintSheetRun::thenCopiesRefused() {
+    then([this] {
+        EXPECT_EQ(boxText(), "The number of copies must be a whole number from 1 to 99.");
+        click(IDOK);
+    });
+    then([this] {
+        EXPECT_EQ(caption(), "Print");
+        EXPECT_EQ(focusId(), PrintDialog::copiesId);
+        click(IDCANCEL);
+    });
 }
 
 PrintSheet::PrintSheet() : WorksheetDialog(kTemplate, nullptr) {

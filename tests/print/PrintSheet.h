@@ -5,8 +5,12 @@
 // Its caption is long enough to be cut as a job name.
 #pragma once
 
+#include <filesystem>
+#include <string>
+
 #include "figures/Figure.h"
 #include "platform/resources/Resources.h"
+#include "tests/kit/AppRun.h"
 #include "worksheet/WorksheetDialog.h"
 
 namespace printsheet {
@@ -31,6 +35,29 @@ inline constexpr double kWarningAbove = 1000;
 
 // The application's strings and icons with this template.
 const resources::ResourceTable& resourcesWithPrintSheet();
+
+// The application with this worksheet in process, on the kit's steps; a job goes to
+// the print server `cupsServer`, by default an address where none listens. While
+// the "Printing" box is on top (a job that waits for its server), only the steps made
+// with whilePrinting run.
+class PrintSheetRun : public kit::AppRun {
+public:
+    explicit PrintSheetRun(const std::string& cupsServer = "127.0.0.1:9", int pixelsPerInch = 96);
+
+    // A step for while a job waits for its server with the "Printing" box on top;
+    // it fails when the job ended before.
+    PrintSheetRun& whilePrinting(Step step);
+    // Whether the "Printing" box is the window on top.
+    bool printing() const;
+
+    // The default file of the print dialog for the test worksheet.
+    std::filesystem::path defaultPdf() const { return home() / (std::string(kCaption) + ".pdf"); }
+    // Prints with the print dialog's choices as they stand, into `file` (PDF file).
+    void printTo(const std::filesystem::path& file);
+    // The steps after a number of copies was refused: its message, answered, and the
+    // print dialog again with the focus in the copies field, cancelled.
+    void thenCopiesRefused();
+};
 
 class PrintSheet : public WorksheetDialog {
 public:

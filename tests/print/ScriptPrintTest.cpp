@@ -1,8 +1,7 @@
 // Each worksheet printed through sumpad-script as a user's automation would print it:
 // Alt+P, "PDF file", the file name, Enter. The page holds the worksheet's texts and
 // values as the dump shows them, and none of its buttons; the focus is back where it
-// was. A word whose worksheet does not exist yet shows the Unknown Worksheet box and
-// is skipped; any other window on top fails.
+// was. Every worksheet of the registry is printed; any other window on top fails.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,29 +10,31 @@
 #include <sstream>
 
 #include "PdfTools.h"
-#include "ScriptDump.h"
-#include "ScriptRun.h"
 #include "platform/resources/Resources.h"
-#include "res/BreakEvenWorksheetIds.h"
-#include "res/CarExpenseWorksheetIds.h"
-#include "res/DiscountingWorksheetIds.h"
-#include "res/GrowthWorksheetIds.h"
-#include "res/IncomeSplittingWorksheetIds.h"
 #include "res/ResourceTables.h"
+#include "sheets/WorksheetRegistry.h"
+#include "tests/kit/OwnHome.h"
+#include "tests/kit/ScriptDump.h"
+#include "tests/kit/ScriptRun.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kWorksheetTemplates[] = {102, 108, 109, 110, 111};
+using namespace kit;
 
-struct Sheet {
-    const char* word;
-    const char* figures;  // typed into the inputs, one a line, Tab after each
-    int iconId;           // the icon the worksheet prints in place of its icon control
+// Example figures for the inputs of each worksheet in tab order, one a line.
+struct Figures {
+    std::string_view word;
+    const char* figures;
 };
-
-void PrintTo(const Sheet& sheet, std::ostream* out) { *out << sheet.word; }
+constexpr Figures kFigures[] = {
+    {"growth", "50000\n200000\n20000"},
+    {"discounting", "100\n60\n90\n60"},
+    {"auto", "12000\n.30\n2000\n800\n3000\n200\n60"},
+    {"splitting", "28\n15"},
+    {"breakeven", "50\n30\n10000"},
+};
 
 // Runs of whitespace as one blank, so texts compare whatever the layout.
 std::string collapsed(const std::string& text) {
@@ -75,35 +76,28 @@ std::vector<std::string> wordsOf(std::string text) {
     return words;
 }
 
-class ScriptPrint : public testing::TestWithParam<Sheet> {
+class ScriptPrint : public testing::TestWithParam<WorksheetEntry> {
 protected:
-    void SetUp() override {
-        setenv("CUPS_SERVER", "127.0.0.1:9", 1);  // no print server: "PDF file" only
-    }
-    void TearDown() override { unsetenv("CUPS_SERVER"); }
+    const OwnHome home;  // no print server: "PDF file" only
     ScriptRun run;
 };
 
 TEST_P(ScriptPrint, TheWorksheetPrintsItsTextsAndValuesOnOnePage) {
-    const Sheet& param = GetParam();
+    const WorksheetEntry& param = GetParam();
+    const auto example = std::ranges::find(kFigures, param.word, &Figures::word);
+    ASSERT_NE(example, std::end(kFigures)) << "no figures for " << param.word;
     const fs::path pdf = run.windir() / "printed.pdf";
     std::string script;
-    std::istringstream figures(param.figures);
+    std::istringstream figures(example->figures);
     for (std::string figure; std::getline(figures, figure);) script += "type " + figure + "\nkey Tab\n";
     // Back into the field typed last, then print from there.
     script += "key Shift+Tab\n";
-    const ScriptResult r = run.run({param.word}, script + "dump\nkey Alt+P\ndump\nkey End\nkey Alt+N\ntype " +
-                                                     pdf.string() + "\nkey Enter\ndump\nkey Escape\n");
-    const std::vector<Dump> dumps = parseDumps(r.out);
-    ASSERT_FALSE(dumps.empty()) << r.err;
-    const DumpedWindow& sheet = dumps[0].top();
-    if (sheet.caption == "Unknown Worksheet") GTEST_SKIP() << param.word << ": no such worksheet yet";
-    ASSERT_TRUE(sheet.templateId && std::find(std::begin(kWorksheetTemplates), std::end(kWorksheetTemplates),
-                                              *sheet.templateId) != std::end(kWorksheetTemplates))
-        << sheet.caption << " on top instead of the worksheet:\n"
-        << r.out;
-    ASSERT_EQ(r.status, 0) << r.err;
+    const std::vector<Dump> dumps =
+        run.dumps({std::string(param.word)}, script + "dump\nkey Alt+P\ndump\nkey End\nkey Alt+N\ntype " +
+                                                 pdf.string() + "\nkey Enter\ndump\nkey Escape\n");
     ASSERT_EQ(dumps.size(), 3u);
+    const DumpedWindow& sheet = dumps[0].top();
+    ASSERT_EQ(sheet.templateId, param.templateId) << sheet.caption << " on top instead of the worksheet";
     EXPECT_EQ(dumps[1].top().caption, "Print");
     EXPECT_EQ(dumps[1].top().text(1101), "PDF file");
     EXPECT_EQ(dumps[2].top().caption, sheet.caption);
@@ -176,14 +170,9 @@ TEST_P(ScriptPrint, TheWorksheetPrintsItsTextsAndValuesOnOnePage) {
     EXPECT_GT(fields, 0) << "no field shows a value";
 }
 
-// Example figures for the inputs in tab order; the icons of the worksheets.
-INSTANTIATE_TEST_SUITE_P(
-    EveryWorksheet, ScriptPrint,
-    testing::Values(Sheet{"growth", "50000\n200000\n20000", IDI_GROWTH},
-                    Sheet{"discounting", "100\n60\n90\n60", IDI_DISCOUNTING},
-                    Sheet{"auto", "12000\n.30\n2000\n800\n3000\n200\n60", IDI_CAR_EXPENSE},
-                    Sheet{"splitting", "28\n15", IDI_INCOME_SPLITTING},
-                    Sheet{"breakeven", "50\n30\n10000", IDI_BREAKEVEN}),
-    [](const testing::TestParamInfo<Sheet>& info) { return std::string(info.param.word); });
+INSTANTIATE_TEST_SUITE_P(EveryWorksheet, ScriptPrint, testing::ValuesIn(worksheetRegistry()),
+                         [](const testing::TestParamInfo<WorksheetEntry>& info) {
+                             return std::string(info.param.word);
+                         });
 
 }  // namespace

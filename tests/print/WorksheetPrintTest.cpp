@@ -8,7 +8,6 @@
 #include <iterator>
 
 #include "PdfTools.h"
-#include "PrintRun.h"
 #include "PrintSheet.h"
 #include "platform/print/PrintDialog.h"
 #include "platform/resources/Resources.h"
@@ -49,7 +48,7 @@ protected:
         return files;
     }
 
-    PrintRun run;
+    PrintSheetRun run;
     PrintSheet sheet;
 };
 
@@ -66,7 +65,7 @@ TEST_F(WorksheetPrint, TheDialogOffersThePdfFileWithoutAPrintServer) {
         run.click(IDOK);
     });
     expectBackInTheAmountField();
-    EXPECT_EQ(run.run(sheet), IDCANCEL);
+    EXPECT_EQ(run.runAnyWindow(sheet), IDCANCEL);
     EXPECT_EQ(sheet.printCount, 1);
     EXPECT_EQ(homeFiles(), std::vector<fs::path>{run.defaultPdf().filename()});
     EXPECT_EQ(pdftools::pageCount(run.defaultPdf()), 1);
@@ -77,7 +76,7 @@ TEST_F(WorksheetPrint, ThePageHoldsTheTextsAndValuesButNoButtonsOrHiddenWarning)
     openPrintDialog();
     run.then([&] { run.printTo(pdf); });
     expectBackInTheAmountField();
-    run.run(sheet);
+    run.runAnyWindow(sheet);
     ASSERT_EQ(pdftools::pageCount(pdf), 1);
     const std::string text = pdftools::text(pdf);
     for (const char* shown : {kTitleText, "Business miles", "Rate per mile", "Deduction", "250", "$.56",
@@ -107,7 +106,7 @@ TEST_F(WorksheetPrint, ThePagePlacesValuesRightAlignedAndTheIconAtItsControl) {
     openPrintDialog();
     run.then([&] { run.printTo(pdf); });
     expectBackInTheAmountField();
-    run.run(sheet);
+    run.runAnyWindow(sheet);
     const PdfPage page = pdftools::render(pdf, 92);
     ASSERT_FALSE(page.empty());
     // Four page pixels to a screen pixel around the icon, to read its pixels at their
@@ -161,17 +160,17 @@ TEST_F(WorksheetPrint, ThePagePlacesValuesRightAlignedAndTheIconAtItsControl) {
 TEST_F(WorksheetPrint, AShownWarningIsPrinted) {
     const fs::path pdf = run.home() / "sheet.pdf";
     run.then([&] {
-        run.retype(kAmount, "1500");
+        run.fill(kAmount, "1500");
         run.key(VK_TAB);
     });
     run.then([&] {
         ASSERT_TRUE(IsWindowVisible(run.item(kWarning)));
-        run.retype(kAmount, "1500");  // back to the amount field, its text selected
+        run.fill(kAmount, "1500");  // back to the amount field, its text selected
     });
     openPrintDialog();
     run.then([&] { run.printTo(pdf); });
     expectBackInTheAmountField();
-    run.run(sheet);
+    run.runAnyWindow(sheet);
     const std::string text = pdftools::text(pdf);
     EXPECT_NE(text.find(kWarningText), std::string::npos) << text;
     EXPECT_NE(text.find("$840.00"), std::string::npos) << text;
@@ -181,7 +180,7 @@ TEST_F(WorksheetPrint, CancelInThePrintDialogPrintsNothingAndShowsNothing) {
     openPrintDialog();
     run.then([&] { run.click(IDCANCEL); });
     expectBackInTheAmountField();
-    run.run(sheet);
+    run.runAnyWindow(sheet);
     EXPECT_EQ(sheet.printCount, 0);
     EXPECT_TRUE(homeFiles().empty());
 }
@@ -194,7 +193,7 @@ TEST_F(WorksheetPrint, CancelInTheStatusBoxPrintsNothing) {
         run.key(VK_ESCAPE);
     });
     expectBackInTheAmountField();
-    run.run(sheet);
+    run.runAnyWindow(sheet);
     EXPECT_EQ(sheet.printCount, 0);
     EXPECT_TRUE(homeFiles().empty());
 }
@@ -217,7 +216,7 @@ TEST_F(WorksheetPrint, AFileThatCannotBeWrittenGivesTheMessageAndLeavesNothing) 
         });
     }
     run.then([&] { run.key(VK_ESCAPE); });
-    run.run(sheet);
+    run.runAnyWindow(sheet);
     EXPECT_EQ(sheet.printCount, 0);
     EXPECT_EQ(homeFiles(), std::vector<fs::path>{"folder.pdf"});
     EXPECT_TRUE(fs::is_empty(folderAsFile));
@@ -258,7 +257,7 @@ TEST_F(WorksheetPrint, AnEarlierFileOfTheNameIsReplacedWholeOnlyWhenTheUserSaysY
         run.click(IDYES);
     });
     expectBackInTheAmountField();
-    run.run(sheet);
+    run.runAnyWindow(sheet);
     EXPECT_EQ(sheet.printCount, 1);
     EXPECT_EQ(pdftools::pageCount(pdf), 1);
     EXPECT_EQ(fs::status(pdf).permissions() & fs::perms::all,
@@ -291,7 +290,7 @@ TEST_F(WorksheetPrint, APdfFileHasThePaperChosenAndNamesItsTitleAndCreator) {
         expectBackInTheAmountField(false);
     }
     run.then([&] { run.key(VK_ESCAPE); });
-    run.run(sheet);
+    run.runAnyWindow(sheet);
     unsetenv("PAPERSIZE");
     for (const auto& p : papers) {
         const std::string info =
@@ -315,7 +314,7 @@ TEST_F(WorksheetPrint, TheFolderPrintedToIsOfferedNextTime) {
         run.printTo("second.pdf");
     });
     expectBackInTheAmountField();
-    run.run(sheet);
+    run.runAnyWindow(sheet);
     EXPECT_EQ(pdftools::pageCount(run.home() / "Papers" / "first.pdf"), 1);
     EXPECT_EQ(pdftools::pageCount(run.home() / "Papers" / "second.pdf"), 1);
 }
@@ -323,20 +322,12 @@ TEST_F(WorksheetPrint, TheFolderPrintedToIsOfferedNextTime) {
 TEST_F(WorksheetPrint, ARefusedNumberOfCopiesKeepsTheDialogOpen) {
     openPrintDialog();
     run.then([&] {
-        run.retype(PrintDialog::copiesId, "0");
+        run.fill(PrintDialog::copiesId, "0");
         run.click(IDOK);
     });
-    run.then([&] {
-        EXPECT_EQ(run.boxText(), "The number of copies must be a whole number from 1 to 99.");
-        run.click(IDOK);
-    });
-    run.then([&] {
-        EXPECT_EQ(run.caption(), "Print");
-        EXPECT_EQ(run.focusId(), PrintDialog::copiesId);
-        run.click(IDCANCEL);
-    });
+    run.thenCopiesRefused();
     expectBackInTheAmountField();
-    run.run(sheet);
+    run.runAnyWindow(sheet);
     EXPECT_EQ(sheet.printCount, 0);
 }
 
@@ -362,13 +353,13 @@ TEST_F(WorksheetPrint, ScreenPixelsMapToInchesByTheSystemFont) {
         DeleteDC(dc);
         run.key(VK_ESCAPE);
     });
-    run.run(sheet);
+    run.runAnyWindow(sheet);
 }
 
 // On a screen of twice the density the worksheet has twice the pixels, and prints
 // at the same size: the system font's base units grow with the screen.
 TEST(WorksheetPrintDense, TwiceThePixelsPrintTheSameInches) {
-    PrintRun run("127.0.0.1:9", 192);
+    PrintSheetRun run("127.0.0.1:9", 192);
     PrintSheet sheet;
     const fs::path pdf = run.home() / "dense.pdf";
     RECT window{}, icon{};
@@ -390,7 +381,7 @@ TEST(WorksheetPrintDense, TwiceThePixelsPrintTheSameInches) {
     });
     run.then([&] { run.printTo(pdf); });
     run.then([&] { run.key(VK_ESCAPE); });
-    run.run(sheet);
+    run.runAnyWindow(sheet);
     // Rendered at 4 x 184 pixels per inch, four page pixels to a pixel of this screen:
     // the icon, twice its size on this screen, covers eight with each of its pixels.
     const int margin = pdftools::fileMargin(4 * 2 * 92);

@@ -10,6 +10,11 @@
 #include <vector>
 
 #include "platform/user/User.h"
+#include "res/BreakEvenWorksheetIds.h"
+#include "res/CarExpenseWorksheetIds.h"
+#include "res/DiscountingWorksheetIds.h"
+#include "res/GrowthWorksheetIds.h"
+#include "res/IncomeSplittingWorksheetIds.h"
 #include "res/SumpadResources.h"
 #include "res/WorksheetControls.h"
 
@@ -121,7 +126,8 @@ struct PlacedOutside {
     int controlId;
 };
 constexpr PlacedOutside placedOutside[] = {
-    {102, 1}, {108, 1}, {109, 1}, {110, 1}, {111, 1},
+    {IDD_GROWTH, IDOK},           {IDD_DISCOUNTING, IDOK}, {IDD_CAR_EXPENSE, IDOK},
+    {IDD_INCOME_SPLITTING, IDOK}, {IDD_BREAKEVEN, IDOK},
 };
 
 bool isPlacedOutside(int templateId, int controlId) {

@@ -7,15 +7,18 @@
 #include <string>
 #include <vector>
 
-#include "ScriptDump.h"
-#include "ScriptRun.h"
 #include "res/BreakEvenWorksheetIds.h"
 #include "res/CarExpenseWorksheetIds.h"
 #include "res/DiscountingWorksheetIds.h"
 #include "res/GrowthWorksheetIds.h"
 #include "res/IncomeSplittingWorksheetIds.h"
+#include "tests/kit/IniText.h"
+#include "tests/kit/ScriptDump.h"
+#include "tests/kit/ScriptRun.h"
 
 namespace {
+
+using namespace kit;
 
 struct Worksheet {
     int templateId;
@@ -31,16 +34,12 @@ const Worksheet kAll[] = {
     {IDD_GROWTH, "How Fast Can Your Business Grow?", "NetIncome"},
 };
 
-bool has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-
 TEST(AllWorksheetsTest, ShowsTheFiveInOrderEachAfterThePreviousHasClosed) {
     ScriptRun run;
     run.writeFile("SUMPAD.INI", "[Defaults]\nLastCommand=growth\n");
     std::string script;
     for (size_t i = 0; i < std::size(kAll); ++i) script += "dump\nkey Escape\n";
-    ScriptResult r = run.run({"all"}, script);
-    ASSERT_EQ(r.status, 0) << r.err;
-    const std::vector<Dump> dumps = parseDumps(r.out);
+    const std::vector<Dump> dumps = run.dumps({"all"}, script);
     ASSERT_EQ(dumps.size(), std::size(kAll));
     for (size_t i = 0; i < std::size(kAll); ++i) {
         SCOPED_TRACE(kAll[i].caption);
@@ -50,9 +49,8 @@ TEST(AllWorksheetsTest, ShowsTheFiveInOrderEachAfterThePreviousHasClosed) {
         EXPECT_EQ(dumps[i].top().caption, kAll[i].caption);
     }
     const std::string ini = run.file("SUMPAD.INI");
-    EXPECT_TRUE(has(ini, "LastCommand=all\n")) << ini;
-    for (const Worksheet& w : kAll)
-        EXPECT_TRUE(has(ini, std::string(w.key) + "=")) << w.key << " in\n" << ini;
+    EXPECT_EQ(iniValue(ini, "Defaults", "LastCommand"), "all") << ini;
+    for (const Worksheet& w : kAll) EXPECT_TRUE(iniValue(ini, "Defaults", w.key)) << w.key << " in\n" << ini;
 }
 
 // The input ends while the growth worksheet, the last, is open: the four before it
@@ -69,15 +67,15 @@ TEST(AllWorksheetsTest, RecordsTheCommandLineOnlyAfterTheLast) {
     EXPECT_EQ(dumps[0].top().templateId, IDD_GROWTH);
 
     const std::string ini = run.file("SUMPAD.INI");
-    EXPECT_TRUE(has(ini, "LastCommand=about\n")) << ini;
+    EXPECT_EQ(iniValue(ini, "Defaults", "LastCommand"), "about") << ini;
     for (size_t i = 0; i + 1 < std::size(kAll); ++i)
-        EXPECT_TRUE(has(ini, std::string(kAll[i].key) + "=")) << ini;
-    EXPECT_FALSE(has(ini, "NetIncome=")) << ini;
+        EXPECT_TRUE(iniValue(ini, "Defaults", kAll[i].key)) << ini;
+    EXPECT_FALSE(iniValue(ini, "Defaults", "NetIncome")) << ini;
 
     // Closed, the growth worksheet stores its inputs and the text is recorded as typed.
     r = run.run({"ALL"}, script + "key Escape\n");
     EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_TRUE(has(run.file("SUMPAD.INI"), "LastCommand=ALL\n"));
+    EXPECT_EQ(iniValue(run.file("SUMPAD.INI"), "Defaults", "LastCommand"), "ALL");
 }
 
 // Break-even: unit sales price and unit cost; discounting: current sales price and
@@ -94,32 +92,26 @@ TEST(AllWorksheetsTest, BreakEvenAndDiscountingShareThePriceAndTheCost) {
     script += "key Escape\nkey Escape\n";                         // splitting, auto
     script += "dump\n" + typed("20", "9") + "key Escape\n";       // discounting
     script += "key Escape\n";                                     // growth
-    ScriptResult r = run.run({"all"}, script);
-    ASSERT_EQ(r.status, 0) << r.err;
-    std::vector<Dump> dumps = parseDumps(r.out);
+    std::vector<Dump> dumps = run.dumps({"all"}, script);
     ASSERT_EQ(dumps.size(), 1u);
     ASSERT_EQ(dumps[0].top().templateId, IDD_DISCOUNTING);
     EXPECT_EQ(dumps[0].top().text(IDC_DISCOUNTING_CURRENT_PRICE), "$12.50");
     EXPECT_EQ(dumps[0].top().text(IDC_DISCOUNTING_CURRENT_COST), "$7.25");
 
     // The next run of break-even starts from what discounting stored last...
-    r = run.run({"breakeven"}, "dump\n" + typed("15", "6") + "key Escape\n");
-    ASSERT_EQ(r.status, 0) << r.err;
-    dumps = parseDumps(r.out);
+    dumps = run.dumps({"breakeven"}, "dump\n" + typed("15", "6") + "key Escape\n");
     ASSERT_EQ(dumps.size(), 1u);
     EXPECT_EQ(dumps[0].top().text(IDC_BREAKEVEN_UNIT_PRICE), "$20.00");
     EXPECT_EQ(dumps[0].top().text(IDC_BREAKEVEN_UNIT_COST), "$9.00");
 
     // ...and the next run of discounting from what break-even stored.
-    r = run.run({"discounting"}, "dump\nkey Escape\n");
-    ASSERT_EQ(r.status, 0) << r.err;
-    dumps = parseDumps(r.out);
+    dumps = run.dumps({"discounting"}, "dump\nkey Escape\n");
     ASSERT_EQ(dumps.size(), 1u);
     EXPECT_EQ(dumps[0].top().text(IDC_DISCOUNTING_CURRENT_PRICE), "$15.00");
     EXPECT_EQ(dumps[0].top().text(IDC_DISCOUNTING_CURRENT_COST), "$6.00");
     const std::string ini = run.file("SUMPAD.INI");
-    EXPECT_TRUE(has(ini, "CurrentSalesPricePerUnit=$15.00\n")) << ini;
-    EXPECT_TRUE(has(ini, "CurrentCostPerUnit=$6.00\n")) << ini;
+    EXPECT_EQ(iniValue(ini, "Defaults", "CurrentSalesPricePerUnit"), "$15.00") << ini;
+    EXPECT_EQ(iniValue(ini, "Defaults", "CurrentCostPerUnit"), "$6.00") << ini;
 }
 
 }  // namespace

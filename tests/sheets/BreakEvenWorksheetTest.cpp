@@ -15,16 +15,19 @@
 #include <string>
 #include <vector>
 
-#include "ScriptDump.h"
-#include "ScriptRun.h"
-#include "SheetOracle.h"
 #include "platform/resources/Resources.h"
 #include "platform/user/User.h"
 #include "res/BreakEvenWorksheetIds.h"
 #include "res/SumpadResources.h"
 #include "res/WorksheetControls.h"
+#include "tests/kit/IniText.h"
+#include "tests/kit/Oracle.h"
+#include "tests/kit/ScriptDump.h"
+#include "tests/kit/ScriptRun.h"
 
 namespace {
+
+using namespace kit;
 
 constexpr char kCaption[] = "What is Your Break-even Point?";
 
@@ -84,7 +87,7 @@ std::string enter(const std::array<std::string, 4>& texts) {
 // significant digits, and the worksheet reads it back from there.
 double shownAmount(double typed) {
     std::string text;
-    for (char c : SheetOracle::currency(typed)) {
+    for (char c : oracle::currency(typed)) {
         if (c != '$' && c != ',') text += c;
     }
     return std::strtod(text.c_str(), nullptr);
@@ -96,7 +99,7 @@ double shownAmount(double typed) {
 // double arithmetic adds no unit) and the statement at that volume, in the
 // worksheet's order of operations.
 Shown calculated(double typedPrice, double typedCost, double typedOther, double typedFixed) {
-    using namespace SheetOracle;
+    using namespace kit::oracle;
     const double price = shownAmount(typedPrice), cost = shownAmount(typedCost),
                  other = shownAmount(typedOther), fixed = shownAmount(typedFixed);
     Shown s;
@@ -119,98 +122,6 @@ Shown calculated(double typedPrice, double typedCost, double typedOther, double 
                  currency(gross), currency(otherVariable), currency(fixed),
                  currency(net)};
     return s;
-}
-
-// The ids as numbers, as the dump shows them and automation clicks them: the one
-// place that holds the names of the worksheet's controls to their numbers.
-TEST(BreakEvenWorksheetTest, TheTemplateHoldsEveryControlInOrder) {
-    resources::install(sumpadResources());
-    const resources::DialogTemplate* t = resources::findDialog(111);
-    ASSERT_NE(t, nullptr);
-    EXPECT_EQ(t->caption, kCaption);
-    EXPECT_EQ(t->style, WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT);
-    EXPECT_EQ((std::array{t->x, t->y, t->cx, t->cy}), (std::array{0, 0, 280, 192}));
-    EXPECT_EQ(t->pointSize, 11);
-    EXPECT_EQ(t->faceName, "Arial");
-
-    constexpr DWORD text = SS_LEFT | WS_CHILD | WS_VISIBLE | WS_GROUP;
-    constexpr DWORD input = ES_RIGHT | ES_MULTILINE | WS_CHILD | WS_VISIBLE | WS_TABSTOP;
-    constexpr DWORD result = ES_RIGHT | ES_MULTILINE | WS_CHILD | WS_VISIBLE | WS_DISABLED;
-    constexpr DWORD readOnly = result | ES_READONLY;
-    constexpr DWORD question = BS_PUSHBUTTON | WS_CHILD | WS_VISIBLE;
-    constexpr DWORD bevel = WS_CHILD | WS_VISIBLE;
-    const resources::DialogItem expected[] = {
-        {"static", -1, "#108", 7, 2, 18, 20, SS_ICON | WS_CHILD | WS_VISIBLE},
-        {"static", 1073, "What is Your Break-even Point?", 25, 3, 199, 14, text},
-        {"static", -1,
-         "Use this worksheet to determine your break-even point for a new business venture or product.", 6,
-         16, 214, 16, text},
-        {"static", -1,
-         "For a new business: the unit sales price, unit cost and other variable cost figures should "
-         "represent "
-         "a weighted average for all products or services offered by the business.",
-         6, 32, 214, 24, text},
-        {"static", -1,
-         "For a new venture or product: the inputs should only reflect additional costs to your business.", 6,
-         57, 214, 17, text},
-        {"static", -1, "Units sales price", 6, 75, 125, 8, text},
-        {"edit", 1074, "", 135, 75, 47, 8, input},
-        {"Bevel", 1017, "User1", 132, 72, 52, 14, bevel},
-        {"button", 1080, "?", 188, 74, 9, 9, question},
-        {"static", -1, "Unit cost", 6, 88, 119, 8, text},
-        {"edit", 1075, "", 135, 88, 47, 8, input | ES_AUTOHSCROLL},
-        {"Bevel", 1018, "User1", 132, 86, 52, 13, bevel},
-        {"button", 1081, "?", 188, 87, 9, 9, question},
-        {"static", -1, "Other variable costs (optional)", 6, 101, 114, 8, text},
-        {"edit", 1076, "", 135, 101, 47, 8, input},
-        {"Bevel", 1019, "User1", 132, 99, 52, 13, bevel},
-        {"button", 1082, "?", 188, 100, 9, 9, question},
-        {"static", -1, "Fixed costs/overhead", 6, 114, 126, 8, text},
-        {"edit", 1077, "", 135, 114, 47, 8, input},
-        {"Bevel", 1020, "User1", 132, 112, 52, 13, bevel},
-        {"button", 1083, "?", 188, 113, 9, 9, question},
-        {"static", 1078, "Break-even point in units", 6, 127, 126, 8, text},
-        {"edit", 1079, "", 135, 127, 47, 8, result},
-        {"Bevel", 1021, "User1", 132, 125, 52, 13, bevel},
-        {"edit", 1085, "", 74, 155, 47, 8, readOnly},
-        {"static", -1, "Sales", 6, 155, 62, 8, text},
-        {"Bevel", 1025, "User1", 71, 153, 52, 13, bevel},
-        {"edit", 1086, "", 74, 167, 47, 8, readOnly},
-        {"static", -1, "Cost of Good Sold", 6, 167, 62, 8, text},
-        {"Bevel", 1026, "User1", 71, 165, 52, 13, bevel},
-        {"static", 1084, "Break-even Profit && Loss:", 6, 138, 123, 11, text},
-        {"edit", 1087, "", 74, 179, 47, 8, readOnly},
-        {"static", -1, "Gross Margin", 6, 180, 62, 8, text},
-        {"Bevel", 1027, "User1", 71, 177, 52, 13, bevel},
-        {"edit", 1088, "", 223, 155, 47, 8, readOnly},
-        {"static", -1, "Other Variable Cost", 155, 155, 62, 8, text},
-        {"Bevel", 1028, "User1", 220, 153, 52, 13, bevel},
-        {"edit", 1089, "", 223, 167, 47, 8, readOnly},
-        {"static", -1, "Fixed Costs", 155, 167, 62, 8, text},
-        {"Bevel", 1029, "User1", 220, 165, 52, 13, bevel},
-        {"edit", 1090, "", 223, 179, 47, 8, readOnly},
-        {"static", -1, "Net Profit", 155, 179, 62, 8, text},
-        {"Bevel", 1030, "User1", 220, 177, 52, 13, bevel},
-        {"LWCtl3dBtn", 1, "OK;4000;2;0", 227, 261, 48, 15, WS_CHILD | WS_VISIBLE},
-        {"LWCtl3dBtn", 1024, "&Print;4001;2;0", 227, 25, 48, 15, WS_CHILD | WS_VISIBLE | WS_TABSTOP},
-        {"LWCtl3dBtn", 1012, "&Done;4000;2;0", 227, 5, 48, 15, WS_CHILD | WS_VISIBLE | WS_TABSTOP},
-        {"static", 1091, "Your costs exceed your sales price.", 190, 124, 82, 18, text},
-    };
-    ASSERT_EQ(t->items.size(), std::size(expected));
-    for (size_t i = 0; i < std::size(expected); ++i) {
-        const resources::DialogItem& item = t->items[i];
-        const resources::DialogItem& e = expected[i];
-        SCOPED_TRACE("control " + std::to_string(i) + " (" + std::to_string(e.id) + ")");
-        EXPECT_EQ(item.className, e.className);
-        EXPECT_EQ(item.id, e.id);
-        EXPECT_EQ(item.text, e.text);
-        EXPECT_EQ((std::array{item.x, item.y, item.cx, item.cy}), (std::array{e.x, e.y, e.cx, e.cy}));
-        EXPECT_EQ(item.style, e.style);
-    }
-    const resources::IconResource* icon = resources::findIcon(108);
-    ASSERT_NE(icon, nullptr);
-    EXPECT_EQ((std::array{icon->width, icon->height}), (std::array{32, 32}));
-    resources::install({});
 }
 
 TEST(BreakEvenWorksheetTest, ShowsTheUnitsAndTheStatementAtThatVolume) {
@@ -261,9 +172,7 @@ TEST(BreakEvenWorksheetTest, ShowsTheUnitsAndTheStatementAtThatVolume) {
     std::string script = "dump\n";
     for (const Case& c : cases) script += enter(c.typed);
     ScriptRun run;
-    ScriptResult r = run.run({"breakeven"}, script + "key Escape\n");
-    ASSERT_EQ(r.status, 0) << r.err;
-    const std::vector<Dump> dumps = parseDumps(r.out);
+    const std::vector<Dump> dumps = run.dumps({"breakeven"}, script + "key Escape\n");
     ASSERT_EQ(dumps.size(), std::size(cases) + 1);
 
     // Nothing stored yet: every input 0, a margin of 0, so no warning and only the
@@ -285,13 +194,12 @@ TEST(BreakEvenWorksheetTest, ShowsTheUnitsAndTheStatementAtThatVolume) {
 // results, the "?" buttons and Done and Print; Tab takes the same way.
 TEST(BreakEvenWorksheetTest, EnterAndTabGoThroughTheInputsInOrder) {
     ScriptRun run;
-    ScriptResult r = run.run({"breakeven"},
-                             "dump\nkey Enter\ndump\nkey Enter\ndump\nkey Enter\ndump\nkey Enter\n"
-                             "dump\nkey Tab\ndump\nkey Tab\ndump\nkey Tab\ndump\nkey Tab\ndump\n"
-                             "key Tab\ndump\nkey Escape\n");
-    ASSERT_EQ(r.status, 0) << r.err;
     std::vector<int> focus;
-    for (const Dump& d : parseDumps(r.out)) focus.push_back(d.top().focusId());
+    for (const Dump& d : run.dumps({"breakeven"},
+                                   "dump\nkey Enter\ndump\nkey Enter\ndump\nkey Enter\ndump\nkey Enter\n"
+                                   "dump\nkey Tab\ndump\nkey Tab\ndump\nkey Tab\ndump\nkey Tab\ndump\n"
+                                   "key Tab\ndump\nkey Escape\n"))
+        focus.push_back(d.top().focusId());
     const auto [price, cost, other, fixed] = kInputs;
     EXPECT_EQ(focus, (std::vector<int>{price, cost, other, fixed, price, cost, other, fixed,
                                        res::worksheetPrintId, res::worksheetDoneId}));
@@ -342,9 +250,7 @@ TEST(BreakEvenWorksheetTest, AgreesWithItsOwnCalculationOverRandomInputs) {
         script += enter({text(in[0]), text(in[1]), text(in[2]), text(in[3])});
     }
     ScriptRun run;
-    ScriptResult r = run.run({"breakeven"}, script + "key Escape\n");
-    ASSERT_EQ(r.status, 0) << r.err;
-    const std::vector<Dump> dumps = parseDumps(r.out);
+    const std::vector<Dump> dumps = run.dumps({"breakeven"}, script + "key Escape\n");
     ASSERT_EQ(dumps.size(), static_cast<size_t>(kCases));
 
     int warnings = 0, statements = 0;
@@ -379,9 +285,7 @@ TEST(BreakEvenWorksheetTest, RefusedInputsLeaveTheResultsEmptyButTheFixedCosts) 
         // message, and the focus returns to it with the refused text selected.
         const std::string script = enter({"50", "30", "5", "10000"}) + "key Tab\ntype " + c.typed +
                                    "\nkey Tab\ndump\nkey Enter\ndump\ntype 6\nkey Tab\ndump\nkey Escape\n";
-        ScriptResult r = run.run({"breakeven"}, script);
-        ASSERT_EQ(r.status, 0) << r.err;
-        const std::vector<Dump> dumps = parseDumps(r.out);
+        const std::vector<Dump> dumps = run.dumps({"breakeven"}, script);
         ASSERT_EQ(dumps.size(), 4u);
 
         const DumpedWindow& box = dumps[1].top();
@@ -406,18 +310,23 @@ TEST(BreakEvenWorksheetTest, RefusedInputsLeaveTheResultsEmptyButTheFixedCosts) 
 
 TEST(BreakEvenWorksheetTest, DoneStoresTheInputsAndTheNextRunShowsThem) {
     ScriptRun run;
-    ScriptResult r = run.run({"breakeven"}, enter({"1234.5", "(2.25)", "0.5", "12000"}) + click(res::worksheetDoneId));
+    ScriptResult r =
+        run.run({"breakeven"}, enter({"1234.5", "(2.25)", "0.5", "12000"}) + click(res::worksheetDoneId));
     ASSERT_EQ(r.status, 0) << r.err;
     const std::string ini = run.file("SUMPAD.INI");
-    for (const char* line : {"CurrentSalesPricePerUnit=$1234.50\n", "CurrentCostPerUnit=$-2.25\n",
-                             "VariableCosts=$.50\n", "FixedCosts=$12,000.00\n", "LastCommand=breakeven\n"}) {
-        EXPECT_NE(ini.find(line), std::string::npos) << line << " in\n" << ini;
-    }
+    const struct {
+        const char* key;
+        const char* value;
+    } stored[] = {{"CurrentSalesPricePerUnit", "$1234.50"},
+                  {"CurrentCostPerUnit", "$-2.25"},
+                  {"VariableCosts", "$.50"},
+                  {"FixedCosts", "$12,000.00"},
+                  {"LastCommand", "breakeven"}};
+    for (const auto& s : stored)
+        EXPECT_EQ(iniValue(ini, "Defaults", s.key), s.value) << s.key << " in\n" << ini;
 
     // 1234.50 - (-2.25 + 0.50) = 1236.25 a unit: 9.71 gives 10 units.
-    r = run.run({"breakeven"}, "dump\nkey Escape\n");
-    ASSERT_EQ(r.status, 0) << r.err;
-    const std::vector<Dump> dumps = parseDumps(r.out);
+    const std::vector<Dump> dumps = run.dumps({"breakeven"}, "dump\nkey Escape\n");
     ASSERT_EQ(dumps.size(), 1u);
     EXPECT_EQ(shownIn(dumps[0].top()),
               (Shown{{"$1234.50", "$-2.25", "$.50", "$12,000.00"},

@@ -1,6 +1,7 @@
-// The car expense worksheet ("auto") end to end through sumpad-script: its template,
-// the cases a user meets, the amounts against the tests' own calculation over many
-// random inputs, the refusals and the remembered values.
+// The car expense worksheet ("auto") end to end through sumpad-script: the cases a
+// user meets, the amounts against the tests' own calculation over many random
+// inputs, the refusals and the remembered values (its template is checked with the
+// other worksheets' in WorksheetTemplateTest).
 #include <gtest/gtest.h>
 
 #include <iterator>
@@ -8,16 +9,18 @@
 #include <string>
 #include <vector>
 
-#include "ScriptDump.h"
-#include "ScriptRun.h"
-#include "SheetOracle.h"
-#include "SheetTestKit.h"
 #include "res/CarExpenseWorksheetIds.h"
 #include "res/WorksheetControls.h"
+#include "tests/kit/IniText.h"
+#include "tests/kit/Oracle.h"
+#include "tests/kit/ScriptDump.h"
+#include "tests/kit/ScriptRun.h"
+#include "tests/kit/SheetInput.h"
+#include "tests/kit/WorksheetTemplate.h"
 
 namespace {
 
-using namespace SheetTestKit;
+using namespace kit;
 
 // The inputs in tab order, with their keys and what an empty field stands for.
 struct Input {
@@ -64,8 +67,8 @@ Expected expectedFor(const std::vector<std::string>& typed) {
     }
     const double standard = (v[0] * v[1]) / 1.0;
     const double actual = (((v[2] + v[3]) + v[4]) + v[5]) * v[6];
-    e.standard = SheetOracle::currency(standard);
-    e.actual = SheetOracle::currency(actual);
+    e.standard = oracle::currency(standard);
+    e.actual = oracle::currency(actual);
     e.useStandard = actual < standard;
     e.useActual = standard < actual;
     return e;
@@ -97,63 +100,6 @@ const DumpedWindow& worksheetIn(const Dump& d) {
     return w;
 }
 
-// The ids as numbers, as the dump shows them and automation clicks them: the one
-// place that holds the names of the worksheet's controls to their numbers.
-TEST(CarExpenseWorksheet, TemplateHasEveryControlInOrder) {
-    const std::vector<Item> items = {
-        {"static", -1, "#112", 7, 2, 18, 20, Kind::Icon},
-        {"static", -1,
-         "The IRS allows you 2 ways to calculate your car expenses. Calculate your expenses using both "
-         "methods "
-         "and select the method that yields the greatest deduction.",
-         6, 18, 201, 25, Kind::Text},
-        {"static", 1041, "How to Maximize Your Car Expense Deduction", 25, 3, 199, 14, Kind::Text},
-        {"static", -1, "Annual business miles", 6, 57, 125, 8, Kind::Text},
-        {"edit", 1046, "", 135, 57, 47, 8, Kind::Input},
-        {"Bevel", 1017, "User1", 132, 55, 52, 14, Kind::Bevel},
-        {"button", 1052, "?", 188, 56, 9, 9, Kind::Help},
-        {"static", -1, "IRS $/mile deduction rate", 6, 69, 119, 8, Kind::Text},
-        {"edit", 1047, "", 135, 69, 47, 8, Kind::ScrollingInput},
-        {"Bevel", 1018, "User1", 132, 67, 52, 13, Kind::Bevel},
-        {"button", 1053, "?", 188, 68, 9, 9, Kind::Help},
-        {"static", 1043, "Actual Expense Method:", 6, 81, 124, 9, Kind::Text},
-        {"static", -1, "Annual fuel && insurance expense", 6, 93, 114, 8, Kind::Text},
-        {"edit", 1048, "", 135, 93, 47, 8, Kind::Input},
-        {"Bevel", 1019, "User1", 133, 91, 52, 13, Kind::Bevel},
-        {"button", 1054, "?", 188, 92, 9, 9, Kind::Help},
-        {"static", -1, "Annual auto maintenance && repairs", 6, 105, 126, 8, Kind::Text},
-        {"edit", 1049, "", 135, 105, 47, 8, Kind::Input},
-        {"Bevel", 1020, "User1", 133, 103, 52, 13, Kind::Bevel},
-        {"button", 1055, "?", 188, 104, 9, 9, Kind::Help},
-        {"static", -1, "Annual auto depreciation", 6, 117, 126, 8, Kind::Text},
-        {"edit", 1004, "", 135, 117, 47, 8, Kind::Input},
-        {"Bevel", 1021, "User1", 133, 115, 52, 13, Kind::Bevel},
-        {"button", 1029, "?", 188, 116, 9, 9, Kind::Help},
-        {"static", -1, "Annual misc. auto expenses", 6, 130, 126, 8, Kind::Text},
-        {"edit", 1006, "", 135, 130, 47, 8, Kind::Input},
-        {"Bevel", 1023, "User1", 133, 128, 52, 13, Kind::Bevel},
-        {"button", 1030, "?", 188, 129, 9, 9, Kind::Help},
-        {"static", -1, "Business miles as a % of total miles driven annually", 6, 142, 126, 8, Kind::Text},
-        {"edit", 1005, "", 135, 142, 47, 8, Kind::Input},
-        {"Bevel", 1022, "User1", 133, 140, 52, 13, Kind::Bevel},
-        {"button", 24, "?", 188, 141, 9, 9, Kind::Help},
-        {"static", 1042, "Standard Mileage Rate Method:", 6, 44, 125, 12, Kind::Text},
-        {"edit", 1050, "", 135, 168, 47, 8, Kind::Result},
-        {"static", -1, "Standard Mileage Rate Method", 6, 168, 126, 8, Kind::Text},
-        {"Bevel", 1025, "User1", 133, 165, 52, 13, Kind::Bevel},
-        {"edit", 1044, "", 135, 180, 47, 8, Kind::Result},
-        {"static", -1, "Actual Expense Method", 6, 180, 118, 8, Kind::Text},
-        {"Bevel", 1026, "User1", 133, 178, 52, 13, Kind::Bevel},
-        {"static", 1057, "Annual Car Expense Using:", 6, 155, 123, 11, Kind::Text},
-        {"LWCtl3dBtn", 1, "OK;4000;2;0", 227, 261, 48, 15, Kind::HiddenButton},
-        {"LWCtl3dBtn", 1024, "&Print;4001;2;0", 227, 25, 48, 15, Kind::Button},
-        {"LWCtl3dBtn", 1012, "&Done;4000;2;0", 227, 5, 48, 15, Kind::Button},
-        {"static", 1090, "Use this method.", 191, 168, 78, 8, Kind::Text},
-        {"static", 1091, "Use this method.", 191, 180, 78, 8, Kind::Text},
-    };
-    expectTemplate(109, "How to Maximize Your Car Expense Deduction", items);
-}
-
 // The help topics are checked with those of the other worksheets.
 TEST(CarExpenseWorksheet, TheShareHasItsOwnMessage) {
     expectStrings({{94, "This field must be between 0 and 100%."}});
@@ -161,9 +107,7 @@ TEST(CarExpenseWorksheet, TheShareHasItsOwnMessage) {
 
 TEST(CarExpenseWorksheet, FirstRunShowsTheDefaultsAndNoRecommendation) {
     ScriptRun run;
-    ScriptResult r = run.run({"auto"}, "dump\nkey Escape\n");
-    ASSERT_EQ(r.status, 0) << r.err;
-    const std::vector<Dump> dumps = parseDumps(r.out);
+    const std::vector<Dump> dumps = run.dumps({"auto"}, "dump\nkey Escape\n");
     ASSERT_EQ(dumps.size(), 1u);
     const DumpedWindow& w = worksheetIn(dumps[0]);
     EXPECT_EQ(w.caption, "How to Maximize Your Car Expense Deduction");
@@ -180,9 +124,7 @@ TEST(CarExpenseWorksheet, EnterMovesThroughTheInputsInOrder) {
     std::string script;
     for (size_t i = 0; i < std::size(kInputs); ++i) script += "key Enter\ndump\n";
     ScriptRun run;
-    ScriptResult r = run.run({"auto"}, script + "key Escape\n");
-    ASSERT_EQ(r.status, 0) << r.err;
-    const std::vector<Dump> dumps = parseDumps(r.out);
+    const std::vector<Dump> dumps = run.dumps({"auto"}, script + "key Escape\n");
     ASSERT_EQ(dumps.size(), std::size(kInputs));
     for (size_t i = 0; i < dumps.size(); ++i) {
         EXPECT_EQ(worksheetIn(dumps[i]).focusId(), kInputs[(i + 1) % std::size(kInputs)].id) << i;
@@ -225,9 +167,7 @@ TEST(CarExpenseWorksheet, TheLabelStandsBesideTheLargerAmount) {
     std::string script;
     for (const Case& c : cases) script += enterAll(c.typed);
     ScriptRun run;
-    ScriptResult r = run.run({"auto"}, script + "key Escape\n");
-    ASSERT_EQ(r.status, 0) << r.err;
-    const std::vector<Dump> dumps = parseDumps(r.out);
+    const std::vector<Dump> dumps = run.dumps({"auto"}, script + "key Escape\n");
     ASSERT_EQ(dumps.size(), std::size(cases));
     for (size_t i = 0; i < std::size(cases); ++i) {
         const Case& c = cases[i];
@@ -261,9 +201,7 @@ TEST(CarExpenseWorksheet, AgreesWithAnIndependentCalculation) {
     std::string script;
     for (const auto& typed : cases) script += enterAll(typed);
     ScriptRun run;
-    ScriptResult r = run.run({"auto"}, script + "key Escape\n");
-    ASSERT_EQ(r.status, 0) << r.err;
-    const std::vector<Dump> dumps = parseDumps(r.out);
+    const std::vector<Dump> dumps = run.dumps({"auto"}, script + "key Escape\n");
     ASSERT_EQ(dumps.size(), cases.size());
     int recommendedStandard = 0, recommendedActual = 0;
     for (size_t i = 0; i < cases.size(); ++i) {
@@ -303,9 +241,7 @@ TEST(CarExpenseWorksheet, RefusedInputsEmptyTheirAmount) {
         for (int i = 0; i < c.fieldIndex; ++i) script += "key Tab\n";
         script += "type " + c.typed + "\nkey Tab\ndump\nkey Enter\ndump\nkey Escape\n";
         ScriptRun run;
-        ScriptResult r = run.run({"auto"}, script);
-        ASSERT_EQ(r.status, 0) << r.err;
-        const std::vector<Dump> dumps = parseDumps(r.out);
+        const std::vector<Dump> dumps = run.dumps({"auto"}, script);
         ASSERT_EQ(dumps.size(), 3u);
         expectRefusal(dumps[1], c.message);
         const DumpedWindow& w = worksheetIn(dumps[2]);
@@ -317,7 +253,7 @@ TEST(CarExpenseWorksheet, RefusedInputsEmptyTheirAmount) {
         EXPECT_FALSE(w.control(kUseStandard)->visible);
         EXPECT_FALSE(w.control(kUseActual)->visible);
         // The refused field was not accepted: Escape keeps the value accepted last.
-        EXPECT_NE(run.file("SUMPAD.INI").find(c.stored + "\n"), std::string::npos) << run.file("SUMPAD.INI");
+        EXPECT_TRUE(hasLine(run.file("SUMPAD.INI"), c.stored)) << run.file("SUMPAD.INI");
     }
 }
 
@@ -332,16 +268,14 @@ TEST(CarExpenseWorksheet, RemembersTheInputsAsShown) {
               "AutoRepairs=$-120.00\nFuelExpense=$2345.50\nMileageRate=$.32\nAutoMileage=12,000\n"
               "LastCommand=auto\n");
 
-    ScriptResult second = run.run({"AUTO"}, "dump\nkey Escape\n");
-    ASSERT_EQ(second.status, 0) << second.err;
-    const std::vector<Dump> dumps = parseDumps(second.out);
+    const std::vector<Dump> dumps = run.dumps({"AUTO"}, "dump\nkey Escape\n");
     ASSERT_EQ(dumps.size(), 1u);
     // The stored texts are what is read back: the rate is now .32 and the misc.
     // expenses 99.99, as the first run showed them.
     expectShows(worksheetIn(dumps[0]),
                 expectedFor({"12,000", "$.32", "$2345.50", "$-120.00", "$3000.00", "$99.99", "62.5"}),
                 "second run");
-    EXPECT_NE(run.file("SUMPAD.INI").find("LastCommand=AUTO\n"), std::string::npos);
+    EXPECT_EQ(iniValue(run.file("SUMPAD.INI"), "Defaults", "LastCommand"), "AUTO");
 }
 
 // Stored texts that are no numbers show empty fields, taken as their defaults
@@ -351,9 +285,7 @@ TEST(CarExpenseWorksheet, StoredTextsThatAreNoNumbersStartFromTheDefaults) {
     ScriptRun run;
     run.writeFile("SUMPAD.INI", "[Defaults]\nBusinessAutoPercent=abc\nMileageRate=x\nFuelExpense=OVERFLOW\n");
     const std::vector<std::string> typed = {"10000", ".30", "2000", "500", "3000", "100", "60"};
-    ScriptResult r = run.run({"auto"}, "dump\n" + enterAll(typed) + "key Escape\n");
-    ASSERT_EQ(r.status, 0) << r.err;
-    const std::vector<Dump> dumps = parseDumps(r.out);
+    const std::vector<Dump> dumps = run.dumps({"auto"}, "dump\n" + enterAll(typed) + "key Escape\n");
     ASSERT_EQ(dumps.size(), 2u);
     const DumpedWindow& first = worksheetIn(dumps[0]);
     for (int empty :
@@ -387,9 +319,7 @@ TEST(CarExpenseWorksheet, StoredValuesOutsideTheLimitsAreRefusedAtOnce) {
         SCOPED_TRACE(c.stored);
         ScriptRun run;
         run.writeFile("SUMPAD.INI", "[Defaults]\n" + c.stored + "\n");
-        ScriptResult r = run.run({"auto"}, "dump\nkey Enter\ndump\nkey Escape\n");
-        ASSERT_EQ(r.status, 0) << r.err;
-        const std::vector<Dump> dumps = parseDumps(r.out);
+        const std::vector<Dump> dumps = run.dumps({"auto"}, "dump\nkey Enter\ndump\nkey Escape\n");
         ASSERT_EQ(dumps.size(), 2u);
         expectRefusal(dumps[0], c.message);
         ASSERT_EQ(dumps[0].windows.size(), 2u);

@@ -11,15 +11,18 @@
 #include <string>
 #include <vector>
 
-#include "ScriptDump.h"
-#include "ScriptRun.h"
-#include "SheetOracle.h"
 #include "platform/resources/Resources.h"
 #include "platform/user/User.h"
 #include "res/DiscountingWorksheetIds.h"
 #include "res/SumpadResources.h"
+#include "tests/kit/IniText.h"
+#include "tests/kit/Oracle.h"
+#include "tests/kit/ScriptDump.h"
+#include "tests/kit/ScriptRun.h"
 
 namespace {
+
+using namespace kit;
 
 constexpr int kCurrentPrice = IDC_DISCOUNTING_CURRENT_PRICE, kCurrentCost = IDC_DISCOUNTING_CURRENT_COST,
               kDiscountedPrice = IDC_DISCOUNTING_DISCOUNTED_PRICE,
@@ -35,42 +38,9 @@ std::string typeFigures(const std::string& price, const std::string& cost, const
            "\nkey Enter\ntype " + discountedCost + "\nkey Enter\ndump\n";
 }
 
-// The ids as numbers, as the dump shows them and automation clicks them: the one
-// place that holds the names of the worksheet's controls to their numbers.
-TEST(DiscountingWorksheet, TemplateHasItsControlsWithTheirStyles) {
-    resources::install(sumpadResources());
-    const resources::DialogTemplate* t = resources::findDialog(IDD_DISCOUNTING);
-    ASSERT_NE(t, nullptr);
-    EXPECT_EQ(t->caption, "Discounting Prices");
-    const std::vector<int> order = {-1,   1034, 1017, 1038, -1,   1035, 1018, 1039, -1, 1036,
-                                    1019, 1040, -1,   1033, 1010, 1037, 1032, 1056, -1, 1025,
-                                    -1,   1003, 1020, 1028, 1,    1024, 1012, 1088};
-    ASSERT_EQ(t->items.size(), order.size());
-    for (std::size_t i = 0; i < order.size(); ++i) {
-        const resources::DialogItem& item = t->items[i];
-        EXPECT_EQ(item.id, order[i]) << i;
-        if (item.className == "edit") {
-            const bool input = item.id != kIncrease;
-            EXPECT_EQ(item.style & (ES_RIGHT | ES_MULTILINE | WS_BORDER), ES_RIGHT | ES_MULTILINE) << item.id;
-            EXPECT_EQ((item.style & WS_TABSTOP) != 0, input) << item.id;
-            EXPECT_EQ((item.style & WS_DISABLED) != 0, !input) << item.id;
-            EXPECT_EQ((item.style & ES_READONLY) != 0, !input) << item.id;
-            EXPECT_EQ((item.style & ES_AUTOHSCROLL) != 0, item.id == kCurrentCost) << item.id;
-        }
-        if (item.className == "button") {
-            EXPECT_EQ(item.text, "?");
-            EXPECT_EQ(item.style & WS_TABSTOP, 0u) << item.id;
-        }
-    }
-    EXPECT_EQ(t->items[18].text, "#113");
-    EXPECT_NE(resources::findIcon(IDI_DISCOUNTING), nullptr);
-}
-
 TEST(DiscountingWorksheet, FirstRunShowsZerosNoIncreaseAndNoWarning) {
     ScriptRun run;
-    ScriptResult r = run.run({"discounting"}, "dump\nkey Escape\n");
-    ASSERT_EQ(r.status, 0) << r.err;
-    const std::vector<Dump> dumps = parseDumps(r.out);
+    const std::vector<Dump> dumps = run.dumps({"discounting"}, "dump\nkey Escape\n");
     ASSERT_EQ(dumps.size(), 1u);
     const DumpedWindow& w = dumps[0].top();
     EXPECT_EQ(w.caption, "Discounting Prices");
@@ -116,9 +86,7 @@ TEST(DiscountingWorksheet, EdgeCasesShowTheirIncreaseAndWarning) {
     std::string script;
     for (const Case& c : cases) script += typeFigures(c.price, c.cost, c.discountedPrice, c.discountedCost);
     ScriptRun run;
-    ScriptResult r = run.run({"discounting"}, script + "key Escape\n");
-    ASSERT_EQ(r.status, 0) << r.err;
-    const std::vector<Dump> dumps = parseDumps(r.out);
+    const std::vector<Dump> dumps = run.dumps({"discounting"}, script + "key Escape\n");
     ASSERT_EQ(dumps.size(), std::size(cases));
     for (std::size_t i = 0; i < dumps.size(); ++i) {
         const Case& c = cases[i];
@@ -144,9 +112,7 @@ TEST(DiscountingWorksheet, LeavingTheCurrentCostCarriesItOverToADiscountedCostOf
         // A discounted cost of 0 typed by the user is replaced too, when the current
         // cost is left the next time.
         "key Enter\ndump\nkey Escape\n";
-    ScriptResult r = run.run({"discounting"}, script);
-    ASSERT_EQ(r.status, 0) << r.err;
-    const std::vector<Dump> dumps = parseDumps(r.out);
+    const std::vector<Dump> dumps = run.dumps({"discounting"}, script);
     ASSERT_EQ(dumps.size(), 5u);
     EXPECT_EQ(dumps[0].top().text(kDiscountedCost), "$60.00");
     EXPECT_EQ(dumps[0].top().focusId(), kDiscountedPrice);
@@ -174,11 +140,9 @@ TEST(DiscountingWorksheet, ARefusedFigureShowsItsMessageAndEmptiesTheIncrease) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         ScriptRun run;
-        ScriptResult r =
-            run.run({"discounting"}, typeFigures("100", "60", "80", "60") + "key Enter\ntype " + c.text +
-                                         "\nkey Enter\ndump\nkey Enter\ndump\nkey Escape\n");
-        ASSERT_EQ(r.status, 0) << r.err;
-        const std::vector<Dump> dumps = parseDumps(r.out);
+        const std::vector<Dump> dumps =
+            run.dumps({"discounting"}, typeFigures("100", "60", "80", "60") + "key Enter\ntype " + c.text +
+                                           "\nkey Enter\ndump\nkey Enter\ndump\nkey Escape\n");
         ASSERT_EQ(dumps.size(), 3u);
         EXPECT_EQ(dumps[0].top().text(kIncrease), "100%");
         const DumpedWindow& box = dumps[1].top();
@@ -191,7 +155,7 @@ TEST(DiscountingWorksheet, ARefusedFigureShowsItsMessageAndEmptiesTheIncrease) {
         EXPECT_EQ(w.text(kIncrease), "");
         EXPECT_EQ(w.text(kMessage), "");
         // Closed now, the refused figure keeps the value accepted last.
-        EXPECT_NE(run.file("SUMPAD.INI").find("CurrentCostPerUnit=$60.00\n"), std::string::npos)
+        EXPECT_EQ(iniValue(run.file("SUMPAD.INI"), "Defaults", "CurrentCostPerUnit"), "$60.00")
             << run.file("SUMPAD.INI");
     }
 }
@@ -203,9 +167,8 @@ TEST(DiscountingWorksheet, SharesThePriceAndCostPerUnitWithTheBreakEvenWorksheet
     run.writeFile("SUMPAD.INI",
                   "[Defaults]\nCurrentSalesPricePerUnit=$1.01\nCurrentCostPerUnit=$.81\n"
                   "VariableCosts=$0\nFixedCosts=$100.00\nLastCommand=breakeven\n");
-    ScriptResult r = run.run({"discounting"}, "dump\ntype 2\nkey Enter\ntype 1.5\nkey Enter\nkey Alt+D\n");
-    ASSERT_EQ(r.status, 0) << r.err;
-    const std::vector<Dump> dumps = parseDumps(r.out);
+    const std::vector<Dump> dumps =
+        run.dumps({"discounting"}, "dump\ntype 2\nkey Enter\ntype 1.5\nkey Enter\nkey Alt+D\n");
     ASSERT_EQ(dumps.size(), 1u);
     EXPECT_EQ(dumps[0].top().text(kCurrentPrice), "$1.01");
     EXPECT_EQ(dumps[0].top().text(kCurrentCost), "$.81");
@@ -214,9 +177,7 @@ TEST(DiscountingWorksheet, SharesThePriceAndCostPerUnitWithTheBreakEvenWorksheet
               "FixedCosts=$100.00\nLastCommand=discounting\nDiscountedCostPerUnit=$1.50\n"
               "DiscountedSalesPricePerUnit=$0\n");
 
-    r = run.run({"discounting"}, "dump\nkey Escape\n");
-    ASSERT_EQ(r.status, 0) << r.err;
-    const std::vector<Dump> again = parseDumps(r.out);
+    const std::vector<Dump> again = run.dumps({"discounting"}, "dump\nkey Escape\n");
     ASSERT_EQ(again.size(), 1u);
     EXPECT_EQ(again[0].top().text(kCurrentPrice), "$2.00");
     EXPECT_EQ(again[0].top().text(kDiscountedCost), "$1.50");
@@ -234,9 +195,7 @@ double amountNumber(const std::string& text) {
     return std::strtod(digits.c_str(), nullptr);
 }
 
-std::string shownAmount(double typed) {
-    return SheetOracle::currency(typed, SheetOracle::kInputUpperLimit, 0.0);
-}
+std::string shownAmount(double typed) { return oracle::currency(typed, oracle::kInputUpperLimit, 0.0); }
 
 struct Expected {
     std::string increase, message;
@@ -246,7 +205,7 @@ Expected expectedFor(double price, double cost, double discountedPrice, double d
     if (price < cost || discountedPrice < discountedCost) return {"", kWarning};
     const double discountedMargin = discountedPrice - discountedCost;
     if (discountedMargin == 0.0) return {};
-    return {SheetOracle::percent((price - cost) / discountedMargin - 1.0), ""};
+    return {oracle::percent((price - cost) / discountedMargin - 1.0), ""};
 }
 
 // Amounts in whole cents up to the largest whose shown text reads back as taken, with
@@ -310,9 +269,7 @@ TEST(DiscountingWorksheet, ResultsAgreeWithAnIndependentCalculation) {
                   typedAmount(d.discountedCost) + "\nkey Enter\ndump\n";
     }
     ScriptRun run;
-    ScriptResult r = run.run({"discounting"}, script + "key Escape\n");
-    ASSERT_EQ(r.status, 0) << r.err;
-    const std::vector<Dump> dumps = parseDumps(r.out);
+    const std::vector<Dump> dumps = run.dumps({"discounting"}, script + "key Escape\n");
     ASSERT_EQ(dumps.size(), 2 * draws.size());
     std::string discountedCostShown = "$0";  // what the field holds before the draw
     for (std::size_t i = 0; i < draws.size(); ++i) {

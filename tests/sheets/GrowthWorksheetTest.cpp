@@ -10,15 +10,18 @@
 #include <string>
 #include <vector>
 
-#include "ScriptDump.h"
-#include "ScriptRun.h"
-#include "SheetOracle.h"
 #include "platform/resources/Resources.h"
 #include "platform/user/User.h"
 #include "res/GrowthWorksheetIds.h"
 #include "res/SumpadResources.h"
+#include "tests/kit/IniText.h"
+#include "tests/kit/Oracle.h"
+#include "tests/kit/ScriptDump.h"
+#include "tests/kit/ScriptRun.h"
 
 namespace {
+
+using namespace kit;
 
 constexpr int kOwnersEquity = IDC_GROWTH_OWNERS_EQUITY, kNetIncome = IDC_GROWTH_NET_INCOME,
               kAnnualSales = IDC_GROWTH_ANNUAL_SALES;
@@ -56,44 +59,10 @@ void expectShown(const DumpedWindow& w, const Shown& expected, const std::string
     EXPECT_EQ(w.text(kYear3), expected.year3) << label;
 }
 
-// The ids as numbers, as the dump shows them and automation clicks them: the one
-// place that holds the names of the worksheet's controls to their numbers.
-TEST(GrowthWorksheet, TemplateHasItsControlsWithTheirStyles) {
-    resources::install(sumpadResources());
-    const resources::DialogTemplate* t = resources::findDialog(IDD_GROWTH);
-    ASSERT_NE(t, nullptr);
-    EXPECT_EQ(t->caption, "How Fast Can Your Business Grow?");
-    const std::vector<int> order = {-1,   1028, 1000, 1017, 1021, -1,   1029, 1002, 1018, 1022, -1,   1030,
-                                    1001, 1019, 1023, 1008, 1031, 1003, 1011, 1009, 1010, 1004, -1,   1005,
-                                    -1,   1006, 1007, -1,   -1,   1020, 1025, 1026, 1027, 1,    1024, 1012};
-    ASSERT_EQ(t->items.size(), order.size());
-    for (std::size_t i = 0; i < order.size(); ++i) {
-        const resources::DialogItem& item = t->items[i];
-        EXPECT_EQ(item.id, order[i]) << i;
-        if (item.className == "edit") {
-            const bool input = item.id <= kAnnualSales;
-            EXPECT_EQ(item.style & (ES_RIGHT | ES_MULTILINE | WS_BORDER), ES_RIGHT | ES_MULTILINE) << item.id;
-            EXPECT_EQ((item.style & WS_TABSTOP) != 0, input) << item.id;
-            EXPECT_EQ((item.style & WS_DISABLED) != 0, !input) << item.id;
-            EXPECT_EQ((item.style & ES_READONLY) != 0, item.id == kNextYear) << item.id;
-            EXPECT_EQ((item.style & ES_AUTOHSCROLL) != 0, item.id == kAnnualSales) << item.id;
-        }
-        if (item.className == "button") {
-            EXPECT_EQ(item.text, "?");
-            EXPECT_EQ(item.style & WS_TABSTOP, 0u) << item.id;
-        }
-    }
-    // The icon control shows the worksheet's own icon.
-    EXPECT_EQ(t->items[28].text, "#115");
-    EXPECT_NE(resources::findIcon(IDI_GROWTH), nullptr);
-}
-
 TEST(GrowthWorksheet, FirstRunShowsZerosAndNoResults) {
     ScriptRun run;
-    ScriptResult r = run.run({"growth"}, "dump\nkey Escape\n");
-    ASSERT_EQ(r.status, 0) << r.err;
-    const std::vector<Dump> dumps = parseDumps(r.out);
-    ASSERT_FALSE(dumps.empty());
+    const std::vector<Dump> dumps = run.dumps({"growth"}, "dump\nkey Escape\n");
+    ASSERT_EQ(dumps.size(), 1u);
     const DumpedWindow& w = dumps[0].top();
     EXPECT_EQ(w.caption, "How Fast Can Your Business Grow?");
     EXPECT_EQ(w.templateId, IDD_GROWTH);
@@ -142,9 +111,7 @@ TEST(GrowthWorksheet, EdgeCasesShowTheirResults) {
     std::string script;
     for (const Case& c : cases) script += typeFigures(c.equity, c.sales, c.income);
     ScriptRun run;
-    ScriptResult r = run.run({"growth"}, script + "key Escape\n");
-    ASSERT_EQ(r.status, 0) << r.err;
-    std::vector<Dump> dumps = parseDumps(r.out);
+    std::vector<Dump> dumps = run.dumps({"growth"}, script + "key Escape\n");
     ASSERT_EQ(dumps.size(), std::size(cases));
     for (std::size_t i = 0; i < dumps.size(); ++i) {
         const Case& c = cases[i];
@@ -179,9 +146,7 @@ TEST(GrowthWorksheet, RefusedFiguresShowTheirMessageAndEmptyTheResults) {
         script +=
             std::string("type ") + c.text + "\nkey Enter\ndump\nkey Enter\ndump\ntype 0\nkey Enter\ndump\n";
         ScriptRun run;
-        ScriptResult r = run.run({"growth"}, script + "key Escape\n");
-        ASSERT_EQ(r.status, 0) << r.err;
-        std::vector<Dump> dumps = parseDumps(r.out);
+        std::vector<Dump> dumps = run.dumps({"growth"}, script + "key Escape\n");
         ASSERT_EQ(dumps.size(), 4u);
         const DumpedWindow& box = dumps[1].top();
         EXPECT_EQ(box.caption, "Sumpad Windows Application");
@@ -211,10 +176,8 @@ TEST(GrowthWorksheet, RemembersTheFiguresAsShownAndOpensWithThem) {
               "[Defaults]\nAnnualSales=$200,000.00\nOwnersEquity=$100,000.00\n"
               "NetIncome=$12,345.50\nLastCommand=growth\n");
 
-    r = run.run({"growth"}, "dump\nkey Escape\n");
-    ASSERT_EQ(r.status, 0) << r.err;
-    const std::vector<Dump> dumps = parseDumps(r.out);
-    ASSERT_FALSE(dumps.empty());
+    const std::vector<Dump> dumps = run.dumps({"growth"}, "dump\nkey Escape\n");
+    ASSERT_EQ(dumps.size(), 1u);
     const DumpedWindow& w = dumps[0].top();
     EXPECT_EQ(w.text(kOwnersEquity), "$100,000.00");
     EXPECT_EQ(w.text(kAnnualSales), "$200,000.00");
@@ -231,9 +194,7 @@ TEST(GrowthWorksheet, ARememberedFigureBeyondItsLimitIsShownRefusedOnceAndKept) 
     run.writeFile("SUMPAD.INI",
                   "[Defaults]\nOwnersEquity=$100,000.00\nNetIncome=$25,000.00\n"
                   "AnnualSales=123,456,789\n");
-    ScriptResult r = run.run({"growth"}, "dump\nkey Enter\ndump\nkey Escape\n");
-    ASSERT_EQ(r.status, 0) << r.err;
-    std::vector<Dump> dumps = parseDumps(r.out);
+    std::vector<Dump> dumps = run.dumps({"growth"}, "dump\nkey Enter\ndump\nkey Escape\n");
     ASSERT_EQ(dumps.size(), 2u);
     const DumpedWindow& box = dumps[0].top();
     EXPECT_EQ(box.caption, "Sumpad Windows Application");
@@ -259,9 +220,7 @@ TEST(GrowthWorksheet, ARememberedFigureBeyondItsLimitIsShownRefusedOnceAndKept) 
     corrected.writeFile("SUMPAD.INI",
                         "[Defaults]\nOwnersEquity=$100,000.00\nNetIncome=$25,000.00\n"
                         "AnnualSales=123,456,789\n");
-    r = corrected.run({"growth"}, "key Enter\ntype 200000\nkey Enter\ndump\nkey Escape\n");
-    ASSERT_EQ(r.status, 0) << r.err;
-    dumps = parseDumps(r.out);
+    dumps = corrected.dumps({"growth"}, "key Enter\ntype 200000\nkey Enter\ndump\nkey Escape\n");
     ASSERT_EQ(dumps.size(), 1u);
     EXPECT_EQ(dumps[0].top().text(kAnnualSales), "$200,000.00");
     EXPECT_EQ(dumps[0].top().text(kYear3), "$390,625.00");
@@ -290,14 +249,12 @@ double amountNumber(const std::string& text) {
 }
 
 // What a field shows for a typed amount.
-std::string shownAmount(double typed) {
-    return SheetOracle::currency(typed, SheetOracle::kInputUpperLimit, 0.0);
-}
+std::string shownAmount(double typed) { return oracle::currency(typed, oracle::kInputUpperLimit, 0.0); }
 
 Shown expectedFor(double equity, double sales, double income) {
     if (equity == 0.0) return {};
     Shown s;
-    s.rate = SheetOracle::percent(income / equity, 2);
+    s.rate = oracle::percent(income / equity, 2);
     s.sentence = sentenceWith(s.rate);
     const std::optional<double> shownRate = percentNumber(s.rate);
     if (!shownRate) return s;
@@ -306,7 +263,7 @@ Shown expectedFor(double equity, double sales, double income) {
     std::string* years[] = {&s.nextYear, &s.year2, &s.year3};
     for (std::string* year : years) {
         projected = factor * projected;
-        *year = SheetOracle::currency(projected, SheetOracle::kInputUpperLimit, 0.0);
+        *year = oracle::currency(projected, oracle::kInputUpperLimit, 0.0);
     }
     return s;
 }
@@ -350,9 +307,7 @@ TEST(GrowthWorksheet, ResultsAgreeWithAnIndependentCalculation) {
         script += typeFigures(typedAmount(d.equity), typedAmount(d.sales), typedAmount(d.income));
     }
     ScriptRun run;
-    ScriptResult r = run.run({"growth"}, script + "key Escape\n");
-    ASSERT_EQ(r.status, 0) << r.err;
-    std::vector<Dump> dumps = parseDumps(r.out);
+    std::vector<Dump> dumps = run.dumps({"growth"}, script + "key Escape\n");
     ASSERT_EQ(dumps.size(), draws.size());
     for (std::size_t i = 0; i < draws.size(); ++i) {
         const Draw& d = draws[i];

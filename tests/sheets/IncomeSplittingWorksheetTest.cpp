@@ -1,22 +1,25 @@
-// The income splitting worksheet ("splitting") end to end through sumpad-script: its
-// template, the cases a user meets, the savings against the tests' own calculation
-// over many random rates, the refusals and the remembered rates.
+// The income splitting worksheet ("splitting") end to end through sumpad-script: the
+// cases a user meets, the savings against the tests' own calculation over many random
+// rates, the refusals and the remembered rates (its template is checked with the
+// other worksheets' in WorksheetTemplateTest).
 #include <gtest/gtest.h>
 
 #include <random>
 #include <string>
 #include <vector>
 
-#include "ScriptDump.h"
-#include "ScriptRun.h"
-#include "SheetOracle.h"
-#include "SheetTestKit.h"
 #include "res/IncomeSplittingWorksheetIds.h"
 #include "res/WorksheetControls.h"
+#include "tests/kit/IniText.h"
+#include "tests/kit/Oracle.h"
+#include "tests/kit/ScriptDump.h"
+#include "tests/kit/ScriptRun.h"
+#include "tests/kit/SheetInput.h"
+#include "tests/kit/WorksheetTemplate.h"
 
 namespace {
 
-using namespace SheetTestKit;
+using namespace kit;
 
 constexpr int kYourRate = IDC_INCOME_SPLITTING_YOUR_TAX_RATE;
 constexpr int kChildRate = IDC_INCOME_SPLITTING_CHILD_TAX_RATE;
@@ -37,15 +40,15 @@ Expected expectedFor(const std::string& yourTyped, const std::string& childTyped
     Expected e;
     double your = yourTyped.empty() ? 0 : typedNumber(yourTyped, Form::Percent);
     const double child = childTyped.empty() ? 0 : typedNumber(childTyped, Form::Percent);
-    e.yourRate = SheetOracle::percent(your);
-    e.childRate = SheetOracle::percent(child);
+    e.yourRate = oracle::percent(your);
+    e.childRate = oracle::percent(child);
     your = typedNumber(e.yourRate, Form::Percent);
     const double difference = your - child;
     const double saving = difference * 10000.0;
-    e.difference = SheetOracle::percent(difference);
-    e.saving = SheetOracle::currency(saving);
-    e.payrollSaving = SheetOracle::currency(1430.0);
-    e.total = SheetOracle::currency(saving + 1430.0);
+    e.difference = oracle::percent(difference);
+    e.saving = oracle::currency(saving);
+    e.payrollSaving = oracle::currency(1430.0);
+    e.total = oracle::currency(saving + 1430.0);
     return e;
 }
 
@@ -71,49 +74,6 @@ void expectShows(const DumpedWindow& w, const Expected& e) {
     EXPECT_EQ(w.text(kTotal), e.total);
 }
 
-// The ids as numbers, as the dump shows them and automation clicks them: the one
-// place that holds the names of the worksheet's controls to their numbers.
-TEST(IncomeSplittingWorksheet, TemplateHasEveryControlInOrder) {
-    const std::vector<Item> items = {
-        {"static", -1, "Your tax rate", 6, 63, 92, 8, Kind::Text},
-        {"edit", 1065, "", 135, 63, 47, 8, Kind::Input},
-        {"Bevel", 1017, "User1", 132, 60, 52, 14, Kind::Bevel},
-        {"button", 1070, "?", 188, 62, 9, 9, Kind::Help},
-        {"static", -1, "Your child's tax rate", 6, 79, 119, 8, Kind::Text},
-        {"edit", 1066, "", 135, 79, 47, 8, Kind::ScrollingInput},
-        {"Bevel", 1018, "User1", 132, 76, 52, 13, Kind::Bevel},
-        {"button", 1071, "?", 188, 78, 9, 9, Kind::Help},
-        {"static", -1,
-         "It is possible to save a significant amount of tax dollars through employing your children.  Fill "
-         "out "
-         "the worksheet below and see for yourself. (Meant to be an approximation only. Please contact your "
-         "accountant for a more complete analysis.)",
-         6, 27, 213, 33, Kind::Text},
-        {"edit", 1061, "", 176, 155, 47, 8, Kind::Result},
-        {"static", 1058, "How Much Can You Save Through Income Splitting?", 25, 3, 200, 23, Kind::Text},
-        {"static", -1, "Additional tax savings if you pay your child $10,000", 6, 155, 167, 8, Kind::Text},
-        {"static", -1, "#114", 7, 2, 18, 20, Kind::Icon},
-        {"Bevel", 1025, "User1", 174, 153, 52, 13, Kind::Bevel},
-        {"static", 1060, "Bonus: Additional benefit realized if your child is under 18 years of age.", 6, 138,
-         271, 11, Kind::Text},
-        {"edit", 1062, "", 176, 174, 47, 8, Kind::Result},
-        {"static", 1089, "Total tax savings on $10,000 if your child is under 18 years of age.", 6, 174, 167,
-         8, Kind::Text},
-        {"Bevel", 1026, "User1", 174, 172, 52, 13, Kind::Bevel},
-        {"edit", 1063, "", 135, 115, 47, 8, Kind::Result},
-        {"static", 1064, "Tax savings if you pay your child $10,000", 6, 115, 126, 8, Kind::Text},
-        {"Bevel", 1027, "User1", 132, 113, 52, 13, Kind::Bevel},
-        {"LWCtl3dBtn", 1, "OK;4000;2;0", 227, 261, 48, 15, Kind::HiddenButton},
-        {"LWCtl3dBtn", 1024, "&Print;4001;2;0", 227, 25, 48, 15, Kind::Button},
-        {"LWCtl3dBtn", 1012, "&Done;4000;2;0", 227, 5, 48, 15, Kind::Button},
-        {"edit", 1067, "", 135, 100, 47, 8, Kind::Result},
-        {"static", -1, "% tax savings from paying your child", 6, 100, 126, 8, Kind::Text},
-        {"Bevel", 1028, "User1", 132, 97, 52, 13, Kind::Bevel},
-        {"static", 1088, "(from avoidance of FICA taxes.)", 6, 163, 165, 8, Kind::Text},
-    };
-    expectTemplate(110, "Income Splitting", items);
-}
-
 // The help topics are checked with those of the other worksheets.
 TEST(IncomeSplittingWorksheet, TheRatesHaveTheirOwnMessage) {
     expectStrings({{33, "Tax rate must be between 0 and 99%."}});
@@ -121,9 +81,7 @@ TEST(IncomeSplittingWorksheet, TheRatesHaveTheirOwnMessage) {
 
 TEST(IncomeSplittingWorksheet, FirstRunShowsNoSavingButThePayrollTaxes) {
     ScriptRun run;
-    ScriptResult r = run.run({"splitting"}, "dump\nkey Escape\n");
-    ASSERT_EQ(r.status, 0) << r.err;
-    const std::vector<Dump> dumps = parseDumps(r.out);
+    const std::vector<Dump> dumps = run.dumps({"splitting"}, "dump\nkey Escape\n");
     ASSERT_EQ(dumps.size(), 1u);
     const DumpedWindow& w = worksheetIn(dumps[0]);
     EXPECT_EQ(w.caption, "Income Splitting");
@@ -136,9 +94,8 @@ TEST(IncomeSplittingWorksheet, FirstRunShowsNoSavingButThePayrollTaxes) {
 // Enter goes from one rate to the other and back.
 TEST(IncomeSplittingWorksheet, EnterMovesBetweenTheRates) {
     ScriptRun run;
-    ScriptResult r = run.run({"splitting"}, "key Enter\ndump\nkey Enter\ndump\nkey Escape\n");
-    ASSERT_EQ(r.status, 0) << r.err;
-    const std::vector<Dump> dumps = parseDumps(r.out);
+    const std::vector<Dump> dumps =
+        run.dumps({"splitting"}, "key Enter\ndump\nkey Enter\ndump\nkey Escape\n");
     ASSERT_EQ(dumps.size(), 2u);
     EXPECT_EQ(worksheetIn(dumps[0]).focusId(), kChildRate);
     EXPECT_EQ(worksheetIn(dumps[1]).focusId(), kYourRate);
@@ -165,9 +122,7 @@ TEST(IncomeSplittingWorksheet, SavingsForTheRatesThatMatter) {
     std::string script;
     for (const Case& c : cases) script += enterBoth(c.your, c.child);
     ScriptRun run;
-    ScriptResult r = run.run({"splitting"}, script + "key Escape\n");
-    ASSERT_EQ(r.status, 0) << r.err;
-    const std::vector<Dump> dumps = parseDumps(r.out);
+    const std::vector<Dump> dumps = run.dumps({"splitting"}, script + "key Escape\n");
     ASSERT_EQ(dumps.size(), std::size(cases));
     for (size_t i = 0; i < std::size(cases); ++i) {
         SCOPED_TRACE(cases[i].your + " and " + cases[i].child);
@@ -186,9 +141,7 @@ TEST(IncomeSplittingWorksheet, AgreesWithAnIndependentCalculation) {
     std::string script;
     for (const auto& [your, child] : cases) script += enterBoth(your, child);
     ScriptRun run;
-    ScriptResult r = run.run({"splitting"}, script + "key Escape\n");
-    ASSERT_EQ(r.status, 0) << r.err;
-    const std::vector<Dump> dumps = parseDumps(r.out);
+    const std::vector<Dump> dumps = run.dumps({"splitting"}, script + "key Escape\n");
     ASSERT_EQ(dumps.size(), cases.size());
     for (size_t i = 0; i < cases.size(); ++i) {
         SCOPED_TRACE("random case " + std::to_string(i) + ": " + cases[i].first + " and " + cases[i].second);
@@ -216,9 +169,7 @@ TEST(IncomeSplittingWorksheet, RatesOutsideZeroToNinetyNineAreRefused) {
         if (c.childRate) script += "key Tab\n";
         script += "type " + c.typed + "\nkey Tab\ndump\nkey Enter\ndump\nkey Escape\n";
         ScriptRun run;
-        ScriptResult r = run.run({"splitting"}, script);
-        ASSERT_EQ(r.status, 0) << r.err;
-        const std::vector<Dump> dumps = parseDumps(r.out);
+        const std::vector<Dump> dumps = run.dumps({"splitting"}, script);
         ASSERT_EQ(dumps.size(), 3u);
         expectRefusal(dumps[1], c.message);
         const DumpedWindow& w = worksheetIn(dumps[2]);
@@ -231,8 +182,11 @@ TEST(IncomeSplittingWorksheet, RatesOutsideZeroToNinetyNineAreRefused) {
         EXPECT_EQ(w.text(kTotal), "");
         // Escape keeps the refused rate's value accepted last, and the other as shown.
         const std::string ini = run.file("SUMPAD.INI");
-        EXPECT_NE(ini.find(c.childRate ? "ChildsTaxRate=15%\n" : "YourTaxRate=28%\n"), std::string::npos) << ini;
-        EXPECT_NE(ini.find(c.childRate ? "YourTaxRate=28%\n" : "ChildsTaxRate=15%\n"), std::string::npos)
+        EXPECT_EQ(iniValue(ini, "Defaults", c.childRate ? "ChildsTaxRate" : "YourTaxRate"),
+                  c.childRate ? "15%" : "28%")
+            << ini;
+        EXPECT_EQ(iniValue(ini, "Defaults", c.childRate ? "YourTaxRate" : "ChildsTaxRate"),
+                  c.childRate ? "28%" : "15%")
             << ini;
     }
 }
@@ -244,9 +198,7 @@ TEST(IncomeSplittingWorksheet, RemembersTheRatesAsShown) {
     EXPECT_EQ(run.file("SUMPAD.INI"),
               "[Defaults]\nChildsTaxRate=12.5%\nYourTaxRate=28%\nLastCommand=splitting\n");
 
-    ScriptResult second = run.run({"Splitting"}, "dump\nkey Escape\n");
-    ASSERT_EQ(second.status, 0) << second.err;
-    const std::vector<Dump> dumps = parseDumps(second.out);
+    const std::vector<Dump> dumps = run.dumps({"Splitting"}, "dump\nkey Escape\n");
     ASSERT_EQ(dumps.size(), 1u);
     expectShows(worksheetIn(dumps[0]), {"28%", "12.5%", "15.5%", "$1550.00", "$1430.00", "$2980.00"});
 }
@@ -256,9 +208,8 @@ TEST(IncomeSplittingWorksheet, RemembersTheRatesAsShown) {
 TEST(IncomeSplittingWorksheet, AStoredRateThatIsNoNumberStartsFromNothing) {
     ScriptRun run;
     run.writeFile("SUMPAD.INI", "[Defaults]\nYourTaxRate=abc\nChildsTaxRate=OVERFLOW\n");
-    ScriptResult r = run.run({"splitting"}, "dump\n" + enterBoth("28", "15") + "key Escape\n");
-    ASSERT_EQ(r.status, 0) << r.err;
-    const std::vector<Dump> dumps = parseDumps(r.out);
+    const std::vector<Dump> dumps =
+        run.dumps({"splitting"}, "dump\n" + enterBoth("28", "15") + "key Escape\n");
     ASSERT_EQ(dumps.size(), 2u);
     expectShows(worksheetIn(dumps[0]), {"", "", "0%", "$0", "$1430.00", "$1430.00"});
     expectShows(worksheetIn(dumps[1]), {"28%", "15%", "13%", "$1300.00", "$1430.00", "$2730.00"});
@@ -268,9 +219,7 @@ TEST(IncomeSplittingWorksheet, AStoredRateThatIsNoNumberStartsFromNothing) {
 TEST(IncomeSplittingWorksheet, AStoredRateAboveNinetyNineIsRefusedAtOnce) {
     ScriptRun run;
     run.writeFile("SUMPAD.INI", "[Defaults]\nYourTaxRate=150%\nChildsTaxRate=15%\n");
-    ScriptResult r = run.run({"splitting"}, "dump\nkey Enter\ndump\nkey Escape\n");
-    ASSERT_EQ(r.status, 0) << r.err;
-    const std::vector<Dump> dumps = parseDumps(r.out);
+    const std::vector<Dump> dumps = run.dumps({"splitting"}, "dump\nkey Enter\ndump\nkey Escape\n");
     ASSERT_EQ(dumps.size(), 2u);
     expectRefusal(dumps[0], "Tax rate must be between 0 and 99%.");
     const DumpedWindow& w = worksheetIn(dumps[1]);

@@ -9,16 +9,17 @@
 #include <string>
 #include <vector>
 
-#include "ScriptDump.h"
-#include "ScriptRun.h"
-#include "SheetTestKit.h"
 #include "res/BreakEvenWorksheetIds.h"
 #include "res/CarExpenseWorksheetIds.h"
 #include "res/DiscountingWorksheetIds.h"
 #include "res/GrowthWorksheetIds.h"
 #include "res/WorksheetControls.h"
+#include "tests/kit/IniText.h"
+#include "tests/kit/ScriptDump.h"
+#include "tests/kit/ScriptRun.h"
+#include "tests/kit/SheetInput.h"
 
-using namespace SheetTestKit;
+using namespace kit;
 
 namespace {
 
@@ -29,11 +30,9 @@ constexpr int kIncome = IDC_GROWTH_NET_INCOME;     // the last
 // The growth worksheet's net income field has the focus, its text selected.
 const std::string kToNetIncome = "key Enter\nkey Enter\n";
 
+// The value of `key` in section "Defaults" of the text of SUMPAD.INI.
 std::string keyOf(const std::string& ini, const std::string& key) {
-    const std::size_t at = ini.find("\n" + key + "=");
-    if (at == std::string::npos) return "(none)";
-    const std::size_t from = at + key.size() + 2;
-    return ini.substr(from, ini.find('\n', from) - from);
+    return iniValue(ini, "Defaults", key).value_or("(none)");
 }
 
 // ---------------------------------------------------------------------------
@@ -66,10 +65,8 @@ TEST(ButtonFromTheKeyboard, AMnemonicOverARefusedTextShowsOneMessageAndDoesNothi
     for (const char* mnemonic : {"Alt+P", "Alt+D"}) {
         SCOPED_TRACE(mnemonic);
         ScriptRun run;
-        const ScriptResult r =
-            run.run({"growth"}, kToNetIncome + "type abc\nkey " + mnemonic + "\ndump\nkey Enter\ndump\nkey Escape\n");
-        ASSERT_EQ(r.status, 0) << r.err;
-        const std::vector<Dump> dumps = parseDumps(r.out);
+        const std::vector<Dump> dumps = run.dumps(
+            {"growth"}, kToNetIncome + "type abc\nkey " + mnemonic + "\ndump\nkey Enter\ndump\nkey Escape\n");
         ASSERT_EQ(dumps.size(), 2u);
         expectRefusal(dumps[0], "Please enter a number.");
         // The box answered: neither a print dialog nor a second box, and the field
@@ -86,10 +83,9 @@ TEST(ButtonFromTheKeyboard, AMnemonicOverARefusedTextShowsOneMessageAndDoesNothi
 // progress; a field whose typed text was refused keeps its last accepted value.
 TEST(ButtonFromTheKeyboard, EscapeAfterARefusalKeepsTheValueAcceptedLast) {
     ScriptRun run;
-    const ScriptResult r = run.run({"growth"}, kToNetIncome + "type 25000\nkey Enter\n" + kToNetIncome +
-                                                   "type -5\nkey Enter\ndump\nkey Enter\nkey Escape\n");
-    ASSERT_EQ(r.status, 0) << r.err;
-    const std::vector<Dump> dumps = parseDumps(r.out);
+    const std::vector<Dump> dumps =
+        run.dumps({"growth"}, kToNetIncome + "type 25000\nkey Enter\n" + kToNetIncome +
+                                  "type -5\nkey Enter\ndump\nkey Enter\nkey Escape\n");
     ASSERT_EQ(dumps.size(), 1u);
     expectRefusal(dumps[0], "Cannot calculate growth rate when income is negative.");
     EXPECT_EQ(keyOf(run.file("SUMPAD.INI"), "NetIncome"), "$25,000.00");  // the figure before -5
@@ -102,10 +98,8 @@ TEST(ButtonFromTheKeyboard, EscapeAfterARefusalKeepsTheValueAcceptedLast) {
 // standard amount for 1,000 miles is $570.00 at once and stays so.
 TEST(ShownValue, ARateCutToItsCentsCountsAsShownFromTheStart) {
     ScriptRun run;
-    const ScriptResult r =
-        run.run({"auto"}, "type 1000\nkey Tab\ntype .575\nkey Tab\ndump\nkey Tab\ndump\nkey Escape\n");
-    ASSERT_EQ(r.status, 0) << r.err;
-    const std::vector<Dump> dumps = parseDumps(r.out);
+    const std::vector<Dump> dumps =
+        run.dumps({"auto"}, "type 1000\nkey Tab\ntype .575\nkey Tab\ndump\nkey Tab\ndump\nkey Escape\n");
     ASSERT_EQ(dumps.size(), 2u);
     for (const Dump& dump : dumps) {
         EXPECT_EQ(dump.top().text(IDC_CAR_EXPENSE_MILEAGE_RATE), "$.57");
@@ -130,18 +124,17 @@ TEST(ShownValue, ANumberShownBeyondALimitIsRefusedAtOnce) {
         {"discounting", IDC_DISCOUNTING_CURRENT_PRICE, "99999999.99", "Value is too big.",
          "CurrentSalesPricePerUnit"},
         // The default limits, ±99,999,999.49: .45 shows as .50.
-        {"breakeven", IDC_BREAKEVEN_UNIT_PRICE, "99999999.45", "Value is too big.", "CurrentSalesPricePerUnit"},
+        {"breakeven", IDC_BREAKEVEN_UNIT_PRICE, "99999999.45", "Value is too big.",
+         "CurrentSalesPricePerUnit"},
         {"breakeven", IDC_BREAKEVEN_UNIT_PRICE, "-99999999.49", "Value is too small.",
          "CurrentSalesPricePerUnit"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.word) + " " + c.typed);
         ScriptRun run;
-        const ScriptResult r = run.run(
-            {c.word}, "type 12\nkey Enter\nkey Shift+Tab\ntype " + std::string(c.typed) + "\nkey Enter\ndump\n" +
-                          "key Enter\ndump\nkey Escape\n");
-        ASSERT_EQ(r.status, 0) << r.err;
-        const std::vector<Dump> dumps = parseDumps(r.out);
+        const std::vector<Dump> dumps =
+            run.dumps({c.word}, "type 12\nkey Enter\nkey Shift+Tab\ntype " + std::string(c.typed) +
+                                    "\nkey Enter\ndump\n" + "key Enter\ndump\nkey Escape\n");
         ASSERT_EQ(dumps.size(), 2u);
         expectRefusal(dumps[0], c.message);
         const DumpedWindow& w = dumps[1].top();
@@ -160,10 +153,9 @@ TEST(ShownValue, ANumberShownBeyondALimitIsRefusedAtOnce) {
 // saved as usual, and the next break-even run has its figure.
 TEST(KeptRememberedValue, ABreakEvenPriceDiscountingCannotTakeIsKept) {
     ScriptRun run;
-    const ScriptResult r = run.run({"all"}, "type -5\nkey Alt+D\nkey Escape\nkey Escape\n"
-                                            "dump\nkey Enter\ndump\nkey Escape\nkey Escape\n");
-    ASSERT_EQ(r.status, 0) << r.err;
-    const std::vector<Dump> dumps = parseDumps(r.out);
+    const std::vector<Dump> dumps = run.dumps({"all"},
+                                              "type -5\nkey Alt+D\nkey Escape\nkey Escape\n"
+                                              "dump\nkey Enter\ndump\nkey Escape\nkey Escape\n");
     ASSERT_EQ(dumps.size(), 2u);
     expectRefusal(dumps[0], "Value is too small.");
     ASSERT_EQ(dumps[0].windows.size(), 2u);  // over the worksheet, which is on the screen
@@ -176,9 +168,7 @@ TEST(KeptRememberedValue, ABreakEvenPriceDiscountingCannotTakeIsKept) {
     EXPECT_EQ(keyOf(ini, "CurrentSalesPricePerUnit"), "$-5.00") << ini;
     EXPECT_EQ(keyOf(ini, "DiscountedSalesPricePerUnit"), "$0") << ini;
 
-    const ScriptResult again = run.run({"breakeven"}, "dump\nkey Escape\n");
-    ASSERT_EQ(again.status, 0) << again.err;
-    const std::vector<Dump> next = parseDumps(again.out);
+    const std::vector<Dump> next = run.dumps({"breakeven"}, "dump\nkey Escape\n");
     ASSERT_EQ(next.size(), 1u);
     EXPECT_EQ(next[0].top().text(IDC_BREAKEVEN_UNIT_PRICE), "$-5.00");
 }
@@ -188,9 +178,7 @@ TEST(KeptRememberedValue, ADiscountingPriceBreakEvenCannotTakeIsKept) {
     ScriptRun run;
     ASSERT_EQ(run.run({"discounting"}, "type 99999999.5\nkey Enter\nkey Escape\n").status, 0);
     ASSERT_EQ(keyOf(run.file("SUMPAD.INI"), "CurrentSalesPricePerUnit"), "$99,999,999.50");
-    const ScriptResult r = run.run({"breakeven"}, "dump\nkey Enter\ndump\nkey Escape\n");
-    ASSERT_EQ(r.status, 0) << r.err;
-    const std::vector<Dump> dumps = parseDumps(r.out);
+    const std::vector<Dump> dumps = run.dumps({"breakeven"}, "dump\nkey Enter\ndump\nkey Escape\n");
     ASSERT_EQ(dumps.size(), 2u);
     expectRefusal(dumps[0], "Value is too big.");
     EXPECT_EQ(dumps[1].top().text(IDC_BREAKEVEN_UNIT_PRICE), "$99,999,999.50");
@@ -203,10 +191,8 @@ TEST(KeptRememberedValue, ADiscountingPriceBreakEvenCannotTakeIsKept) {
 TEST(KeptRememberedValue, TheNextRefusedValueIsReportedWhenTheFirstIsCorrected) {
     ScriptRun run;
     run.writeFile("SUMPAD.INI", "[Defaults]\nCurrentSalesPricePerUnit=(7)\nCurrentCostPerUnit=$-3.00\n");
-    const ScriptResult r =
-        run.run({"discounting"}, "dump\nkey Enter\ndump\ntype 3\nkey Enter\ndump\nkey Enter\ndump\nkey Escape\n");
-    ASSERT_EQ(r.status, 0) << r.err;
-    const std::vector<Dump> dumps = parseDumps(r.out);
+    const std::vector<Dump> dumps = run.dumps(
+        {"discounting"}, "dump\nkey Enter\ndump\ntype 3\nkey Enter\ndump\nkey Enter\ndump\nkey Escape\n");
     ASSERT_EQ(dumps.size(), 4u);
     expectRefusal(dumps[0], "Value is too small.");
     EXPECT_EQ(dumps[1].top().focusId(), IDC_DISCOUNTING_CURRENT_COST);  // bound last, reported first
@@ -224,9 +210,7 @@ TEST(KeptRememberedValue, TheNextRefusedValueIsReportedWhenTheFirstIsCorrected) 
 TEST(KeptRememberedValue, AStoredAmountShownBeyondTheLimitIsKept) {
     ScriptRun run;
     run.writeFile("SUMPAD.INI", "[Defaults]\nNetIncome=$100,000,000.00\n");
-    const ScriptResult r = run.run({"growth"}, "dump\nkey Enter\ndump\nkey Escape\n");
-    ASSERT_EQ(r.status, 0) << r.err;
-    const std::vector<Dump> dumps = parseDumps(r.out);
+    const std::vector<Dump> dumps = run.dumps({"growth"}, "dump\nkey Enter\ndump\nkey Escape\n");
     ASSERT_EQ(dumps.size(), 2u);
     expectRefusal(dumps[0], "Value is too big.");
     EXPECT_EQ(dumps[1].top().text(kIncome), "$100,000,000.00");
@@ -240,10 +224,8 @@ TEST(KeptRememberedValue, AStoredAmountShownBeyondTheLimitIsKept) {
 // Ctrl+V with an empty clipboard leaves the selected figure as it is.
 TEST(EmptyClipboard, PastingNothingKeepsTheSelectedFigure) {
     ScriptRun run;
-    const ScriptResult r =
-        run.run({"growth"}, "type 12345\nkey Enter\nkey Shift+Tab\nkey Ctrl+V\ndump\nkey Enter\ndump\nkey Escape\n");
-    ASSERT_EQ(r.status, 0) << r.err;
-    const std::vector<Dump> dumps = parseDumps(r.out);
+    const std::vector<Dump> dumps = run.dumps(
+        {"growth"}, "type 12345\nkey Enter\nkey Shift+Tab\nkey Ctrl+V\ndump\nkey Enter\ndump\nkey Escape\n");
     ASSERT_EQ(dumps.size(), 2u);
     EXPECT_EQ(dumps[0].top().text(kEquity), "$12,345.00");
     EXPECT_EQ(dumps[1].top().text(kEquity), "$12,345.00");
@@ -257,9 +239,7 @@ TEST(SaveFailure, WithoutAWorksheetOnlyTheLastCommandIsSpokenOf) {
         SCOPED_TRACE(word);
         ScriptRun run;
         std::filesystem::create_directories(run.windir() / "SUMPAD.INI");
-        const ScriptResult r = run.run({word}, "click 1\ndump\nclick 1\n");
-        ASSERT_EQ(r.status, 0) << r.err;
-        const std::vector<Dump> dumps = parseDumps(r.out);
+        const std::vector<Dump> dumps = run.dumps({word}, "click 1\ndump\nclick 1\n");
         ASSERT_EQ(dumps.size(), 1u);
         expectRefusal(dumps[0], "The last command could not be saved in " +
                                     (run.windir() / "SUMPAD.INI").string() + ": Is a directory.");

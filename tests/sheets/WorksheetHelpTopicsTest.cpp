@@ -6,8 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "ScriptDump.h"
-#include "ScriptRun.h"
 #include "platform/resources/Resources.h"
 #include "res/BreakEvenWorksheetIds.h"
 #include "res/CarExpenseWorksheetIds.h"
@@ -15,8 +13,13 @@
 #include "res/GrowthWorksheetIds.h"
 #include "res/IncomeSplittingWorksheetIds.h"
 #include "res/SumpadResources.h"
+#include "tests/kit/IniText.h"
+#include "tests/kit/ScriptDump.h"
+#include "tests/kit/ScriptRun.h"
 
 namespace {
+
+using namespace kit;
 
 struct Topic {
     const char* word;  // the worksheet
@@ -154,17 +157,12 @@ TEST(WorksheetHelpTopics, StringTableHoldsEachTopicExactly) {
 }
 
 TEST(WorksheetHelpTopics, EachQuestionMarkButtonShowsItsTopicAndGivesTheFocusBack) {
-    resources::install(sumpadResources());
-    if (!resources::findDialog(104))
-        GTEST_SKIP() << "the help popup (template 104) is not part of this build";
     for (const Topic& topic : topics()) {
         SCOPED_TRACE(topic.button);
         ScriptRun run;
         // The field beside the button has the focus first, as a user's click gives it.
-        ScriptResult r = run.run(
+        const std::vector<Dump> dumps = run.dumps(
             {topic.word}, click(topic.field) + click(topic.button) + "dump\nkey Escape\ndump\nkey Escape\n");
-        ASSERT_EQ(r.status, 0) << r.err;
-        const std::vector<Dump> dumps = parseDumps(r.out);
         ASSERT_EQ(dumps.size(), 2u);
         const DumpedWindow& popup = dumps[0].top();
         EXPECT_EQ(popup.templateId, IDD_HELP_POPUP);
@@ -176,16 +174,12 @@ TEST(WorksheetHelpTopics, EachQuestionMarkButtonShowsItsTopicAndGivesTheFocusBac
 // F1 in a field shows the topic of the field's "?" button, placed exactly where a
 // click on the button places it, and gives the focus back to the field as well.
 TEST(WorksheetHelpTopics, F1ShowsTheFocusedFieldsTopicWhereItsButtonShowsIt) {
-    resources::install(sumpadResources());
-    if (!resources::findDialog(104))
-        GTEST_SKIP() << "the help popup (template 104) is not part of this build";
     for (const Topic& topic : topics()) {
         SCOPED_TRACE(topic.button);
         ScriptRun run;
-        ScriptResult r = run.run({topic.word}, click(topic.field) + click(topic.button) +
-                                                   "dump\nkey Escape\nkey F1\ndump\nkey Escape\ndump\nkey Escape\n");
-        ASSERT_EQ(r.status, 0) << r.err;
-        const std::vector<Dump> dumps = parseDumps(r.out);
+        const std::vector<Dump> dumps =
+            run.dumps({topic.word}, click(topic.field) + click(topic.button) +
+                                        "dump\nkey Escape\nkey F1\ndump\nkey Escape\ndump\nkey Escape\n");
         ASSERT_EQ(dumps.size(), 3u);
         const DumpedWindow& clicked = dumps[0].top();
         const DumpedWindow& pressed = dumps[1].top();
@@ -201,11 +195,11 @@ TEST(WorksheetHelpTopics, F1ShowsTheFocusedFieldsTopicWhereItsButtonShowsIt) {
 // text selected; a refused text shows its one message and no popup.
 TEST(WorksheetHelpTopics, F1LeavesTheFieldAsAClickOnItsButtonDoes) {
     ScriptRun run;
-    ScriptResult r = run.run({"growth"}, "key Enter\nkey Enter\ntype 5\nkey F1\ndump\nkey Escape\ndump\n"
-                                         "type 7\nkey F1\nkey Escape\ntype abc\nkey F1\ndump\nkey Enter\n"
-                                         "dump\nkey Escape\n");
-    ASSERT_EQ(r.status, 0) << r.err;
-    const std::vector<Dump> dumps = parseDumps(r.out);
+    const std::vector<Dump> dumps =
+        run.dumps({"growth"},
+                  "key Enter\nkey Enter\ntype 5\nkey F1\ndump\nkey Escape\ndump\n"
+                  "type 7\nkey F1\nkey Escape\ntype abc\nkey F1\ndump\nkey Enter\n"
+                  "dump\nkey Escape\n");
     ASSERT_EQ(dumps.size(), 4u);
     EXPECT_EQ(dumps[0].top().templateId, IDD_HELP_POPUP);
     EXPECT_EQ(dumps[0].windows.front().text(IDC_GROWTH_NET_INCOME), "$5.00");
@@ -217,7 +211,7 @@ TEST(WorksheetHelpTopics, F1LeavesTheFieldAsAClickOnItsButtonDoes) {
     ASSERT_EQ(dumps[3].windows.size(), 1u);
     EXPECT_EQ(dumps[3].top().focusId(), IDC_GROWTH_NET_INCOME);
     EXPECT_EQ(dumps[3].top().text(IDC_GROWTH_NET_INCOME), "abc");
-    EXPECT_NE(run.file("SUMPAD.INI").find("NetIncome=$7.00\n"), std::string::npos) << run.file("SUMPAD.INI");
+    EXPECT_EQ(iniValue(run.file("SUMPAD.INI"), "Defaults", "NetIncome"), "$7.00") << run.file("SUMPAD.INI");
 }
 
 }  // namespace

@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <stdexcept>
 #include <string>
 
 #include "platform/VirtualKeys.h"
+#include "platform/user/User.h"
+#include "tests/kit/StepRun.h"
 #include "tools/ScriptRunner.h"
 
 namespace {
@@ -92,6 +95,43 @@ INSTANTIATE_TEST_SUITE_P(Commands, ScriptRunnerTest, testing::ValuesIn(kCommands
                                  name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
                              return name + "_" + std::to_string(info.index);
                          });
+
+// `click ID` clicks the control of the topmost window, at its centre, also where a
+// window below has a control with that id; the topmost window without one is an
+// error, whatever the windows below hold.
+TEST(ScriptRunnerClickTest, AnIdIsAControlOfTheTopmostWindow) {
+    kit::StepRun run;  // the window system's screen
+    auto window = [](const char* caption, int x, int y) {
+        return CreateWindow("static", caption, WS_POPUP | WS_VISIBLE, x, y, 300, 200, HWND{}, HMENU{},
+                            GetAppInstance(), nullptr);
+    };
+    auto control = [](HWND parent, int id, int x, int y) {
+        return CreateWindow("button", "", WS_CHILD | WS_VISIBLE, x, y, 60, 30, parent,
+                            HMENU{static_cast<WORD>(id)}, GetAppInstance(), nullptr);
+    };
+    const HWND below = window("below", 0, 0);
+    control(below, 7, 10, 10);
+    control(below, 8, 10, 50);
+    const HWND above = window("above", 400, 300);
+    control(above, 7, 100, 50);
+
+    std::istringstream in("click 7\nclick 8\n");
+    std::ostringstream out;
+    ScriptRunner runner(run.screen(), in, out);
+    std::string message;
+    runner.setEndHandler([&](int status, const std::string& said) {
+        message = std::to_string(status) + " " + said;
+        throw std::runtime_error(said);
+    });
+    runner.runUntilInput();
+    std::string events;
+    for (BackendEvent e; run.screen().pollEvent(e);) events += (events.empty() ? "" : "; ") + describe(e);
+    EXPECT_EQ(events, "MouseMove 530,365; MouseDown 530,365 1; MouseUp 530,365 1");
+    EXPECT_THROW(runner.runUntilInput(), std::runtime_error);
+    EXPECT_EQ(message, "2 line 2: the active window has no control '8'");
+    DestroyWindow(above);
+    DestroyWindow(below);
+}
 
 TEST(ScriptRunnerClockTest, WaitLetsThatMuchVirtualTimePass) {
     HeadlessBackend screen;

@@ -1,24 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <deque>
-#include <filesystem>
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "figures/CurrencySettings.h"
 #include "figures/Figure.h"
-#include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/framework/CDialog.h"
-#include "platform/framework/CWinApp.h"
-#include "platform/profile/Profile.h"
 #include "platform/resources/Resources.h"
 #include "platform/user/Introspection.h"
 #include "platform/user/User.h"
+#include "tests/kit/AppRun.h"
 #include "worksheet/FigureExchange.h"
-#include "worksheet/FigureSettings.h"
 
 namespace {
 
@@ -68,36 +61,12 @@ public:
     Figure amount{1234.5};
 };
 
+constexpr resources::ResourceTable kResources{kStrings, kTemplates, {}};
+
 class FigureExchange : public testing::Test {
 protected:
-    void SetUp() override {
-        profile::setWindowsDirectory(std::filesystem::temp_directory_path() / "sumpad-figures-dx-none");
-        resetCurrencySettingsForTesting();
-        resources::install(resources::ResourceTable{kStrings, kTemplates, {}});
-        installFigureSettings();
-        auto backend = std::make_unique<HeadlessBackend>();
-        backend_ = backend.get();
-        setBackend(std::move(backend));
-        backend_->setIdleHandler([this](HeadlessBackend&) {
-            if (next_ >= steps_.size()) {
-                ADD_FAILURE() << "the dialog waits for input, but the test has no step left";
-                std::_Exit(1);
-            }
-            steps_[next_++]();
-        });
-        app_.m_pszAppName = kTitle;
-    }
-    void TearDown() override { profile::setWindowsDirectory({}); }
-
-    void then(std::function<void()> step) { steps_.push_back(std::move(step)); }
-    void key(int vk) {
-        BackendEvent e;
-        e.type = BackendEvent::Type::KeyDown;
-        e.virtualKey = vk;
-        backend_->queueEvent(e);
-        e.type = BackendEvent::Type::KeyUp;
-        backend_->queueEvent(e);
-    }
+    void then(std::function<void()> step) { run.then(std::move(step)); }
+    void key(int vk) { run.key(vk); }
     HWND item(int id) const { return dialog.GetDlgItem(id); }
     std::pair<int, int> selection(int id) const {
         const auto sel = SendMessage(item(id), EM_GETSEL, 0, 0);
@@ -105,25 +74,23 @@ protected:
     }
     // Takes the controls over; a message box that appears is recorded and closed.
     BOOL takeOver() {
-        then([this] {
-            const std::vector<HWND> tops = user::visibleTopLevelWindows();
-            ASSERT_EQ(tops.size(), 2u);
-            boxCaption = GetWindowText(tops[1]);
+        bool shown = false;
+        run.thenOn(kTitle, [&] {
+            shown = true;
+            ASSERT_EQ(user::visibleTopLevelWindows().size(), 2u);
+            boxCaption = run.caption();
             boxDump = user::dumpWindowsJson();
             key(VK_RETURN);
         });
         const BOOL taken = dialog.UpdateData(TRUE);
-        if (taken) steps_.pop_back();  // no box appeared
+        if (!shown) run.withdrawLastStep();
         return taken;
     }
     bool boxSays(const std::string& text) const {
         return boxDump.find("\"text\":\"" + text + "\"") != std::string::npos;
     }
 
-    CWinApp app_;
-    HeadlessBackend* backend_ = nullptr;
-    std::deque<std::function<void()>> steps_;  // steps add steps: their places must stay
-    std::size_t next_ = 0;
+    kit::AppRun run{kResources};
     FigureDialog dialog;
     std::string boxCaption;
     std::string boxDump;

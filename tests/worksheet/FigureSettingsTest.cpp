@@ -14,6 +14,7 @@
 #include "platform/profile/Profile.h"
 #include "platform/resources/Resources.h"
 #include "res/SumpadResources.h"
+#include "tests/kit/FreshFolder.h"
 #include "worksheet/FigureSettings.h"
 
 namespace {
@@ -26,10 +27,7 @@ std::string text(const CurrencySettings::ShortText& field) { return std::string(
 class WinIni {
 public:
     explicit WinIni(std::string_view intlLines = {}) {
-        std::string pattern = (std::filesystem::temp_directory_path() / "sumpad-intl-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) ADD_FAILURE() << "cannot create a temporary directory";
-        dir_ = pattern;
-        profile::setWindowsDirectory(dir_);
+        profile::setWindowsDirectory(dir_.path());
         if (!intlLines.empty()) rewrite(intlLines);
         setCurrencySettingsSource(readCurrencySettings);
         resetCurrencySettingsForTesting();
@@ -39,20 +37,17 @@ public:
         setCurrencySettingsSource(nullptr);
         resetCurrencySettingsForTesting();
         profile::setWindowsDirectory({});
-        std::error_code ignored;
-        std::filesystem::remove_all(dir_, ignored);
     }
     WinIni(const WinIni&) = delete;
     WinIni& operator=(const WinIni&) = delete;
 
     // Writes WIN.INI anew without loading the settings again.
     void rewrite(std::string_view intlLines) const {
-        std::ofstream out(dir_ / "WIN.INI", std::ios::binary | std::ios::trunc);
-        out << "[Intl]\n" << intlLines << "\n";
+        dir_.write("WIN.INI", "[Intl]\n" + std::string(intlLines) + "\n");
     }
 
 private:
-    std::filesystem::path dir_;
+    const kit::FreshFolder dir_{"intl"};
 };
 
 // WIN.INI's [Intl] (no file for the first row), the settings read from it, and an

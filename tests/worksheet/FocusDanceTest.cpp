@@ -2,7 +2,6 @@
 // the next input field, a button passes the focus back through the hidden OK button.
 #include <gtest/gtest.h>
 
-#include "SheetRun.h"
 #include "TestSheet.h"
 
 using namespace testsheet;
@@ -11,7 +10,7 @@ namespace {
 
 class FocusDance : public testing::Test {
 protected:
-    SheetRun run;
+    TestSheetRun run;
     TestSheet sheet;
 };
 
@@ -89,7 +88,7 @@ TEST_F(FocusDance, EnterMovesToTheNextInputAndWrapsFromTheLastToTheFirst) {
         EXPECT_EQ(run.text(kCount), "3");
         EXPECT_EQ(sheet.recalculations.front(), kCount);
         EXPECT_EQ(sheet.buttonVisited, 0);
-        EXPECT_TRUE(run.boxes.empty());
+        EXPECT_TRUE(run.boxes().empty());
         run.key(VK_ESCAPE);
     });
     run.run(sheet);
@@ -109,6 +108,8 @@ TEST_F(FocusDance, HelpAndPrintGiveTheFocusBackToTheLastField) {
         sheet.recalculations.clear();
         run.key('P', MOD_ALT);
     });
+    // Printed to the print dialog's default file.
+    run.thenOn("Print", [&] { run.key(VK_RETURN); });
     run.then([&] {
         EXPECT_EQ(run.focusId(), kRate);
         EXPECT_EQ(sheet.lastFieldId, kRate);
@@ -119,7 +120,7 @@ TEST_F(FocusDance, HelpAndPrintGiveTheFocusBackToTheLastField) {
 }
 
 TEST(FocusDanceWithoutInputs, EnterMovesTheFocusTwelveTimes) {
-    SheetRun run;
+    TestSheetRun run;
     TestSheet sheet(kResultsOnlyTemplate);
     run.then([&] {
         ASSERT_EQ(run.focusId(), kCheck);

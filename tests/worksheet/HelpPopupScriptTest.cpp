@@ -7,13 +7,15 @@
 #include <string>
 #include <vector>
 
-#include "ScriptDump.h"
-#include "ScriptRun.h"
 #include "res/GrowthWorksheetIds.h"
 #include "res/SumpadResources.h"
 #include "res/WorksheetControls.h"
+#include "tests/kit/ScriptDump.h"
+#include "tests/kit/ScriptRun.h"
 
 namespace {
+
+using namespace kit;
 
 constexpr int kHelpPopupTemplate = IDD_HELP_POPUP;
 constexpr int kHelpText = IDC_HELP_TEXT;
@@ -27,21 +29,17 @@ std::string centreOf(const DumpedControl& c) {
 
 TEST(HelpPopupScriptTest, PopupHangsBelowItsButtonAndAClickBehindItOnlyClosesIt) {
     ScriptRun run;
-    const ScriptResult plain = run.run({"growth"}, "dump\nkey Escape\n");
-    ASSERT_EQ(plain.status, 0) << plain.err;
-    const std::vector<Dump> first = parseDumps(plain.out);
+    const std::vector<Dump> first = run.dumps({"growth"}, "dump\nkey Escape\n");
     ASSERT_EQ(first.size(), 1u);
     const DumpedControl* done = first[0].top().control(kDone);
     const DumpedControl* button = first[0].top().control(kEquityHelp);
     ASSERT_TRUE(done && button);
 
     const std::string shot = (run.windir() / "popup.png").string();
-    const ScriptResult result =
-        run.run({"growth"}, "click " + std::to_string(kNetIncome) + "\nclick " + std::to_string(kEquityHelp) +
-                                "\nwait 200\ndump\nshot " + shot + "\nclick " + centreOf(*done) +
-                                "\ndump\nkey Escape\n");
-    ASSERT_EQ(result.status, 0) << result.err;
-    const std::vector<Dump> dumps = parseDumps(result.out);
+    const std::vector<Dump> dumps =
+        run.dumps({"growth"}, "click " + std::to_string(kNetIncome) + "\nclick " +
+                                  std::to_string(kEquityHelp) + "\nwait 200\ndump\nshot " + shot +
+                                  "\nclick " + centreOf(*done) + "\ndump\nkey Escape\n");
     ASSERT_EQ(dumps.size(), 2u);
 
     const DumpedWindow& popup = dumps[0].top();

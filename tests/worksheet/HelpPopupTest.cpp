@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -13,11 +12,10 @@
 
 #include "HelpFixture.h"
 #include "platform/backend/headless/HeadlessBackend.h"
-#include "platform/profile/Profile.h"
 #include "platform/user/Introspection.h"
 #include "platform/user/User.h"
 #include "res/SumpadResources.h"
-#include "worksheet/FigureSettings.h"
+#include "tests/kit/AppRun.h"
 #include "worksheet/HelpPopup.h"
 #include "worksheet/HelpText.h"
 #include "worksheet/WorksheetDialog.h"
@@ -26,16 +24,7 @@ namespace {
 
 using namespace help_fixture;
 
-HeadlessBackend& screen() {
-    static HeadlessBackend* headless = [] {
-        auto owned = std::make_unique<HeadlessBackend>();
-        HeadlessBackend* raw = owned.get();
-        setBackend(std::move(owned));
-        registerSystemClasses();
-        return raw;
-    }();
-    return *headless;
-}
+HeadlessBackend& screen() { return kit::StepRun::current().screen(); }
 
 RECT windowRect(HWND window) {
     RECT r;
@@ -85,38 +74,15 @@ void mouse(BackendEvent::Type type, POINT p) {
 
 class HelpPopupTest : public testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        directory_ = std::filesystem::temp_directory_path() / ("sumpad-help-" + std::to_string(getpid()));
-        std::filesystem::create_directories(directory_);
-        profile::setWindowsDirectory(directory_);
-        screen();
-        resources::install(help_fixture::resources());
-        installFigureSettings();
-    }
-    static void TearDownTestSuite() {
-        profile::setWindowsDirectory({});
-        std::filesystem::remove_all(directory_);
-    }
+    HelpPopupTest() { steps_.closeWhenDone(IDCANCEL); }
 
     using Step = std::function<void()>;
-    void then(Step step) { steps_.push_back(std::move(step)); }
+    void then(Step step) { steps_.then(std::move(step)); }
 
     // Runs the worksheet to its end. When the steps run out, whatever dialog is
     // still open is ended, so that a failed step cannot hang the test.
     void run() { EXPECT_EQ(run(sheet_), IDCANCEL); }
-    int run(CDialog& dialog) {
-        screen().setIdleHandler([this](HeadlessBackend&) {
-            if (next_ < steps_.size()) {
-                steps_[next_++]();
-            } else if (HWND open = GetActiveWindow()) {
-                EndDialog(open, IDCANCEL);
-            }
-        });
-        const int result = dialog.DoModal();
-        screen().setIdleHandler(nullptr);
-        EXPECT_EQ(next_, steps_.size()) << "not every step ran";
-        return result;
-    }
+    int run(CDialog& dialog) { return steps_.runAnyWindow(dialog); }
 
     HWND sheet() const { return sheet_.GetSafeHwnd(); }
     HWND item(int id) const { return GetDlgItem(sheet(), id); }
@@ -161,12 +127,8 @@ protected:
         });
     }
 
+    kit::AppRun steps_{help_fixture::resources()};
     HelpFixture sheet_;
-
-private:
-    inline static std::filesystem::path directory_;
-    std::vector<Step> steps_;
-    size_t next_ = 0;
 };
 
 // ---------------------------------------------------------------------------

@@ -7,7 +7,6 @@
 #include <iterator>
 #include <string>
 
-#include "SheetRun.h"
 #include "TestSheet.h"
 #include "platform/resources/Resources.h"
 
@@ -40,7 +39,7 @@ int countPixels(const Pixmap& screen, const RECT& r, bool (*wanted)(COLORREF)) {
 HFONT fontOf(HWND control) { return HFONT::fromParam(SendMessage(control, WM_GETFONT, 0, 0)); }
 
 TEST(WorksheetLook, FaceFieldsAndRedLabelOnTheScreen) {
-    SheetRun run;
+    TestSheetRun run;
     TestSheet sheet;
     run.then([&] {
         run.retype(kAmount, "40");
@@ -83,7 +82,7 @@ TEST(WorksheetLook, FaceFieldsAndRedLabelOnTheScreen) {
 // The help popup's way: another face colour, set before the dialog opens, paints the
 // face, the static texts and the results.
 TEST(WorksheetLook, AnotherFaceColourPaintsFaceTextsAndResults) {
-    SheetRun run;
+    TestSheetRun run;
     TestSheet sheet;
     sheet.backgroundColour = RGB(255, 255, 0);
     run.then([&] {
@@ -103,7 +102,7 @@ TEST(WorksheetLook, AnotherFaceColourPaintsFaceTextsAndResults) {
 }
 
 TEST(WorksheetLook, ChildrenGetTheirFontsByClass) {
-    SheetRun run;
+    TestSheetRun run;
     TestSheet sheet;
     run.then([&] {
         EXPECT_EQ(fontOf(run.item(kRate)), sheet.fontNormal);
@@ -128,7 +127,7 @@ class WorksheetFonts : public testing::TestWithParam<FontsAt> {};
 
 TEST_P(WorksheetFonts, TheFiveFontsOfTheStringTable) {
     const FontsAt& at = GetParam();
-    SheetRun run(at.pixelsPerInch);
+    TestSheetRun run(at.pixelsPerInch);
     TestSheet sheet;
     run.then([&] {
         const struct {
@@ -202,7 +201,7 @@ TEST(FontSpecification, SuffixLettersSizeAndSixteenBitHeight) {
 namespace {
 
 TEST(WorksheetLook, HideAndShowControlsAndReleaseTheFontsAtTheEnd) {
-    SheetRun run;
+    TestSheetRun run;
     HFONT fonts[5];
     {
         TestSheet sheet;

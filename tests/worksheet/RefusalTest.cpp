@@ -5,7 +5,6 @@
 
 #include <string>
 
-#include "SheetRun.h"
 #include "TestSheet.h"
 
 using namespace testsheet;
@@ -17,14 +16,14 @@ constexpr char kNotANumber[] = "Please enter a number.";
 struct Leave {
     const char* name;
     int field;  // the field that holds the bad text
-    std::function<void(SheetRun&)> leave;
+    std::function<void(TestSheetRun&)> leave;
 };
 
 void PrintTo(const Leave& leave, std::ostream* out) { *out << leave.name; }
 
 class Refusal : public testing::TestWithParam<Leave> {
 protected:
-    SheetRun run;
+    TestSheetRun run;
     TestSheet sheet;
 };
 
@@ -48,7 +47,7 @@ TEST_P(Refusal, ShowsOneBoxAndKeepsTheFocusInTheField) {
         how.leave(run);
     });
     run.then([&] {
-        EXPECT_EQ(run.boxes, std::vector<std::string>{kNotANumber});
+        EXPECT_EQ(run.boxes(), std::vector<std::string>{kNotANumber});
         EXPECT_EQ(run.focusId(), how.field);
         EXPECT_EQ(run.text(how.field), "abc");
         EXPECT_EQ(run.selection(how.field), std::make_pair(0, 3));
@@ -62,7 +61,7 @@ TEST_P(Refusal, ShowsOneBoxAndKeepsTheFocusInTheField) {
         run.key(VK_TAB);
     });
     run.then([&] {
-        EXPECT_EQ(run.boxes.size(), 1u);
+        EXPECT_EQ(run.boxes().size(), 1u);
         EXPECT_NE(run.focusId(), how.field);
         run.key(VK_ESCAPE);
     });
@@ -71,28 +70,28 @@ TEST_P(Refusal, ShowsOneBoxAndKeepsTheFocusInTheField) {
 
 INSTANTIATE_TEST_SUITE_P(
     EveryWayOut, Refusal,
-    testing::Values(Leave{"Tab", kRate, [](SheetRun& r) { r.key(VK_TAB); }},
-                    Leave{"ShiftTab", kRate, [](SheetRun& r) { r.key(VK_TAB, MOD_SHIFT); }},
-                    Leave{"Enter", kRate, [](SheetRun& r) { r.key(VK_RETURN); }},
-                    Leave{"ClickIntoTheNextField", kRate, [](SheetRun& r) { r.click(kCount); }},
-                    Leave{"ClickIntoTheFieldBefore", kRate, [](SheetRun& r) { r.click(kAmount); }},
-                    Leave{"TabToPrint", kCount, [](SheetRun& r) { r.key(VK_TAB); }},
-                    Leave{"EnterInTheLastField", kCount, [](SheetRun& r) { r.key(VK_RETURN); }},
+    testing::Values(Leave{"Tab", kRate, [](TestSheetRun& r) { r.key(VK_TAB); }},
+                    Leave{"ShiftTab", kRate, [](TestSheetRun& r) { r.key(VK_TAB, MOD_SHIFT); }},
+                    Leave{"Enter", kRate, [](TestSheetRun& r) { r.key(VK_RETURN); }},
+                    Leave{"ClickIntoTheNextField", kRate, [](TestSheetRun& r) { r.click(kCount); }},
+                    Leave{"ClickIntoTheFieldBefore", kRate, [](TestSheetRun& r) { r.click(kAmount); }},
+                    Leave{"TabToPrint", kCount, [](TestSheetRun& r) { r.key(VK_TAB); }},
+                    Leave{"EnterInTheLastField", kCount, [](TestSheetRun& r) { r.key(VK_RETURN); }},
                     Leave{"ShiftTabFromTheFirstFieldToDone", kAmount,
-                          [](SheetRun& r) { r.key(VK_TAB, MOD_SHIFT); }}),
+                          [](TestSheetRun& r) { r.key(VK_TAB, MOD_SHIFT); }}),
     [](const testing::TestParamInfo<Leave>& info) { return std::string(info.param.name); });
 
 // A click on Done takes the focus from the field first: the refusal's box takes the
 // mouse from the button, which is then not pressed, and the worksheet stays open.
 TEST(RefusalOfAClickOnDone, KeepsTheWorksheetOpen) {
-    SheetRun run;
+    TestSheetRun run;
     TestSheet sheet;
     run.then([&] {
         run.type("abc");
         run.click(WorksheetDialog::doneId);
     });
     run.then([&] {
-        EXPECT_EQ(run.boxes, std::vector<std::string>{kNotANumber});
+        EXPECT_EQ(run.boxes(), std::vector<std::string>{kNotANumber});
         EXPECT_EQ(run.focusId(), kAmount);
         EXPECT_EQ(run.selection(kAmount), std::make_pair(0, 3));
         EXPECT_EQ(GetCapture(), HWND{});
@@ -112,7 +111,7 @@ TEST(RefusalOfRange, AboveAndBelowTheLimitsShowTheirMessages) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
-        SheetRun run;
+        TestSheetRun run;
         TestSheet sheet;
         run.then([&] {
             run.retype(kAmount, "40");
@@ -123,7 +122,7 @@ TEST(RefusalOfRange, AboveAndBelowTheLimitsShowTheirMessages) {
             run.key(VK_TAB);
         });
         run.then([&] {
-            EXPECT_EQ(run.boxes, std::vector<std::string>{c.message});
+            EXPECT_EQ(run.boxes(), std::vector<std::string>{c.message});
             EXPECT_EQ(run.focusId(), kRate);
             EXPECT_EQ(run.selection(kRate), std::make_pair(0, static_cast<int>(std::string(c.typed).size())));
             EXPECT_EQ(sheet.rate.status, FigureStatus::OutOfRange);
@@ -135,7 +134,7 @@ TEST(RefusalOfRange, AboveAndBelowTheLimitsShowTheirMessages) {
 }
 
 TEST(RefusalOfTwoFields, OnlyTheNewestBindingIsReported) {
-    SheetRun run;
+    TestSheetRun run;
     TestSheet sheet;
     run.then([&] {
         // The amount (bound first) is too big, the count (bound last) no number.
@@ -144,7 +143,7 @@ TEST(RefusalOfTwoFields, OnlyTheNewestBindingIsReported) {
         run.key(VK_TAB);
     });
     run.then([&] {
-        EXPECT_EQ(run.boxes, std::vector<std::string>{kNotANumber});
+        EXPECT_EQ(run.boxes(), std::vector<std::string>{kNotANumber});
         EXPECT_EQ(run.focusId(), kCount);
         EXPECT_EQ(run.selection(kCount), std::make_pair(0, 3));
         // The exchange stopped at the count: the amount keeps its earlier value.
@@ -157,7 +156,7 @@ TEST(RefusalOfTwoFields, OnlyTheNewestBindingIsReported) {
 }
 
 TEST(RefusalOfLongTexts, TheWholeTextOfTheFieldIsRead) {
-    SheetRun run;
+    TestSheetRun run;
     TestSheet sheet;
     run.then([&] {
         // Blanks are skipped wherever they stand.
@@ -165,7 +164,7 @@ TEST(RefusalOfLongTexts, TheWholeTextOfTheFieldIsRead) {
         run.key(VK_TAB);
     });
     run.then([&] {
-        EXPECT_TRUE(run.boxes.empty());
+        EXPECT_TRUE(run.boxes().empty());
         EXPECT_EQ(sheet.amount.value, 10);
         EXPECT_EQ(run.text(kAmount), "$10.00");
         SetFocus(run.item(kAmount));
@@ -176,7 +175,7 @@ TEST(RefusalOfLongTexts, TheWholeTextOfTheFieldIsRead) {
         run.key(VK_TAB);
     });
     run.then([&] {
-        EXPECT_EQ(run.boxes, std::vector<std::string>{kNotANumber});
+        EXPECT_EQ(run.boxes(), std::vector<std::string>{kNotANumber});
         EXPECT_EQ(sheet.amount.status, FigureStatus::NotANumber);
         EXPECT_EQ(run.focusId(), kAmount);
         EXPECT_EQ(run.selection(kAmount), std::make_pair(0, 72));

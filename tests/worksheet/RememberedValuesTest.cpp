@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "SheetRun.h"
 #include "TestSheet.h"
 #include "figures/CurrencySettings.h"
 #include "platform/profile/Profile.h"
@@ -16,16 +15,16 @@ using namespace testsheet;
 
 namespace {
 
-std::optional<std::string> stored(const SheetRun& run, const char* key) {
+std::optional<std::string> stored(const TestSheetRun& run, const char* key) {
     return profile::findString(run.profilePath(), "Defaults", key);
 }
 
-void escapeAtOnce(SheetRun& run) {
+void escapeAtOnce(TestSheetRun& run) {
     run.then([&] { run.key(VK_ESCAPE); });
 }
 
 TEST(RememberedValues, AFirstRunWritesEveryKeyWithItsDefault) {
-    SheetRun run;
+    TestSheetRun run;
     TestSheet sheet;
     run.then([&] {
         EXPECT_EQ(run.text(kAmount), "$0");
@@ -40,7 +39,7 @@ TEST(RememberedValues, AFirstRunWritesEveryKeyWithItsDefault) {
 }
 
 TEST(RememberedValues, TypedValuesComeBackInTheNextRun) {
-    SheetRun run;
+    TestSheetRun run;
     {
         TestSheet sheet;
         run.then([&] {
@@ -74,14 +73,14 @@ TEST(RememberedValues, TypedValuesComeBackInTheNextRun) {
         EXPECT_EQ(run.text(kAmount), "$12,345.50");
         EXPECT_EQ(run.text(kRate), "28%");
         EXPECT_EQ(run.text(kResult), "$3456.74");
-        EXPECT_TRUE(run.boxes.empty());
+        EXPECT_TRUE(run.boxes().empty());
         run.key(VK_ESCAPE);
     });
     run.run(next);
 }
 
 TEST(RememberedValues, EscapeStoresWhatWasAcceptedLast) {
-    SheetRun run;
+    TestSheetRun run;
     {
         TestSheet sheet;
         run.then([&] {
@@ -93,14 +92,14 @@ TEST(RememberedValues, EscapeStoresWhatWasAcceptedLast) {
             run.key(VK_ESCAPE);
         });
         run.run(sheet);
-        EXPECT_TRUE(run.boxes.empty());
+        EXPECT_TRUE(run.boxes().empty());
     }
     EXPECT_EQ(stored(run, kAmountKey), "$40.00");
     EXPECT_EQ(stored(run, kRateKey), "0%");
 }
 
 TEST(RememberedValues, ARefusedFieldKeepsTheValueAcceptedLast) {
-    SheetRun run;
+    TestSheetRun run;
     {
         TestSheet sheet;
         run.then([&] {
@@ -117,7 +116,7 @@ TEST(RememberedValues, ARefusedFieldKeepsTheValueAcceptedLast) {
             run.key(VK_ESCAPE);
         });
         run.run(sheet);
-        EXPECT_EQ(run.boxes.size(), 1u);
+        EXPECT_EQ(run.boxes().size(), 1u);
     }
     EXPECT_EQ(stored(run, kAmountKey), "$40.00");
     TestSheet next;
@@ -129,14 +128,14 @@ TEST(RememberedValues, ARefusedFieldKeepsTheValueAcceptedLast) {
 }
 
 TEST(RememberedValues, AStoredTextThatIsNoNumberShowsEmptyAndReadsAsTheDefault) {
-    SheetRun run;
+    TestSheetRun run;
     run.writeProfile("[Defaults]\nTestAmount=hello\nTestCount=OVERFLOW\n");
     TestSheet sheet;
     EXPECT_EQ(sheet.amount.status, FigureStatus::NotANumber);
     run.then([&] {
         EXPECT_EQ(run.text(kAmount), "");
         EXPECT_EQ(run.text(kCount), "");
-        EXPECT_TRUE(run.boxes.empty());
+        EXPECT_TRUE(run.boxes().empty());
         EXPECT_EQ(sheet.amount.status, FigureStatus::Ok);
         EXPECT_EQ(sheet.amount.value, 0);
         EXPECT_EQ(sheet.count.value, kCountDefault);
@@ -151,7 +150,7 @@ TEST(RememberedValues, AStoredTextThatIsNoNumberShowsEmptyAndReadsAsTheDefault) 
 // A percentage whose stored text is no number is still a ratio: the result figured
 // from it stays an amount (a percentage with the power of money would make it "***").
 TEST(RememberedValues, APercentageStoredAsNoNumberIsStillARatio) {
-    SheetRun run;
+    TestSheetRun run;
     run.writeProfile("[Defaults]\nTestAmount=$40\nTestRate=abc\n");
     TestSheet sheet;
     EXPECT_EQ(sheet.rate.status, FigureStatus::NotANumber);
@@ -171,7 +170,7 @@ TEST(RememberedValues, APercentageStoredAsNoNumberIsStillARatio) {
         run.key(VK_ESCAPE);
     });
     run.run(sheet);
-    EXPECT_TRUE(run.boxes.empty());
+    EXPECT_TRUE(run.boxes().empty());
 }
 
 // Shown as it is in the file, refused with its limit's message, and left in the file.
@@ -188,11 +187,11 @@ TEST(RememberedValues, AStoredNumberOutsideTheLimitsIsRefusedAtOnceAndKept) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
-        SheetRun run;
+        TestSheetRun run;
         run.writeProfile(std::string("[Defaults]\n") + c.line + "\n");
         TestSheet sheet;
         run.then([&] {
-            EXPECT_EQ(run.boxes, std::vector<std::string>{c.message});
+            EXPECT_EQ(run.boxes(), std::vector<std::string>{c.message});
             EXPECT_EQ(run.text(c.field), c.shown);
             EXPECT_EQ(run.focusId(), c.field);
             EXPECT_EQ(run.selection(c.field),
@@ -224,7 +223,7 @@ TEST(RememberedValues, EveryOtherLineOfTheFileIsKeptByteForByte) {
     std::string content;
     for (std::size_t i = 0; i < original.size(); ++i)
         content += original[i] + (i + 1 < original.size() ? "\n" : "");
-    SheetRun run;
+    TestSheetRun run;
     run.writeProfile(content);
     TestSheet sheet;
     EXPECT_EQ(sheet.amount.value, 5);
@@ -262,7 +261,7 @@ TEST(RememberedValues, ALongCurrencyTextIsStoredWhole) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.placement);
-        SheetRun run;
+        TestSheetRun run;
         profile::writeString("WIN.INI", "Intl", "iCurrency", c.placement);
         resetCurrencySettingsForTesting();
         {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "figures/Figure.h"
+#include "tests/kit/AppRun.h"
 #include "worksheet/WorksheetDialog.h"
 
 namespace testsheet {
@@ -34,6 +35,13 @@ inline constexpr double kCountDefault = 5;
 
 // The application's strings and icons with the test templates.
 const resources::ResourceTable& resourcesWithTestSheets();
+
+// The application in process with those resources, on the kit's steps.
+class TestSheetRun : public kit::AppRun {
+public:
+    explicit TestSheetRun(int pixelsPerInch = 96)
+        : AppRun(resourcesWithTestSheets(), {.pixelsPerInch = pixelsPerInch}) {}
+};
 
 class TestSheet : public WorksheetDialog {
 public:

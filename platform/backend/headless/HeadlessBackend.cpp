@@ -60,7 +60,8 @@ void HeadlessBackend::moveSurface(SurfaceId id, const RECT& windowRect, const RE
         surface.spec.clientRect = clientRect;
         const int width = std::max(1, windowRect.width());
         const int height = std::max(1, windowRect.height());
-        if (surface.pixels.width != width || surface.pixels.height != height) surface.pixels.resize(width, height);
+        if (surface.pixels.width != width || surface.pixels.height != height)
+            surface.pixels.resize(width, height);
     }
 }
 

@@ -20,7 +20,8 @@ const char* environment(const char* name) {
 
 fs::path ComposeCache::folder() {
     // XDG asks to ignore a relative XDG_CACHE_HOME.
-    if (const char* cache = environment("XDG_CACHE_HOME"); cache && *cache == '/') return fs::path(cache) / "sumpad";
+    if (const char* cache = environment("XDG_CACHE_HOME"); cache && *cache == '/')
+        return fs::path(cache) / "sumpad";
     const char* home = environment("HOME");
     if (!home) {
         const passwd* user = getpwuid(getuid());

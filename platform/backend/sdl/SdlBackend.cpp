@@ -404,8 +404,8 @@ SDL_Surface* SdlBackend::paintableSurface(Surface& surface) {
     SDL_Surface* target = SDL_GetWindowSurface(surface.window.get());
     if (!target || !target->pixels) return nullptr;
     const SDL_PixelFormat& f = *target->format;
-    const bool zeroRgb = f.BytesPerPixel == 4 && f.Rmask == 0xFF0000 && f.Gmask == 0xFF00 && f.Bmask == 0xFF &&
-                         (f.Amask == 0 || f.Amask == 0xFF000000u);
+    const bool zeroRgb = f.BytesPerPixel == 4 && f.Rmask == 0xFF0000 && f.Gmask == 0xFF00 &&
+                         f.Bmask == 0xFF && (f.Amask == 0 || f.Amask == 0xFF000000u);
     return zeroRgb && target->pitch % 4 == 0 ? target : nullptr;
 }
 
@@ -460,8 +460,8 @@ void SdlBackend::put(SurfaceId id, Surface& surface, const SDL_Rect* area) {
         const std::uint32_t* source = &own.pixels[static_cast<size_t>(from.y) * (own.stride / 4) + from.x];
         auto* to = static_cast<std::uint8_t*>(target->pixels) + from.y * target->pitch +
                    from.x * target->format->BytesPerPixel;
-        SDL_ConvertPixels(from.w, from.h, SDL_PIXELFORMAT_ARGB8888, source, own.stride, target->format->format, to,
-                          target->pitch);
+        SDL_ConvertPixels(from.w, from.h, SDL_PIXELFORMAT_ARGB8888, source, own.stride,
+                          target->format->format, to, target->pitch);
         rect = from;
     }
     if (!area) {
@@ -477,9 +477,9 @@ void SdlBackend::present(SurfaceId id, const RECT& dirty) {
     if (!surface) return;
     const RECT shown = surface->shown();
     // The shown part in window coordinates, then in the desktop window's.
-    RECT area = intersection(dirty, RECT{shown.left - surface->windowRect.left, shown.top - surface->windowRect.top,
-                                         shown.right - surface->windowRect.left,
-                                         shown.bottom - surface->windowRect.top});
+    RECT area = intersection(
+        dirty, RECT{shown.left - surface->windowRect.left, shown.top - surface->windowRect.top,
+                    shown.right - surface->windowRect.left, shown.bottom - surface->windowRect.top});
     if (IsRectEmpty(area)) return;
     OffsetRect(area, surface->windowRect.left - shown.left, surface->windowRect.top - shown.top);
     surface->painted = true;
@@ -673,9 +673,11 @@ bool SdlBackend::answerExposure(const SDL_Event& in) {
         if (surface.x11Window != exposure.window || surface.gone) continue;
         // What the server exposed before it took the last whole put, that put has
         // painted (request numbers grow with every request).
-        if (static_cast<long>(exposure.request - surface.wholePutRequest) >= 0 || surface.wholePutRequest == 0) {
-            UnionRect(surface.exposed, surface.exposed,
-                      RECT{exposure.x, exposure.y, exposure.x + exposure.width, exposure.y + exposure.height});
+        if (static_cast<long>(exposure.request - surface.wholePutRequest) >= 0 ||
+            surface.wholePutRequest == 0) {
+            UnionRect(
+                surface.exposed, surface.exposed,
+                RECT{exposure.x, exposure.y, exposure.x + exposure.width, exposure.y + exposure.height});
         }
         // The server reports an exposure in pieces: one put for them all.
         if (exposure.more == 0 && !IsRectEmpty(surface.exposed)) {

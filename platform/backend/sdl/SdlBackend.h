@@ -95,7 +95,7 @@ private:
         bool visible = false;  // as the window system wants it
         bool mapped = false;   // shown on the desktop
         bool painted = false;  // has had pixels from the window system
-        RECT windowRect;  // as the window system last placed it
+        RECT windowRect;       // as the window system last placed it
         RECT clientRect;
         POINT position;               // of the desktop window, as last set or reported
         // A window manager is to frame the new window: it was asked to be where the
@@ -114,7 +114,6 @@ private:
 
         // The part of the window rectangle that the desktop window shows.
         RECT shown() const { return kind == SurfaceKind::Dialog ? clientRect : windowRect; }
-
     };
 
     SdlBackend() = default;

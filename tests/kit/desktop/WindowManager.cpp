@@ -13,7 +13,7 @@ using namespace std::chrono_literals;
 WindowManagerStart startWindowManager() {
     WindowManagerStart start;
     if (std::system("command -v openbox >/dev/null 2>&1") != 0) {
-        start.skipReason = "openbox is not installed";
+        start.error = "openbox is not installed (scripts/setup.sh installs it)";
         return start;
     }
     auto process = std::make_unique<ChildProcess>(std::vector<std::string>{"openbox"});

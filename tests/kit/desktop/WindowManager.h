@@ -1,5 +1,5 @@
-// A window manager (openbox) on the display that DISPLAY names, for the tests of
-// framed windows.
+// A window manager (openbox, which scripts/setup.sh installs) on the display that
+// DISPLAY names, for the tests of framed windows.
 #pragma once
 
 #include <memory>
@@ -9,8 +9,7 @@
 
 struct WindowManagerStart {
     std::unique_ptr<ChildProcess> process;  // set when it frames new windows
-    std::string skipReason;                 // set when the machine has no openbox
-    std::string error;                      // set when it did not come up: what it said
+    std::string error;                      // set when it did not come up: why, and what it said
 };
 
 // Starts openbox and waits until it announces itself and frames a new window

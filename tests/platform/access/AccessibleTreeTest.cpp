@@ -8,13 +8,16 @@
 #include <vector>
 
 #include "platform/access/AccessibleTree.h"
-#include "tests/platform/user/DialogScript.h"
+#include "tests/kit/DialogRun.h"
 
 namespace {
 
+using kit::Command;
+using kit::DialogRun;
+
 constexpr int dialogId = 700;
 constexpr int equityEdit = 10, equityHelp = 11, rateEdit = 12, warning = 13, checkBox = 14, frame = 15;
-constexpr int markup = 16;
+constexpr int markup = 16, heading = 17;
 
 constexpr DWORD text = WS_CHILD | WS_VISIBLE | SS_LEFT;
 constexpr DWORD input = WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_RIGHT;
@@ -27,6 +30,7 @@ constexpr resources::DialogItem items[] = {
     {"button", equityHelp, "?", 158, 46, 9, 9, WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON},
     {"static", -1, "Your growth rate:", 7, 98, 93, 8, text},
     {"edit", rateEdit, "", 105, 98, 47, 8, WS_CHILD | WS_VISIBLE | WS_DISABLED | ES_RIGHT},
+    {"static", heading, "Profit && Loss:", 160, 110, 55, 8, text},
     {"static", warning, "Your costs exceed your sales price.", 7, 120, 120, 8, text & ~WS_VISIBLE},
     {"TestMarkup", markup, "Sales <@up@>", 7, 130, 120, 8, WS_CHILD | WS_VISIBLE},
     {"button", checkBox, "&Remember", 7, 140, 60, 10, WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX},
@@ -60,7 +64,7 @@ void hear(user::WindowEvent event, HWND window) { heard.push_back({event, window
 class AccessibleTreeTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        DialogScript::screen(table);
+        resources::install(table);
         for (const char* name : {"TestFrame", "TestMarkup"}) {
             WNDCLASS wc;
             wc.lpfnWndProc = DefWindowProc;
@@ -81,17 +85,20 @@ protected:
 };
 
 TEST_F(AccessibleTreeTest, RolesNamesAndWhatIsLeftOut) {
-    DialogScript script(dialogId);
-    script.then([&](DialogScript& s) {
+    DialogRun script(dialogId);
+    script.then([&](DialogRun& s) {
         const HWND dialog = s.dialog();
         ASSERT_EQ(tree.windows(), std::vector<HWND>{dialog});
         EXPECT_EQ(tree.describe(dialog).role, a11y::Role::Dialog);
         EXPECT_EQ(tree.describe(dialog).name, "Growth");
         // In child order, without the frame and the icon.
-        EXPECT_EQ(names(dialog), (std::vector<std::string>{
-                                     "Owner's Equity", "(from balance sheet)", "Owner's Equity",
-                                     "Help on Owner's Equity", "Your growth rate:", "Your growth rate:",
-                                     "Your costs exceed your sales price.", "Sales up", "Remember", "Done"}));
+        EXPECT_EQ(names(dialog),
+                  (std::vector<std::string>{
+                      "Owner's Equity", "(from balance sheet)", "Owner's Equity", "Help on Owner's Equity",
+                      "Your growth rate:", "Your growth rate:", "Profit & Loss:",
+                      "Your costs exceed your sales price.", "Sales up", "Remember", "Done"}));
+        // "&&" is one "&", heard as written.
+        EXPECT_EQ(tree.spokenText(s.item(heading)), "Profit & Loss:");
         EXPECT_FALSE(tree.inTree(s.item(frame)));
 
         const a11y::AccessNode equity = tree.describe(s.item(equityEdit));
@@ -115,8 +122,8 @@ TEST_F(AccessibleTreeTest, RolesNamesAndWhatIsLeftOut) {
 }
 
 TEST_F(AccessibleTreeTest, ChangesAreHeardAndRequestsArriveOnTheNextTurn) {
-    DialogScript script(dialogId);
-    script.then([&](DialogScript& s) {
+    DialogRun script(dialogId);
+    script.then([&](DialogRun& s) {
         heard.clear();
         user::setWindowEventHook(hear);
         SetWindowText(s.item(rateEdit), "25%");
@@ -139,16 +146,48 @@ TEST_F(AccessibleTreeTest, ChangesAreHeardAndRequestsArriveOnTheNextTurn) {
         tree.focus(s.item(rateEdit));  // a result takes no focus
         EXPECT_TRUE(s.commands.empty()) << "requests wait for the window system's next turn";
     });
-    script.then([&](DialogScript& s) {
+    script.then([&](DialogRun& s) {
         EXPECT_NE(std::find(s.commands.begin(), s.commands.end(), Command{equityHelp, BN_CLICKED}),
                   s.commands.end());
         EXPECT_EQ(s.focusId(), equityHelp);
         tree.focus(s.item(equityEdit));
     });
-    script.then([&](DialogScript& s) {
+    script.then([&](DialogRun& s) {
         EXPECT_EQ(s.focusId(), equityEdit);
         EXPECT_TRUE(tree.describe(s.item(equityEdit)).focused);
     });
+    script.run();
+}
+
+// A message box is an alert, named by its caption, with its message and its OK
+// button in the tree; the dialog below it stays a dialog.
+TEST_F(AccessibleTreeTest, AMessageBoxIsAnAlertWithItsMessage) {
+    DialogRun script(dialogId);
+    int answer = 0;
+    script.then([&](DialogRun& s) {
+        answer = MessageBox(s.dialog(), "Please enter a number.", "Sumpad Windows Application",
+                            MB_OK | MB_ICONEXCLAMATION);
+    });
+    script.then([&](DialogRun& s) {
+        const std::vector<HWND> windows = tree.windows();
+        ASSERT_EQ(windows.size(), 2u);
+        EXPECT_EQ(windows[0], s.dialog());
+        EXPECT_EQ(tree.describe(windows[0]).role, a11y::Role::Dialog);
+        const HWND box = windows[1];
+        const a11y::AccessNode alert = tree.describe(box);
+        EXPECT_EQ(alert.role, a11y::Role::Alert);
+        EXPECT_EQ(alert.name, "Sumpad Windows Application");
+        std::vector<std::string> heard;
+        std::vector<a11y::Role> roles;
+        for (HWND c : tree.children(box)) {
+            heard.push_back(tree.describe(c).name);
+            roles.push_back(tree.describe(c).role);
+        }
+        EXPECT_EQ(heard, (std::vector<std::string>{"Please enter a number.", "OK"}));
+        EXPECT_EQ(roles, (std::vector<a11y::Role>{a11y::Role::Label, a11y::Role::PushButton}));
+        s.key(VK_RETURN);
+    });
+    script.then([&](DialogRun&) { EXPECT_EQ(answer, IDOK); });
     script.run();
 }
 

@@ -3,12 +3,14 @@
 #include <algorithm>
 
 #include "Ctl3dResources.h"
-#include "DialogScript.h"
-#include "PixelProbe.h"
 #include "platform/ctl3d/Ctl3d.h"
 #include "platform/ctl3d/Ctl3dButton.h"
+#include "tests/kit/DialogRun.h"
+#include "tests/kit/PixelProbe.h"
 
 namespace {
+
+using namespace kit;
 
 using namespace ctl3dtest;
 
@@ -19,28 +21,10 @@ bool isIconGreen(COLORREF c) { return c == RGB(0, 192, 0); }
 // Caption text and the focus outline drawn over the grey face, not the icons.
 bool isBlackish(COLORREF c) { return std::max({GetRValue(c), GetGValue(c), GetBValue(c)}) < 100; }
 
-// The rows of `area` holding a pixel that `wanted` accepts.
-std::optional<ColumnSpan> rowsWhere(const Pixmap& screen, const RECT& area,
-                                    const std::function<bool(COLORREF)>& wanted) {
-    std::optional<ColumnSpan> span;
-    for (int y = area.top; y < area.bottom; ++y) {
-        for (int x = area.left; x < area.right; ++x) {
-            if (wanted(screen.colourAt(x, y))) {
-                if (!span) {
-                    span = ColumnSpan{y, y};
-                }
-                span->last = y;
-                break;
-            }
-        }
-    }
-    return span;
-}
-
 class Ctl3dButtonTest : public testing::Test {
 protected:
     void SetUp() override {
-        DialogScript::screen(table());
+        resources::install(table());
         ASSERT_TRUE(Ctl3dRegister(GetAppInstance()));
     }
     void TearDown() override { Ctl3dUnregister(GetAppInstance()); }
@@ -55,7 +39,7 @@ protected:
         return r;
     }
 
-    DialogScript script{dialogId};
+    DialogRun script{dialogId};
 };
 
 TEST_F(Ctl3dButtonTest, RegistrationAndRelease) {
@@ -76,30 +60,30 @@ TEST_F(Ctl3dButtonTest, RegistrationAndRelease) {
 TEST_F(Ctl3dButtonTest, EveryButtonButTheHiddenOkIsATabStop) {
     std::vector<int> order;
     script
-        .then([&](DialogScript& s) {
+        .then([&](DialogRun& s) {
             EXPECT_FALSE(GetWindowLong(s.item(hiddenOk), GWL_STYLE) & WS_TABSTOP);
             EXPECT_TRUE(GetWindowLong(s.item(printButton), GWL_STYLE) & WS_TABSTOP);
             EXPECT_TRUE(GetWindowLong(s.item(doneButton), GWL_STYLE) & WS_TABSTOP);
             order.push_back(s.focusId());
             s.key(VK_TAB);
         })
-        .then([&](DialogScript& s) {
+        .then([&](DialogRun& s) {
             order.push_back(s.focusId());
             s.key(VK_TAB);
         })
-        .then([&](DialogScript& s) {
+        .then([&](DialogRun& s) {
             order.push_back(s.focusId());
             s.key(VK_TAB);
         })
-        .then([&](DialogScript& s) {
+        .then([&](DialogRun& s) {
             order.push_back(s.focusId());
             s.key(VK_TAB);
         })
-        .then([&](DialogScript& s) {
+        .then([&](DialogRun& s) {
             order.push_back(s.focusId());
             s.key(VK_TAB, MOD_SHIFT);
         })
-        .then([&](DialogScript& s) { order.push_back(s.focusId()); });
+        .then([&](DialogRun& s) { order.push_back(s.focusId()); });
     script.run();
     EXPECT_EQ(order,
               (std::vector<int>{inputEdit, printButton, doneButton, aboveButton, inputEdit, aboveButton}));
@@ -107,16 +91,16 @@ TEST_F(Ctl3dButtonTest, EveryButtonButTheHiddenOkIsATabStop) {
 
 TEST_F(Ctl3dButtonTest, FocusChangesNotifyLossThenGain) {
     script
-        .then([&](DialogScript& s) {
+        .then([&](DialogRun& s) {
             s.commands.clear();
             s.key(VK_TAB);
         })
-        .then([&](DialogScript& s) {
+        .then([&](DialogRun& s) {
             EXPECT_EQ(s.commands, (std::vector<Command>{{inputEdit, EN_KILLFOCUS}, {printButton, gained}}));
             s.commands.clear();
             s.key(VK_TAB);
         })
-        .then([&](DialogScript& s) {
+        .then([&](DialogRun& s) {
             EXPECT_EQ(s.commands, (std::vector<Command>{{printButton, lost}, {doneButton, gained}}));
             s.commands.clear();
             // The hidden OK button takes the focus when it is given.
@@ -129,23 +113,23 @@ TEST_F(Ctl3dButtonTest, FocusChangesNotifyLossThenGain) {
 
 TEST_F(Ctl3dButtonTest, SpaceOnTheFocusedButtonPressesIt) {
     script
-        .then([&](DialogScript& s) {
+        .then([&](DialogRun& s) {
             s.key(VK_TAB);
             s.keyDown(VK_SPACE);
         })
-        .then([&](DialogScript& s) {
+        .then([&](DialogRun& s) {
             EXPECT_EQ(count({printButton, 0}), 0);
             s.keyUp(VK_SPACE);
         })
-        .then([&](DialogScript&) {
+        .then([&](DialogRun&) {
             EXPECT_EQ(count({printButton, 0}), 1);
         });
     script.run();
 }
 
 TEST_F(Ctl3dButtonTest, MousePressAndReleaseInsidePressesIt) {
-    script.then([&](DialogScript& s) { s.click(s.centreOf(doneButton)); })
-        .then([&](DialogScript& s) {
+    script.then([&](DialogRun& s) { s.click(s.centreOf(doneButton)); })
+        .then([&](DialogRun& s) {
             EXPECT_EQ(s.focusId(), doneButton);
             EXPECT_EQ(s.commands, (std::vector<Command>{{inputEdit, EN_SETFOCUS},
                                                         {inputEdit, EN_KILLFOCUS},
@@ -155,7 +139,7 @@ TEST_F(Ctl3dButtonTest, MousePressAndReleaseInsidePressesIt) {
             s.mouseMove(s.at(printButton, -10, -10));
             s.mouseUp(s.at(printButton, -10, -10));
         })
-        .then([&](DialogScript&) {
+        .then([&](DialogRun&) {
             EXPECT_EQ(count({printButton, 0}), 0);
         });
     script.run();
@@ -166,11 +150,11 @@ TEST_F(Ctl3dButtonTest, MousePressAndReleaseInsidePressesIt) {
 // from acting.
 TEST_F(Ctl3dButtonTest, MnemonicTakesTheFocusFirstAndPressesOnlyWhenItArrived) {
     bool keepFocus = false;
-    script.onCommand = [&](DialogScript& s, int id, WORD code) {
+    script.onCommand = [&](DialogRun& s, int id, WORD code) {
         if (keepFocus && id == inputEdit && code == EN_KILLFOCUS) SetFocus(s.item(inputEdit));
     };
-    script.then([&](DialogScript& s) { s.key('P', MOD_ALT); })
-        .then([&](DialogScript& s) {
+    script.then([&](DialogRun& s) { s.key('P', MOD_ALT); })
+        .then([&](DialogRun& s) {
             EXPECT_EQ(s.focusId(), printButton);
             EXPECT_EQ(s.commands, (std::vector<Command>{{inputEdit, EN_SETFOCUS},
                                                         {inputEdit, EN_KILLFOCUS},
@@ -180,13 +164,13 @@ TEST_F(Ctl3dButtonTest, MnemonicTakesTheFocusFirstAndPressesOnlyWhenItArrived) {
             keepFocus = true;
             s.key('D', MOD_ALT);
         })
-        .then([&](DialogScript& s) {
+        .then([&](DialogRun& s) {
             EXPECT_EQ(s.focusId(), inputEdit);
             EXPECT_EQ(count({doneButton, 0}), 0);
             keepFocus = false;
             s.key('D', MOD_ALT);
         })
-        .then([&](DialogScript& s) {
+        .then([&](DialogRun& s) {
             EXPECT_EQ(s.focusId(), doneButton);
             EXPECT_EQ(count({doneButton, 0}), 1);
         });
@@ -194,7 +178,7 @@ TEST_F(Ctl3dButtonTest, MnemonicTakesTheFocusFirstAndPressesOnlyWhenItArrived) {
 }
 
 TEST_F(Ctl3dButtonTest, KeepsTheFontItIsGiven) {
-    script.then([&](DialogScript& s) {
+    script.then([&](DialogRun& s) {
         const HWND button = s.item(printButton);
         const HFONT font = CreateFont(-14, 0, 0, 0, FW_NORMAL, 0, 0, 0, 0, 0, 0, 0, 0, "Arial");
         SendMessage(button, WM_SETFONT, font.toParam(), FALSE);
@@ -207,7 +191,7 @@ TEST_F(Ctl3dButtonTest, KeepsTheFontItIsGiven) {
 }
 
 TEST_F(Ctl3dButtonTest, ParentMayDestroyOrEndInsideNotifications) {
-    script.onCommand = [](DialogScript& s, int id, WORD code) {
+    script.onCommand = [](DialogRun& s, int id, WORD code) {
         if (id == printButton && code == lost) {
             DestroyWindow(s.item(printButton));
         }
@@ -216,21 +200,21 @@ TEST_F(Ctl3dButtonTest, ParentMayDestroyOrEndInsideNotifications) {
         }
     };
     script
-        .then([&](DialogScript& s) {
+        .then([&](DialogRun& s) {
             s.key(VK_TAB);
             s.key(VK_TAB);
         })
-        .then([&](DialogScript& s) {
+        .then([&](DialogRun& s) {
             EXPECT_FALSE(IsWindow(s.item(printButton)));
             EXPECT_EQ(s.focusId(), doneButton);
             s.key(VK_SPACE);
-        })
-        .then([&](DialogScript&) { ADD_FAILURE() << "the dialog should have ended"; });
+        });
+    // Ended by Done: a dialog still waiting would be closed with 0 instead.
     EXPECT_EQ(script.run(), 5);
 }
 
 TEST_F(Ctl3dButtonTest, DrawsTheIconBesideOrAboveTheCaption) {
-    script.then([&](DialogScript& s) {
+    script.then([&](DialogRun& s) {
         const Pixmap screen = s.shot();
         const RECT print = face(printButton);
         const auto icon = columnsWhere(screen, print, isIconGreen);
@@ -258,14 +242,14 @@ TEST_F(Ctl3dButtonTest, DrawsTheIconBesideOrAboveTheCaption) {
 TEST_F(Ctl3dButtonTest, PressedLookMovesTheContent) {
     std::optional<ColumnSpan> upIcon;
     script
-        .then([&](DialogScript& s) {
+        .then([&](DialogRun& s) {
             const Pixmap screen = s.shot();
             upIcon = rowsWhere(screen, face(doneButton), [](COLORREF c) { return c == RGB(0, 0, 255); });
             const RECT client = screenClientRect(s.item(doneButton));
             EXPECT_EQ(screen.colourAt(client.left + 1, client.top + 5), GetSysColor(COLOR_BTNHIGHLIGHT));
             s.mouseDown(s.centreOf(doneButton));
         })
-        .then([&](DialogScript& s) {
+        .then([&](DialogRun& s) {
             const Pixmap screen = s.shot();
             const RECT client = screenClientRect(s.item(doneButton));
             EXPECT_EQ(screen.colourAt(client.left + 1, client.top + 5), GetSysColor(COLOR_BTNSHADOW));
@@ -282,11 +266,11 @@ TEST_F(Ctl3dButtonTest, PressedLookMovesTheContent) {
 TEST_F(Ctl3dButtonTest, FocusOutlineOnlyWhileFocused) {
     int unfocused = 0;
     script
-        .then([&](DialogScript& s) {
+        .then([&](DialogRun& s) {
             unfocused = countWhere(s.shot(), face(printButton), isBlackish);
             s.key(VK_TAB);
         })
-        .then([&](DialogScript& s) {
+        .then([&](DialogRun& s) {
             EXPECT_EQ(s.focusId(), printButton);
             EXPECT_GT(countWhere(s.shot(), face(printButton), isBlackish), unfocused);
         });

@@ -5,11 +5,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 
 #include "platform/gdi/FontCache.h"
 #include "platform/gdi/FontConfiguration.h"
 #include "platform/gdi/FontFace.h"
+#include "tests/kit/FreshFolder.h"
 #include "tests/platform/gdi/PixmapFixture.h"
 
 namespace {
@@ -55,11 +57,10 @@ class WithoutLiberationTest : public PixmapFixture {
 protected:
     void SetUp() override {
         const fs::path dejavu = "/usr/share/fonts/truetype/dejavu";
-        if (!fs::exists(dejavu / "DejaVuSans.ttf") || !fs::exists(dejavu / "DejaVuSans-Bold.ttf")) {
-            GTEST_SKIP() << "fonts-dejavu-core is not installed";
-        }
-        char pattern[] = "/tmp/sumpad-fonts-XXXXXX";
-        root = mkdtemp(pattern);
+        ASSERT_TRUE(fs::exists(dejavu / "DejaVuSans.ttf") && fs::exists(dejavu / "DejaVuSans-Bold.ttf"))
+            << "fonts-dejavu-core is not installed (scripts/setup.sh installs it)";
+        folder = std::make_unique<kit::FreshFolder>("fonts");
+        root = folder->path();
         fs::create_directories(root / "fonts");
         fs::create_directories(root / "cache");
         fs::create_directories(root / "empty");
@@ -75,9 +76,10 @@ protected:
         if (root.empty()) return;
         PixmapFixture::TearDown();
         unsetenv("FONTCONFIG_FILE");
-        fs::remove_all(root);
+        folder.reset();
     }
 
+    std::unique_ptr<kit::FreshFolder> folder;
     fs::path root;
 };
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/gdi/Gdi.h"
+#include "tests/kit/FreshFolder.h"
 
 namespace {
 
@@ -25,14 +26,12 @@ PrinterPage paper(double width, double height, double left = 0, double top = 0, 
 
 class PdfTest : public ::testing::Test {
 protected:
-    void TearDown() override { std::filesystem::remove(path); }
     std::string contents() const {
         std::ifstream in(path, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
-    std::string path =
-        (std::filesystem::temp_directory_path() / ("sumpad-gdi-" + std::to_string(::getpid()) + ".pdf"))
-            .string();
+    const kit::FreshFolder folder{"gdi"};
+    const std::string path = (folder / "page.pdf").string();
 };
 
 TEST_F(PdfTest, OnePageIsWritten) {

@@ -39,7 +39,8 @@ bool liberationInstalled(HDC dc) {
 }
 
 TEST_F(TextTest, PlatformFacesResolveToMetricCompatibleFaces) {
-    if (!liberationInstalled(dc)) GTEST_SKIP() << "fonts-liberation2 is not installed";
+    ASSERT_TRUE(liberationInstalled(dc))
+        << "fonts-liberation2 is not installed (scripts/setup.sh installs it)";
     struct Case {
         const char* face;
         const char* family;
@@ -249,7 +250,8 @@ TEST_F(TextTest, ExpandTabsInDrawText) {
 }
 
 TEST_F(TextTest, AverageWidthIsTheWeightedLowercaseAverage) {
-    if (!liberationInstalled(dc)) GTEST_SKIP() << "fonts-liberation2 is not installed";
+    ASSERT_TRUE(liberationInstalled(dc))
+        << "fonts-liberation2 is not installed (scripts/setup.sh installs it)";
     // Liberation Sans has Arial's widths: 6 pixels at 14 pixels per em.
     EXPECT_EQ(tm.tmAveCharWidth, 6);
     EXPECT_EQ(tm.tmHeight, 16);

@@ -18,6 +18,7 @@
 
 #include "platform/profile/Profile.h"
 #include "platform/profile/StdProfileSettings.h"
+#include "tests/kit/FreshFolder.h"
 
 namespace fs = std::filesystem;
 using namespace std::string_literals;
@@ -90,19 +91,10 @@ namespace {
 // it that does not exist yet.
 class ProfileTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "sumpad-profile-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        root_ = pattern;
-        windir_ = root_ / "config" / "sumpad";
-        profile::setWindowsDirectory(windir_);
-    }
+    void SetUp() override { profile::setWindowsDirectory(windir_); }
     void TearDown() override {
         plantedFault = Fault::None;
         profile::setWindowsDirectory({});
-        std::error_code error;
-        fs::permissions(windir_, fs::perms::owner_all, fs::perm_options::add, error);
-        fs::remove_all(root_, error);
     }
 
     fs::path file(const std::string& name = "SUMPAD.INI") const { return windir_ / name; }
@@ -131,8 +123,8 @@ protected:
         return names;
     }
 
-    fs::path root_;
-    fs::path windir_;
+    const kit::FreshFolder root_{"profile"};
+    const fs::path windir_ = root_ / "config" / "sumpad";
 };
 
 // ---------------------------------------------------------------------------
@@ -408,7 +400,7 @@ TEST_F(ProfileTest, DefaultWindowsDirectoryFollowsXdgConfigHome) {
     profile::setWindowsDirectory({});
     ScopedEnv home("HOME", (root_ / "home").c_str());
     {
-        ScopedEnv config("XDG_CONFIG_HOME", root_.c_str());
+        ScopedEnv config("XDG_CONFIG_HOME", root_.path().c_str());
         EXPECT_EQ(profile::windowsDirectory(), root_ / "sumpad");
     }
     for (const char* ignored : {"", "relative/dir"}) {  // as XDG asks
@@ -526,7 +518,7 @@ bool asOrdinaryUser(const std::function<bool()>& body) {
 TEST_F(ProfileTest, UnwritableFolderFailsAndKeepsTheFile) {
     put("[S]\nk=1\n");
     // Everyone may read the file and pass through the folders, nobody may write there.
-    fs::permissions(root_, fs::perms::owner_all | fs::perms::others_exec | fs::perms::group_exec);
+    fs::permissions(root_.path(), fs::perms::owner_all | fs::perms::others_exec | fs::perms::group_exec);
     fs::permissions(root_ / "config", fs::perms::owner_all | fs::perms::others_exec | fs::perms::group_exec);
     fs::permissions(file(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     fs::permissions(windir_, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
@@ -753,37 +745,56 @@ TEST_F(ProfileTest, LockOfADeadProcessDoesNotBlock) {
     EXPECT_EQ(contents(), "[S]\nk=2\n");
 }
 
+// A save waits up to five seconds for the lock: a holder that writes for a moment,
+// even for two seconds, is waited for; one that never lets go (a stopped program)
+// is given up on after those five seconds, and the file stays.
 TEST_F(ProfileTest, WriteWaitsForTheHolderAndFailsWhenItNeverLetsGo) {
+    using Clock = std::chrono::steady_clock;
     put("[S]\nk=1\n");
-    // A holder that lets go after a moment: the write waits for it.
     pid_t holder = holdLock(file("SUMPAD.INI.lock"));
+    auto start = Clock::now();
     pid_t killer = fork();
     if (killer == 0) {
-        usleep(200 * 1000);
+        usleep(2000 * 1000);
         kill(holder, SIGKILL);
         _exit(0);
     }
     EXPECT_TRUE(profile::writeString("SUMPAD.INI", "S", "k", "2"));
+    EXPECT_GE(Clock::now() - start, std::chrono::seconds(2)) << "written while the holder held the lock";
     waitpid(killer, nullptr, 0);
     waitpid(holder, nullptr, 0);
     EXPECT_EQ(contents(), "[S]\nk=2\n");
 
-    // A holder that never does (a stopped program): the write gives up, the file stays.
     holder = holdLock(file("SUMPAD.INI.lock"));
+    start = Clock::now();
     auto failure = profile::writeStrings("SUMPAD.INI", "S", std::vector<profile::KeyValue>{{"k", "3"}});
+    const auto waited = Clock::now() - start;
     kill(holder, SIGKILL);
     waitpid(holder, nullptr, 0);
     ASSERT_TRUE(failure);
     EXPECT_EQ(failure->reason, "another program keeps the file locked");
+    EXPECT_GE(waited, std::chrono::seconds(5));
+    // Given up, not waited on for good (a loaded machine stretches the five seconds a little).
+    EXPECT_LT(waited, std::chrono::seconds(30));
     EXPECT_EQ(contents(), "[S]\nk=2\n");
 }
 
-// A writer killed while it wrote leaves its temporary file; the next write removes it.
+// A writer killed while it wrote leaves its temporary file; the next write removes
+// it, and only it: every other ".tmp" file of the folder stays, also those whose
+// names begin like it (the user's, or another file's temporary).
 TEST_F(ProfileTest, TemporaryFileOfAKilledWriterGoesWithTheNextWrite) {
     put("[S]\nk=1\n");
     put("[S]\nk=half", ".SUMPAD.INI.99999.1.tmp");
+    const std::vector<std::string> others = {".SUMPAD.INI.BAK.99999.1.tmp", ".SUMPAD.INI.notes.tmp",
+                                             ".SUMPAD.INI.99999.tmp",       ".WIN.INI.99999.1.tmp",
+                                             "SUMPAD.INI.99999.1.tmp",      "notes.tmp"};
+    for (const std::string& other : others) put("mine", other);
     EXPECT_TRUE(profile::writeString("SUMPAD.INI", "S", "k", "2"));
-    EXPECT_EQ(folderEntries(), std::vector<std::string>{"SUMPAD.INI"});
+    std::vector<std::string> expected = others;
+    expected.push_back("SUMPAD.INI");
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(folderEntries(), expected);
+    for (const std::string& other : others) EXPECT_EQ(contents(other), "mine") << other;
 }
 
 // ---------------------------------------------------------------------------
@@ -860,7 +871,7 @@ TEST_F(ProfileTest, SaveWithNothingToChangeTakesNoLockAndWritesNothing) {
     fs::permissions(file(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     fs::permissions(windir_, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
                                  fs::perms::others_exec | fs::perms::group_read | fs::perms::group_exec);
-    for (const fs::path& folder : {root_, root_ / "config"}) {
+    for (const fs::path& folder : {root_.path(), root_ / "config"}) {
         fs::permissions(folder, fs::perms::others_exec | fs::perms::group_exec, fs::perm_options::add);
     }
     EXPECT_TRUE(asOrdinaryUser([&] { return !profile::writeStrings("SUMPAD.INI", "Defaults", values); }));

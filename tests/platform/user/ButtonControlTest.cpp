@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
-#include "DialogScript.h"
-#include "PixelProbe.h"
 #include "StdControlsResources.h"
+#include "tests/kit/DialogRun.h"
+#include "tests/kit/PixelProbe.h"
 
 namespace {
+
+using namespace kit;
 
 using namespace stdtest;
 
@@ -14,7 +16,7 @@ constexpr Command goClicked{goButton, BN_CLICKED};
 
 class ButtonControlTest : public testing::Test {
 protected:
-    void SetUp() override { DialogScript::screen(table()); }
+    void SetUp() override { resources::install(table()); }
 
     HWND button(int id) const { return script.item(id); }
     bool highlighted(int id) const { return (SendMessage(button(id), BM_GETSTATE, 0, 0) & 0x0004) != 0; }
@@ -28,19 +30,19 @@ protected:
         return script.at(id, r.right + 5, r.bottom / 2);
     }
 
-    DialogScript script{dialogId};
+    DialogRun script{dialogId};
 };
 
 TEST_F(ButtonControlTest, ClickTakesTheFocusAndSendsClicked) {
-    script.then([&](DialogScript& s) { s.mouseDown(s.centreOf(goButton)); })
-        .then([&](DialogScript& s) {
+    script.then([&](DialogRun& s) { s.mouseDown(s.centreOf(goButton)); })
+        .then([&](DialogRun& s) {
             EXPECT_EQ(s.focusId(), goButton);
             EXPECT_TRUE(highlighted(goButton));
             EXPECT_EQ(GetCapture(), button(goButton));
             EXPECT_EQ(clicks(goButton), 0);
             s.mouseUp(s.centreOf(goButton));
         })
-        .then([&](DialogScript& s) {
+        .then([&](DialogRun& s) {
             EXPECT_FALSE(highlighted(goButton));
             EXPECT_EQ(GetCapture(), HWND{});
             EXPECT_EQ(s.commands.back(), goClicked);
@@ -51,20 +53,20 @@ TEST_F(ButtonControlTest, ClickTakesTheFocusAndSendsClicked) {
 
 TEST_F(ButtonControlTest, LettingGoOutsideSendsNothing) {
     script
-        .then([&](DialogScript& s) {
+        .then([&](DialogRun& s) {
             s.mouseDown(s.centreOf(goButton));
             s.mouseMove(outside(goButton));
         })
-        .then([&](DialogScript& s) {
+        .then([&](DialogRun& s) {
             EXPECT_FALSE(highlighted(goButton));
             s.mouseMove(s.centreOf(goButton));
         })
-        .then([&](DialogScript& s) {
+        .then([&](DialogRun& s) {
             EXPECT_TRUE(highlighted(goButton));
             s.mouseMove(outside(goButton));
             s.mouseUp(outside(goButton));
         })
-        .then([&](DialogScript&) {
+        .then([&](DialogRun&) {
             EXPECT_EQ(clicks(goButton), 0);
             EXPECT_EQ(GetCapture(), HWND{});
         });
@@ -73,16 +75,16 @@ TEST_F(ButtonControlTest, LettingGoOutsideSendsNothing) {
 
 TEST_F(ButtonControlTest, SpacePressesUntilReleased) {
     script
-        .then([&](DialogScript& s) {
+        .then([&](DialogRun& s) {
             SendMessage(s.dialog(), WM_NEXTDLGCTL, button(goButton).toParam(), TRUE);
             s.keyDown(VK_SPACE);
         })
-        .then([&](DialogScript& s) {
+        .then([&](DialogRun& s) {
             EXPECT_TRUE(highlighted(goButton));
             EXPECT_EQ(clicks(goButton), 0);
             s.keyUp(VK_SPACE);
         })
-        .then([&](DialogScript&) {
+        .then([&](DialogRun&) {
             EXPECT_FALSE(highlighted(goButton));
             EXPECT_EQ(clicks(goButton), 1);
         });
@@ -91,15 +93,15 @@ TEST_F(ButtonControlTest, SpacePressesUntilReleased) {
 
 TEST_F(ButtonControlTest, FocusLostWhileHeldCancelsThePress) {
     script
-        .then([&](DialogScript& s) {
+        .then([&](DialogRun& s) {
             SendMessage(s.dialog(), WM_NEXTDLGCTL, button(goButton).toParam(), TRUE);
             s.keyDown(VK_SPACE);
         })
-        .then([&](DialogScript& s) {
+        .then([&](DialogRun& s) {
             SetFocus(s.item(nameEdit));
             s.keyUp(VK_SPACE);
         })
-        .then([&](DialogScript&) {
+        .then([&](DialogRun&) {
             EXPECT_FALSE(highlighted(goButton));
             EXPECT_EQ(clicks(goButton), 0);
         });
@@ -111,7 +113,7 @@ TEST_F(ButtonControlTest, DefaultLookFollowsTheFocusThroughSetStyle) {
         return (SendMessage(button(id), WM_GETDLGCODE, 0, 0) & DLGC_DEFPUSHBUTTON) != 0;
     };
     script
-        .then([&](DialogScript& s) {
+        .then([&](DialogRun& s) {
             EXPECT_TRUE(isDefault(okButton));
             EXPECT_FALSE(isDefault(goButton));
             EXPECT_EQ(SendMessage(button(goButton), WM_GETDLGCODE, 0, 0), DLGC_BUTTON | DLGC_UNDEFPUSHBUTTON);
@@ -123,7 +125,7 @@ TEST_F(ButtonControlTest, DefaultLookFollowsTheFocusThroughSetStyle) {
             EXPECT_EQ(screen.colourAt(go.left + 1, go.top + 4), GetSysColor(COLOR_BTNHIGHLIGHT));
             SendMessage(s.dialog(), WM_NEXTDLGCTL, button(goButton).toParam(), TRUE);
         })
-        .then([&](DialogScript&) {
+        .then([&](DialogRun&) {
             EXPECT_TRUE(isDefault(goButton));
             EXPECT_FALSE(isDefault(okButton));
         });
@@ -132,12 +134,12 @@ TEST_F(ButtonControlTest, DefaultLookFollowsTheFocusThroughSetStyle) {
 
 TEST_F(ButtonControlTest, PressedFaceLosesItsHighlight) {
     script
-        .then([&](DialogScript& s) {
+        .then([&](DialogRun& s) {
             const RECT go = screenClientRect(button(goButton));
             EXPECT_EQ(s.shot().colourAt(go.left + 1, go.top + 4), GetSysColor(COLOR_BTNHIGHLIGHT));
             s.mouseDown(s.centreOf(goButton));
         })
-        .then([&](DialogScript& s) {
+        .then([&](DialogRun& s) {
             // The press gave the button the focus, so it is the default now: its
             // black border is one pixel wider and the face lies one pixel further in.
             const RECT go = screenClientRect(button(goButton));
@@ -149,15 +151,14 @@ TEST_F(ButtonControlTest, PressedFaceLosesItsHighlight) {
 }
 
 TEST_F(ButtonControlTest, ParentMayEndOrDestroyInsideTheClick) {
-    script.onCommand = [](DialogScript& s, int id, WORD code) {
+    script.onCommand = [](DialogRun& s, int id, WORD code) {
         if (id == goButton && code == BN_CLICKED) {
             DestroyWindow(s.item(goButton));
             EndDialog(s.dialog(), 7);
         }
     };
-    script.then([&](DialogScript& s) { s.click(s.centreOf(goButton)); }).then([&](DialogScript&) {
-        ADD_FAILURE() << "the dialog should have ended";
-    });
+    // Ended by the click: a dialog still waiting would be closed with 0 instead.
+    script.then([&](DialogRun& s) { s.click(s.centreOf(goButton)); });
     EXPECT_EQ(script.run(), 7);
 }
 

@@ -65,7 +65,7 @@ protected:
     int runDialog() { return DialogBoxParam(GetAppInstance(), 500, HWND{}, testDialogProc, 0); }
     int focusId() { return GetDlgCtrlID(GetFocus()); }
 
-    HeadlessScreen screen;
+    kit::StepRun screen;
     DialogRun run;
 };
 
@@ -129,8 +129,7 @@ TEST_F(DialogTest, EnterEscapeAndMnemonicsSendTheirCommands) {
     });
     EXPECT_EQ(runDialog(), IDOK);
     // The first edit announced its focus (EN_SETFOCUS) before the commands.
-    EXPECT_EQ(run.commands,
-              (std::vector<std::string>{"101:256", "101:512", "105:0", "104:256", "1:0"}));
+    EXPECT_EQ(run.commands, (std::vector<std::string>{"101:256", "101:512", "105:0", "104:256", "1:0"}));
 }
 
 TEST_F(DialogTest, EnterOnAFocusedPushButtonPressesThatButton) {
@@ -179,35 +178,35 @@ TEST_F(DialogTest, MnemonicsThroughCharactersAndSystemCharacters) {
     struct Case {
         const char* name;
         int focus;
-        std::function<void(HeadlessScreen&)> input;
+        std::function<void(kit::StepRun&)> input;
         std::vector<std::string> commands;  // after the focus change, before Escape
         std::string text104;
     };
-    auto altText = [](HeadlessScreen& s) {
+    auto altText = [](kit::StepRun& s) {
         BackendEvent typed;
         typed.type = BackendEvent::Type::Text;
         typed.textUtf8 = "p";
         typed.modifiers = MOD_ALT;
-        s.backend().queueEvent(typed);
+        s.screen().queueEvent(typed);
     };
     const Case cases[] = {
-        {"character on a button", IDOK, [](HeadlessScreen& s) { s.text("p"); }, {"105:0"}, "second"},
-        {"capital letter on a button", IDOK, [](HeadlessScreen& s) { s.text("P"); }, {"105:0"}, "second"},
+        {"character on a button", IDOK, [](kit::StepRun& s) { s.type("p"); }, {"105:0"}, "second"},
+        {"capital letter on a button", IDOK, [](kit::StepRun& s) { s.type("P"); }, {"105:0"}, "second"},
         // EN_UPDATE, then EN_CHANGE.
         {"character in an edit is typed",
          104,
-         [](HeadlessScreen& s) { s.text("p"); },
+         [](kit::StepRun& s) { s.type("p"); },
          {"104:1024", "104:768"},
          "p"},
-        {"letter of no mnemonic", IDOK, [](HeadlessScreen& s) { s.text("q"); }, {}, "second"},
+        {"letter of no mnemonic", IDOK, [](kit::StepRun& s) { s.type("q"); }, {}, "second"},
         {"Alt key and its character",
          104,
-         [&](HeadlessScreen& s) {
+         [&](kit::StepRun& s) {
              BackendEvent down;
              down.type = BackendEvent::Type::KeyDown;
              down.virtualKey = 'P';
              down.modifiers = MOD_ALT;
-             s.backend().queueEvent(down);
+             s.screen().queueEvent(down);
              altText(s);
          },
          {"104:512", "105:0"},  // the edit is left first, as by a click
@@ -246,8 +245,8 @@ TEST_F(DialogTest, TheCloseBoxActsAsCancel) {
         HWND top = user::visibleTopLevelWindows().back();
         RECT r;
         GetWindowRect(top, &r);
-        close.surface = screen.backend().surfaceAt(POINT{r.left + 1, r.top + 1});
-        screen.backend().queueEvent(close);
+        close.surface = screen.screen().surfaceAt(POINT{r.left + 1, r.top + 1});
+        screen.screen().queueEvent(close);
     });
     EXPECT_EQ(runDialog(), IDCANCEL);
 }
@@ -290,12 +289,12 @@ TEST_F(DialogTest, AMessageBoxRunsOverItsDisabledOwnerAndGivesTheFocusBack) {
 TEST_F(DialogTest, ATimerFiresOncePerPeriodOfTheVirtualClock) {
     screen.then([&] {
         EXPECT_NE(SetTimer(run.dialog, 0, 200), 0u);
-        screen.backend().letTimePass(1000);
+        screen.screen().letTimePass(1000);
     });
     screen.then([&] {
         EXPECT_EQ(run.timerTicks, 5);
         KillTimer(run.dialog, 1);
-        screen.backend().letTimePass(1000);
+        screen.screen().letTimePass(1000);
     });
     screen.then([&] {
         EXPECT_EQ(run.timerTicks, 5);

@@ -4,17 +4,19 @@
 #include <string>
 #include <utility>
 
-#include "DialogScript.h"
-#include "PixelProbe.h"
 #include "StdControlsResources.h"
+#include "tests/kit/DialogRun.h"
+#include "tests/kit/PixelProbe.h"
 
 namespace {
+
+using namespace kit;
 
 using namespace stdtest;
 
 class EditControlTest : public testing::Test {
 protected:
-    void SetUp() override { DialogScript::screen(table()); }
+    void SetUp() override { resources::install(table()); }
 
     HWND edit(int id) const { return script.item(id); }
     std::string text(int id) const { return GetWindowText(edit(id)); }
@@ -34,20 +36,24 @@ protected:
         return r.width();
     }
     void focus(int id) { SendMessage(script.dialog(), WM_NEXTDLGCTL, edit(id).toParam(), TRUE); }
+    static void middleClick(DialogRun& s, POINT p) {
+        s.mouseDown(p, 0, 1, 2);
+        s.mouseUp(p, 2);
+    }
 
-    DialogScript script{dialogId};
+    DialogRun script{dialogId};
 };
 
 TEST_F(EditControlTest, FocusFromTheDialogSelectsAllAndTypingReplacesIt) {
     script
-        .then([&](DialogScript& s) {
+        .then([&](DialogRun& s) {
             EXPECT_EQ(s.focusId(), nameEdit);
             EXPECT_EQ(selection(nameEdit), std::make_pair(0, 11));
             EXPECT_EQ(s.commands, (std::vector<Command>{{nameEdit, EN_SETFOCUS}}));
             s.commands.clear();
             s.type("ab");
         })
-        .then([&](DialogScript& s) {
+        .then([&](DialogRun& s) {
             EXPECT_EQ(text(nameEdit), "ab");
             EXPECT_EQ(storedText(nameEdit), "ab");
             EXPECT_EQ(selection(nameEdit), std::make_pair(2, 2));
@@ -62,11 +68,11 @@ TEST_F(EditControlTest, FocusFromTheDialogSelectsAllAndTypingReplacesIt) {
 
 TEST_F(EditControlTest, TabSendsKillFocusThenSetFocus) {
     script
-        .then([&](DialogScript& s) {
+        .then([&](DialogRun& s) {
             s.commands.clear();
             s.key(VK_TAB);
         })
-        .then([&](DialogScript& s) {
+        .then([&](DialogRun& s) {
             EXPECT_EQ(s.focusId(), amountEdit);
             EXPECT_EQ(s.commands,
                       (std::vector<Command>{{nameEdit, EN_KILLFOCUS}, {amountEdit, EN_SETFOCUS}}));
@@ -76,7 +82,7 @@ TEST_F(EditControlTest, TabSendsKillFocusThenSetFocus) {
 }
 
 TEST_F(EditControlTest, SetTextReplacesContentWithoutNotifying) {
-    script.then([&](DialogScript& s) {
+    script.then([&](DialogRun& s) {
         s.commands.clear();
         SetWindowText(edit(nameEdit), "new");
         EXPECT_EQ(text(nameEdit), "new");
@@ -89,13 +95,13 @@ TEST_F(EditControlTest, SetTextReplacesContentWithoutNotifying) {
 }
 
 TEST_F(EditControlTest, MouseClickTakesFocusAndPlacesCaretWithoutSelecting) {
-    script.then([&](DialogScript& s) { s.click(s.at(amountEdit, width(amountEdit) - 2, 3)); })
-        .then([&](DialogScript& s) {
+    script.then([&](DialogRun& s) { s.click(s.at(amountEdit, width(amountEdit) - 2, 3)); })
+        .then([&](DialogRun& s) {
             EXPECT_EQ(s.focusId(), amountEdit);
             EXPECT_EQ(selection(amountEdit), std::make_pair(2, 2));
             s.click(s.at(nameEdit, 2, 3));
         })
-        .then([&](DialogScript& s) {
+        .then([&](DialogRun& s) {
             EXPECT_EQ(s.focusId(), nameEdit);
             EXPECT_EQ(selection(nameEdit), std::make_pair(0, 0));
         });
@@ -104,25 +110,25 @@ TEST_F(EditControlTest, MouseClickTakesFocusAndPlacesCaretWithoutSelecting) {
 
 TEST_F(EditControlTest, DragSelectsAndShiftClickExtends) {
     script
-        .then([&](DialogScript& s) {
+        .then([&](DialogRun& s) {
             s.mouseDown(s.at(nameEdit, 2, 3));
             s.mouseMove(s.at(nameEdit, width(nameEdit) - 2, 3));
             s.mouseUp(s.at(nameEdit, width(nameEdit) - 2, 3));
         })
-        .then([&](DialogScript& s) {
+        .then([&](DialogRun& s) {
             EXPECT_EQ(selection(nameEdit), std::make_pair(0, 11));
             EXPECT_EQ(GetCapture(), HWND{});
             s.click(s.at(nameEdit, 2, 3));
             s.mouseDown(s.at(nameEdit, width(nameEdit) - 2, 3), MOD_SHIFT);
             s.mouseUp(s.at(nameEdit, width(nameEdit) - 2, 3));
         })
-        .then([&](DialogScript&) { EXPECT_EQ(selection(nameEdit), std::make_pair(0, 11)); });
+        .then([&](DialogRun&) { EXPECT_EQ(selection(nameEdit), std::make_pair(0, 11)); });
     script.run();
 }
 
 TEST_F(EditControlTest, DoubleClickSelectsTheWord) {
     script
-        .then([&](DialogScript& s) {
+        .then([&](DialogRun& s) {
             // Past the end of the text: the last word.
             const POINT p = s.at(nameEdit, width(nameEdit) - 2, 3);
             s.mouseDown(p);
@@ -130,30 +136,30 @@ TEST_F(EditControlTest, DoubleClickSelectsTheWord) {
             s.mouseDown(p, 0, 2);
             s.mouseUp(p);
         })
-        .then([&](DialogScript& s) {
+        .then([&](DialogRun& s) {
             EXPECT_EQ(selection(nameEdit), std::make_pair(6, 11));
             const POINT p = s.at(nameEdit, 3, 3);
             s.mouseDown(p, 0, 2);
             s.mouseUp(p);
         })
-        .then([&](DialogScript&) { EXPECT_EQ(selection(nameEdit), std::make_pair(0, 5)); });
+        .then([&](DialogRun&) { EXPECT_EQ(selection(nameEdit), std::make_pair(0, 5)); });
     script.run();
 }
 
 TEST_F(EditControlTest, ShiftArrowsSelectAndBackspaceRemoves) {
     script
-        .then([&](DialogScript& s) {
+        .then([&](DialogRun& s) {
             s.key(VK_END);
             s.key(VK_LEFT, MOD_SHIFT);
             s.key(VK_LEFT, MOD_SHIFT);
         })
-        .then([&](DialogScript& s) {
+        .then([&](DialogRun& s) {
             EXPECT_EQ(selection(nameEdit), std::make_pair(9, 11));
             s.key(VK_BACK);
             s.key(VK_HOME);
             s.key(VK_DELETE);
         })
-        .then([&](DialogScript&) {
+        .then([&](DialogRun&) {
             EXPECT_EQ(text(nameEdit), "ello wor");
             EXPECT_EQ(storedText(nameEdit), "ello wor");
         });
@@ -162,26 +168,26 @@ TEST_F(EditControlTest, ShiftArrowsSelectAndBackspaceRemoves) {
 
 TEST_F(EditControlTest, CtrlKeysUseTheClipboard) {
     script
-        .then([&](DialogScript& s) {
+        .then([&](DialogRun& s) {
             s.key(VK_HOME);
             s.key(VK_RIGHT, MOD_SHIFT);
             s.key('C', MOD_CTRL);
             s.key(VK_END);
             s.key('V', MOD_CTRL);
         })
-        .then([&](DialogScript& s) {
+        .then([&](DialogRun& s) {
             EXPECT_EQ(GetClipboardText(), "h");
             EXPECT_EQ(text(nameEdit), "hello worldh");
             s.key('A', MOD_CTRL);
             s.key('X', MOD_CTRL);
         })
-        .then([&](DialogScript& s) {
+        .then([&](DialogRun& s) {
             EXPECT_EQ(text(nameEdit), "");
             EXPECT_EQ(GetClipboardText(), "hello worldh");
             SetClipboardText("12\r\n34");
             s.key('V', MOD_CTRL);
         })
-        .then([&](DialogScript&) { EXPECT_EQ(text(nameEdit), "12"); });
+        .then([&](DialogRun&) { EXPECT_EQ(text(nameEdit), "12"); });
     script.run();
 }
 
@@ -189,25 +195,25 @@ TEST_F(EditControlTest, CtrlKeysUseTheClipboard) {
 // as any change does; a text set by the program leaves nothing to undo.
 TEST_F(EditControlTest, CtrlZAndAltBackspaceUndoAndRedo) {
     script
-        .then([&](DialogScript& s) {
+        .then([&](DialogRun& s) {
             // The whole text is selected: the typing replaces it.
             s.type("42");
             s.key('Z', MOD_CTRL);
         })
-        .then([&](DialogScript& s) {
+        .then([&](DialogRun& s) {
             EXPECT_EQ(text(nameEdit), "hello world");
             EXPECT_EQ(selection(nameEdit), (std::pair<int, int>{0, 11}));
             EXPECT_EQ(script.commands.back(), (Command{nameEdit, EN_CHANGE}));
             s.key(VK_BACK, MOD_ALT);
         })
-        .then([&](DialogScript& s) {
+        .then([&](DialogRun& s) {
             EXPECT_EQ(text(nameEdit), "42");
             EXPECT_EQ(SendMessage(edit(nameEdit), EM_CANUNDO, 0, 0), TRUE);
             SetWindowText(edit(nameEdit), "set");
             EXPECT_EQ(SendMessage(edit(nameEdit), EM_CANUNDO, 0, 0), FALSE);
             s.key('Z', MOD_CTRL);
         })
-        .then([&](DialogScript&) {
+        .then([&](DialogRun&) {
             EXPECT_EQ(text(nameEdit), "set");
             EXPECT_EQ(SendMessage(edit(nameEdit), EM_REPLACESEL, 0, reinterpret_cast<LPARAM>("!")), 0);
             EXPECT_EQ(SendMessage(edit(nameEdit), EM_UNDO, 0, 0), TRUE);
@@ -220,7 +226,7 @@ TEST_F(EditControlTest, CtrlZAndAltBackspaceUndoAndRedo) {
 }
 
 TEST_F(EditControlTest, ClipboardMessages) {
-    script.then([&](DialogScript&) {
+    script.then([&](DialogRun&) {
         SendMessage(edit(nameEdit), EM_SETSEL, 0, MAKELPARAM(0, 5));
         SendMessage(edit(nameEdit), WM_COPY, 0, 0);
         EXPECT_EQ(GetClipboardText(), "hello");
@@ -242,31 +248,31 @@ TEST_F(EditControlTest, ClipboardMessages) {
 // mouse (a drag, a double click) or the keyboard (Shift with a move, Ctrl+A); the
 // whole text that the dialog selects when it gives a field the focus does not.
 TEST_F(EditControlTest, SelectingTextSetsThePrimarySelection) {
-    DialogScript::screen().setPrimarySelectionText("selected elsewhere");
+    script.screen().setPrimarySelectionText("selected elsewhere");
     script
-        .then([&](DialogScript& s) {
+        .then([&](DialogRun& s) {
             EXPECT_EQ(selection(nameEdit), std::make_pair(0, 11));
             EXPECT_EQ(GetPrimarySelectionText(), "selected elsewhere");
             s.key(VK_HOME);
             s.key(VK_RIGHT, MOD_SHIFT);
             s.key(VK_RIGHT, MOD_SHIFT);
         })
-        .then([&](DialogScript& s) {
+        .then([&](DialogRun& s) {
             EXPECT_EQ(GetPrimarySelectionText(), "he");
             s.mouseDown(s.at(nameEdit, width(nameEdit) - 2, 3));
             s.mouseMove(s.at(nameEdit, 2, 3));
             s.mouseUp(s.at(nameEdit, 2, 3));
         })
-        .then([&](DialogScript& s) {
+        .then([&](DialogRun& s) {
             EXPECT_EQ(GetPrimarySelectionText(), "hello world");
             s.key(VK_TAB);
         })
-        .then([&](DialogScript& s) {
+        .then([&](DialogRun& s) {
             EXPECT_EQ(selection(amountEdit), std::make_pair(0, 2));
             EXPECT_EQ(GetPrimarySelectionText(), "hello world");
             s.key('A', MOD_CTRL);
         })
-        .then([&](DialogScript& s) {
+        .then([&](DialogRun& s) {
             EXPECT_EQ(GetPrimarySelectionText(), "42");
             const POINT p = s.at(nameEdit, 3, 3);
             s.mouseDown(p);
@@ -274,12 +280,12 @@ TEST_F(EditControlTest, SelectingTextSetsThePrimarySelection) {
             s.mouseDown(p, 0, 2);
             s.mouseUp(p);
         })
-        .then([&](DialogScript& s) {
+        .then([&](DialogRun& s) {
             EXPECT_EQ(GetPrimarySelectionText(), "hello");
             // A click that selects nothing leaves the primary selection as it is.
             s.click(s.at(nameEdit, 3, 3));
         })
-        .then([&](DialogScript&) { EXPECT_EQ(GetPrimarySelectionText(), "hello"); });
+        .then([&](DialogRun&) { EXPECT_EQ(GetPrimarySelectionText(), "hello"); });
     script.run();
 }
 
@@ -288,13 +294,13 @@ TEST_F(EditControlTest, SelectingTextSetsThePrimarySelection) {
 // undo. Without a selection, or in a read-only field, nothing changes.
 TEST_F(EditControlTest, MiddleClickPastesThePrimarySelectionAtThePointPressed) {
     script
-        .then([&](DialogScript& s) {
+        .then([&](DialogRun& s) {
             SetPrimarySelectionText("XY\r\nZ");
             s.commands.clear();
             // Left of the right-aligned "42".
-            s.middleClick(s.at(amountEdit, 2, 3));
+            middleClick(s, s.at(amountEdit, 2, 3));
         })
-        .then([&](DialogScript& s) {
+        .then([&](DialogRun& s) {
             EXPECT_EQ(s.focusId(), amountEdit);
             EXPECT_EQ(text(amountEdit), "XY42");
             EXPECT_EQ(selection(amountEdit), std::make_pair(2, 2));
@@ -304,28 +310,28 @@ TEST_F(EditControlTest, MiddleClickPastesThePrimarySelectionAtThePointPressed) {
                                                         {amountEdit, EN_CHANGE}}));
             s.key('Z', MOD_CTRL);
         })
-        .then([&](DialogScript& s) {
+        .then([&](DialogRun& s) {
             EXPECT_EQ(text(amountEdit), "42");
             // Before the first letter: the selection there goes, the text stays.
             SendMessage(edit(nameEdit), EM_SETSEL, 0, MAKELPARAM(0, 5));
             SetPrimarySelectionText("!");
-            s.middleClick(s.at(nameEdit, 1, 3));
+            middleClick(s, s.at(nameEdit, 1, 3));
         })
-        .then([&](DialogScript& s) {
+        .then([&](DialogRun& s) {
             EXPECT_EQ(s.focusId(), nameEdit);
             EXPECT_EQ(text(nameEdit), "!hello world");
             SetPrimarySelectionText("");
             s.commands.clear();
-            s.middleClick(s.at(nameEdit, width(nameEdit) - 2, 3));
+            middleClick(s, s.at(nameEdit, width(nameEdit) - 2, 3));
         })
-        .then([&](DialogScript& s) {
+        .then([&](DialogRun& s) {
             EXPECT_EQ(text(nameEdit), "!hello world");
             EXPECT_TRUE(s.commands.empty());
             SetPrimarySelectionText("x");
             EXPECT_TRUE(SendMessage(edit(emptyEdit), EM_SETREADONLY, TRUE, 0));
-            s.middleClick(s.at(emptyEdit, 2, 3));
+            middleClick(s, s.at(emptyEdit, 2, 3));
         })
-        .then([&](DialogScript& s) {
+        .then([&](DialogRun& s) {
             EXPECT_EQ(s.focusId(), emptyEdit);
             EXPECT_EQ(text(emptyEdit), "");
         });
@@ -334,12 +340,12 @@ TEST_F(EditControlTest, MiddleClickPastesThePrimarySelectionAtThePointPressed) {
 
 TEST_F(EditControlTest, LimitAndReadOnly) {
     script
-        .then([&](DialogScript& s) {
+        .then([&](DialogRun& s) {
             SendMessage(edit(emptyEdit), EM_LIMITTEXT, 3, 0);
             focus(emptyEdit);
             s.type("abcd");
         })
-        .then([&](DialogScript& s) {
+        .then([&](DialogRun& s) {
             EXPECT_EQ(text(emptyEdit), "abc");
             EXPECT_TRUE(SendMessage(edit(emptyEdit), EM_SETREADONLY, TRUE, 0));
             EXPECT_TRUE(GetWindowLong(edit(emptyEdit), GWL_STYLE) & ES_READONLY);
@@ -348,7 +354,7 @@ TEST_F(EditControlTest, LimitAndReadOnly) {
             s.type("x");
             s.key('X', MOD_CTRL);
         })
-        .then([&](DialogScript& s) {
+        .then([&](DialogRun& s) {
             EXPECT_EQ(text(emptyEdit), "abc");
             EXPECT_TRUE(s.commands.empty());
         });
@@ -358,18 +364,18 @@ TEST_F(EditControlTest, LimitAndReadOnly) {
 TEST_F(EditControlTest, LongTextScrollsToKeepTheCaretInView) {
     const int length = static_cast<int>(std::string(longText).size());
     script
-        .then([&](DialogScript& s) {
+        .then([&](DialogRun& s) {
             // The dialog selects the whole text, the caret at its end.
             focus(narrowEdit);
             s.click(s.at(narrowEdit, 1, 3));
         })
-        .then([&](DialogScript& s) {
+        .then([&](DialogRun& s) {
             // Scrolled to the end, the left edge shows a character far into the text.
             EXPECT_GT(selection(narrowEdit).first, length / 2);
             s.key(VK_HOME);
             s.click(s.at(narrowEdit, width(narrowEdit) - 2, 3));
         })
-        .then([&](DialogScript&) {
+        .then([&](DialogRun&) {
             const int caret = selection(narrowEdit).first;
             EXPECT_GT(caret, 0);
             EXPECT_LT(caret, length / 2);
@@ -378,20 +384,20 @@ TEST_F(EditControlTest, LongTextScrollsToKeepTheCaretInView) {
 }
 
 TEST_F(EditControlTest, ParentMayDestroyTheEditInsideNotifications) {
-    script.onCommand = [](DialogScript& s, int id, WORD code) {
+    script.onCommand = [](DialogRun& s, int id, WORD code) {
         if ((id == nameEdit && code == EN_KILLFOCUS) || (id == emptyEdit && code == EN_UPDATE)) {
             DestroyWindow(s.item(id));
         }
     };
-    script.then([&](DialogScript& s) { s.key(VK_TAB); })
-        .then([&](DialogScript& s) {
+    script.then([&](DialogRun& s) { s.key(VK_TAB); })
+        .then([&](DialogRun& s) {
             EXPECT_FALSE(IsWindow(edit(nameEdit)));
             EXPECT_EQ(s.focusId(), amountEdit);
             focus(emptyEdit);
             s.commands.clear();
             s.type("z");
         })
-        .then([&](DialogScript& s) {
+        .then([&](DialogRun& s) {
             EXPECT_FALSE(IsWindow(edit(emptyEdit)));
             EXPECT_EQ(s.commands, (std::vector<Command>{{emptyEdit, EN_UPDATE}}));
         });
@@ -399,7 +405,7 @@ TEST_F(EditControlTest, ParentMayDestroyTheEditInsideNotifications) {
 }
 
 TEST_F(EditControlTest, DrawsAlignedTextSelectionAndCaret) {
-    script.then([&](DialogScript&) {
+    script.then([&](DialogRun&) {
         const Pixmap screen = script.shot();
         // Left aligned: the text starts at the left edge, inside the border.
         const RECT name = screenClientRect(edit(nameEdit));
@@ -428,7 +434,7 @@ TEST_F(EditControlTest, DrawsAlignedTextSelectionAndCaret) {
 // from its top; disabled, with the parent's default colours, its text is grey.
 TEST_F(EditControlTest, ASingleLineIsCentredAndADisabledFieldGrey) {
     script
-        .then([&](DialogScript&) {
+        .then([&](DialogRun&) {
             const Pixmap screen = script.shot();
             RECT name = screenClientRect(edit(nameEdit));
             InflateRect(name, -1, -1);
@@ -451,7 +457,7 @@ TEST_F(EditControlTest, ASingleLineIsCentredAndADisabledFieldGrey) {
             EXPECT_LE(firstInk - amount.top, 4);
             EnableWindow(edit(nameEdit), FALSE);
         })
-        .then([&](DialogScript&) {
+        .then([&](DialogRun&) {
             const Pixmap screen = script.shot();
             RECT name = screenClientRect(edit(nameEdit));
             InflateRect(name, -1, -1);
@@ -463,8 +469,8 @@ TEST_F(EditControlTest, ASingleLineIsCentredAndADisabledFieldGrey) {
 }
 
 TEST_F(EditControlTest, EmptyFocusedFieldShowsOnlyTheCaret) {
-    script.then([&](DialogScript&) { focus(emptyEdit); })
-        .then([&](DialogScript&) {
+    script.then([&](DialogRun&) { focus(emptyEdit); })
+        .then([&](DialogRun&) {
             const Pixmap screen = script.shot();
             const RECT area = screenClientRect(edit(emptyEdit));
             const auto dark = columnsWhere(screen, area, isDark);
@@ -473,7 +479,7 @@ TEST_F(EditControlTest, EmptyFocusedFieldShowsOnlyTheCaret) {
             EXPECT_LE(dark->first - area.left, 2);
             focus(nameEdit);
         })
-        .then([&](DialogScript&) {
+        .then([&](DialogRun&) {
             const Pixmap screen = script.shot();
             EXPECT_FALSE(columnsWhere(screen, screenClientRect(edit(emptyEdit)), isDark));
         });
@@ -481,7 +487,7 @@ TEST_F(EditControlTest, EmptyFocusedFieldShowsOnlyTheCaret) {
 }
 
 TEST_F(EditControlTest, DialogCodeAndFont) {
-    script.then([&](DialogScript&) {
+    script.then([&](DialogRun&) {
         EXPECT_EQ(SendMessage(edit(nameEdit), WM_GETDLGCODE, 0, 0),
                   DLGC_WANTCHARS | DLGC_HASSETSEL | DLGC_WANTARROWS);
         const HFONT font = CreateFont(-20, 0, 0, 0, FW_NORMAL, 0, 0, 0, 0, 0, 0, 0, 0, "Arial");

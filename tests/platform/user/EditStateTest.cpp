@@ -291,7 +291,15 @@ const Session sessions[] = {
      true},
     {"PasteNothingWithoutSelection", "abc", noLimit, false, {pasted("")}, "abc", 0, 0, false},
     // An empty clipboard leaves the selected text where it is.
-    {"PasteNothingKeepsTheSelection", "abc", noLimit, false, {selected(0, 3), pasted("")}, "abc", 0, 3, false},
+    {"PasteNothingKeepsTheSelection",
+     "abc",
+     noLimit,
+     false,
+     {selected(0, 3), pasted("")},
+     "abc",
+     0,
+     3,
+     false},
 
     // Read-only text can be navigated and selected, not changed by the user.
     {"ReadOnlyRefusesTyping", "abc", noLimit, true, {moved(Move::End), typed("d")}, "abc", 3, 3, false},

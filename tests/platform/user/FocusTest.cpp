@@ -19,7 +19,7 @@ protected:
     }
     void TearDown() override { DestroyWindow(top); }
 
-    HeadlessScreen screen;
+    kit::StepRun screen;
     HWND top;
     std::vector<HWND> child;
 };

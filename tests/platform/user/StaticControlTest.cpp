@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "DialogScript.h"
-#include "PixelProbe.h"
 #include "StdControlsResources.h"
 #include "platform/user/StaticControl.h"
+#include "tests/kit/DialogRun.h"
+#include "tests/kit/PixelProbe.h"
 
 namespace {
+
+using namespace kit;
 
 using namespace stdtest;
 
@@ -42,12 +44,12 @@ TEST(StaticControlIconText, ReadsHashAndNumber) {
 
 class StaticControlTest : public testing::Test {
 protected:
-    void SetUp() override { DialogScript::screen(table()); }
-    DialogScript script{dialogId};
+    void SetUp() override { resources::install(table()); }
+    DialogRun script{dialogId};
 };
 
 TEST_F(StaticControlTest, IconControlShowsItsResourceIcon) {
-    script.then([&](DialogScript& s) {
+    script.then([&](DialogRun& s) {
         const HWND control = s.item(iconStatic);
         const HICON icon = HICON::fromParam(SendMessage(control, STM_GETICON, 0, 0));
         EXPECT_EQ(icon, LoadIcon(GetAppInstance(), iconId));
@@ -67,7 +69,7 @@ TEST_F(StaticControlTest, IconControlShowsItsResourceIcon) {
 // The template gives the icon control 20 x 20 units; it takes the size of its icon, at
 // the place the template gives, and of the next icon it is given.
 TEST_F(StaticControlTest, IconControlIsAsLargeAsItsIcon) {
-    script.then([&](DialogScript& s) {
+    script.then([&](DialogRun& s) {
         const HWND control = s.item(iconStatic);
         RECT r;
         GetWindowRect(control, &r);
@@ -92,7 +94,7 @@ TEST_F(StaticControlTest, IconControlIsAsLargeAsItsIcon) {
 // as tall as the text: a label of one line grows about its middle, a taller text
 // block downward; a text that fits again gives the control back its own place.
 TEST_F(StaticControlTest, ATextNeedingMoreLinesMakesItsControlTaller) {
-    script.then([&](DialogScript& s) {
+    script.then([&](DialogRun& s) {
         const HFONT font = CreateFont(-14, 0, 0, 0, FW_NORMAL, 0, 0, 0, 0, 0, 0, 0, 0, "Arial");
         const int line = 16;  // the font's cell
         const auto place = [&](HWND control) {
@@ -133,7 +135,7 @@ TEST_F(StaticControlTest, ATextNeedingMoreLinesMakesItsControlTaller) {
 // A static that overlaps an earlier one leaves the earlier one's pixels in the shared
 // part as that one drew them: the descenders of a label stay over the note below it.
 TEST_F(StaticControlTest, ALaterStaticLeavesTheEarlierOnesTextWhereTheyOverlap) {
-    script.then([&](DialogScript& s) {
+    script.then([&](DialogRun& s) {
         const HWND label = CreateWindow("static", "gjpqy", WS_CHILD | WS_VISIBLE | SS_LEFT, 20, 100, 60, 16,
                                         s.dialog(), HMENU{}, GetAppInstance(), nullptr);
         const HFONT font = CreateFont(-14, 0, 0, 0, FW_NORMAL, 0, 0, 0, 0, 0, 0, 0, 0, "Arial");
@@ -161,7 +163,7 @@ TEST_F(StaticControlTest, ALaterStaticLeavesTheEarlierOnesTextWhereTheyOverlap) 
 }
 
 TEST_F(StaticControlTest, AlignmentAndDisabledText) {
-    script.then([&](DialogScript& s) {
+    script.then([&](DialogRun& s) {
         const Pixmap screen = s.shot();
         const RECT right = screenClientRect(s.item(rightStatic));
         const auto rightText = columnsWhere(screen, right, isDark);
@@ -181,14 +183,14 @@ TEST_F(StaticControlTest, AlignmentAndDisabledText) {
 }
 
 TEST_F(StaticControlTest, LabelMnemonicFocusesTheNextControl) {
-    script.then([&](DialogScript& s) { s.key('M', MOD_ALT); }).then([&](DialogScript& s) {
+    script.then([&](DialogRun& s) { s.key('M', MOD_ALT); }).then([&](DialogRun& s) {
         EXPECT_EQ(s.focusId(), emptyEdit);
     });
     script.run();
 }
 
 TEST_F(StaticControlTest, DialogCodeFontAndText) {
-    script.then([&](DialogScript& s) {
+    script.then([&](DialogRun& s) {
         const HWND label = s.item(rightStatic);
         EXPECT_EQ(SendMessage(label, WM_GETDLGCODE, 0, 0), DLGC_STATIC);
         const HFONT font = CreateFont(-20, 0, 0, 0, FW_NORMAL, 0, 0, 0, 0, 0, 0, 0, 0, "Arial");

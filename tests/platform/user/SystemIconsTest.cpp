@@ -2,10 +2,13 @@
 
 #include <set>
 
-#include "DialogScript.h"
 #include "platform/user/SystemIcons.h"
+#include "tests/kit/DialogRun.h"
 
 namespace {
+
+using kit::Command;
+using kit::DialogRun;
 
 constexpr int systemIds[] = {IDI_EXCLAMATION, IDI_HAND, IDI_QUESTION, IDI_ASTERISK};
 
@@ -34,12 +37,12 @@ TEST(SystemIcons, EachImageIsARoundedShapeOnTransparency) {
 
 TEST(SystemIcons, UnknownIdHasNoImage) {
     EXPECT_TRUE(SystemIcons::image(4000).empty());
-    DialogScript::screen();
+    const kit::StepRun screen;
     EXPECT_FALSE(SystemIcons::load(4000));
 }
 
 TEST(SystemIcons, LoadMakesEachIconOnce) {
-    DialogScript::screen();
+    const kit::StepRun screen;
     for (int id : systemIds) {
         const HICON icon = SystemIcons::load(id);
         ASSERT_TRUE(icon);

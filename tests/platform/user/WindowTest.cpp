@@ -15,7 +15,7 @@ WNDCLASS plainClass(const char* name) {
 }
 
 TEST(WindowClassTest, RegisteringTwiceFailsAndReleasingUnknownFails) {
-    HeadlessScreen screen;
+    kit::StepRun screen;
     WNDCLASS wc = plainClass("Twice");
     EXPECT_NE(RegisterClass(&wc), 0);
     WNDCLASS other = plainClass("TWICE");  // names compare without regard to case
@@ -26,7 +26,7 @@ TEST(WindowClassTest, RegisteringTwiceFailsAndReleasingUnknownFails) {
 }
 
 TEST(WindowClassTest, AClassWithLiveWindowsCannotBeReleased) {
-    HeadlessScreen screen;
+    kit::StepRun screen;
     WNDCLASS wc = plainClass("Busy");
     RegisterClass(&wc);
     HWND w = CreateWindow("Busy", "", WS_POPUP, 0, 0, 10, 10, HWND{}, HMENU{}, HINSTANCE{}, nullptr);
@@ -39,7 +39,7 @@ TEST(WindowClassTest, AClassWithLiveWindowsCannotBeReleased) {
 // past the end, and a negative index other than the style and id, reads 0 and writes
 // nothing, so the bytes that are there stay as they were.
 TEST(WindowClassTest, ExtraBytesOutsideTheirRangeReadZeroAndWriteNothing) {
-    HeadlessScreen screen;
+    kit::StepRun screen;
     WNDCLASS wc = plainClass("Extra");
     wc.cbWndExtra = 6;
     RegisterClass(&wc);
@@ -69,7 +69,7 @@ TEST(WindowClassTest, ExtraBytesOutsideTheirRangeReadZeroAndWriteNothing) {
 }
 
 TEST(ChildWindowTest, ChildOrderAndPointLookupIncludeHiddenAndDisabled) {
-    HeadlessScreen screen;
+    kit::StepRun screen;
     WNDCLASS wc = plainClass("Plain");
     RegisterClass(&wc);
     HWND top = CreateWindow("Plain", "top", WS_POPUP | WS_VISIBLE, 100, 50, 200, 100, HWND{}, HMENU{},

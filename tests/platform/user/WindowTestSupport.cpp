@@ -2,23 +2,6 @@
 
 #include <gtest/gtest.h>
 
-HeadlessScreen::HeadlessScreen() {
-    auto b = std::make_unique<HeadlessBackend>();
-    backend_ = b.get();
-    setBackend(std::move(b));
-    backend_->setIdleHandler([this](HeadlessBackend&) {
-        if (next_ >= steps_.size()) {
-            ADD_FAILURE() << "the window system waits for input, but the test has no step left";
-            std::_Exit(1);
-        }
-        steps_[next_++]();
-    });
-}
-
-void HeadlessScreen::key(int vk, unsigned modifiers) { backend_->queueKey(vk, modifiers); }
-
-void HeadlessScreen::text(const std::string& utf8) { backend_->queueText(utf8); }
-
 MessageLog& messageLog() {
     static MessageLog log;
     return log;

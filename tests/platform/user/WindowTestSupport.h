@@ -1,30 +1,13 @@
-// A headless screen for window tests, a recording window class and a script of
-// steps that runs while a modal loop waits for input.
+// A recording window class for the window tests (their screen and steps are the
+// kit's StepRun).
 #pragma once
 
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/user/User.h"
-
-// Installs a fresh headless backend; the steps run one at a time whenever the
-// window system waits for input, and the test fails if it waits with none left.
-class HeadlessScreen {
-public:
-    HeadlessScreen();
-    HeadlessBackend& backend() { return *backend_; }
-    void then(std::function<void()> step) { steps_.push_back(std::move(step)); }
-    void key(int vk, unsigned modifiers = 0);
-    void text(const std::string& utf8);
-    size_t stepsLeft() const { return steps_.size() - next_; }
-
-private:
-    HeadlessBackend* backend_;
-    std::vector<std::function<void()>> steps_;
-    size_t next_ = 0;
-};
+#include "tests/kit/StepRun.h"
 
 // A window class whose windows log the messages that matter to focus tests.
 struct MessageLog {

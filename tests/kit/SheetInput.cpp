@@ -1,55 +1,16 @@
-#include "SheetTestKit.h"
+#include "tests/kit/SheetInput.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <array>
 #include <cstdio>
 #include <cstdlib>
 
-#include "SheetOracle.h"
-#include "platform/resources/Resources.h"
-#include "platform/user/User.h"
-#include "res/SumpadResources.h"
+#include "tests/kit/Oracle.h"
 
-namespace SheetTestKit {
+namespace kit {
 
 namespace {
-
-constexpr DWORD kChild = WS_CHILD | WS_VISIBLE;
-constexpr DWORD kEdit = ES_RIGHT | ES_MULTILINE | kChild;
-
-DWORD stylesOf(Kind kind) {
-    switch (kind) {
-        case Kind::Icon:
-            return SS_ICON | kChild;
-        case Kind::Text:
-            return SS_LEFT | kChild | WS_GROUP;
-        case Kind::Input:
-            return kEdit | WS_TABSTOP;
-        case Kind::ScrollingInput:
-            return kEdit | WS_TABSTOP | ES_AUTOHSCROLL;
-        case Kind::Result:
-            return kEdit | ES_READONLY | WS_DISABLED;
-        case Kind::Bevel:
-        case Kind::HiddenButton:
-            return kChild;
-        case Kind::Help:
-            return BS_PUSHBUTTON | kChild;
-        case Kind::Button:
-            return kChild | WS_TABSTOP;
-    }
-    return 0;
-}
-
-// Resources are looked up in the table the program installs.
-void installResources() {
-    static const bool installed = [] {
-        resources::install(sumpadResources());
-        return true;
-    }();
-    (void)installed;
-}
 
 // A number with a comma before every group of three whole digits.
 std::string grouped(const std::string& digits) {
@@ -65,42 +26,14 @@ std::string grouped(const std::string& digits) {
 
 }  // namespace
 
-void expectTemplate(int templateId, std::string_view caption, const std::vector<Item>& items) {
-    installResources();
-    const resources::DialogTemplate* t = resources::findDialog(templateId);
-    ASSERT_NE(t, nullptr) << templateId;
-    EXPECT_EQ(t->caption, caption);
-    EXPECT_EQ(t->style, WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT);
-    EXPECT_EQ((std::array{t->x, t->y, t->cx, t->cy}), (std::array{0, 0, 280, 192}));
-    EXPECT_EQ(t->pointSize, 11);
-    EXPECT_EQ(t->faceName, "Arial");
-    ASSERT_EQ(t->items.size(), items.size());
-    for (size_t i = 0; i < items.size(); ++i) {
-        const Item& want = items[i];
-        const resources::DialogItem& item = t->items[i];
-        SCOPED_TRACE("control " + std::to_string(i) + ", id " + std::to_string(want.id));
-        EXPECT_EQ(item.className, want.className);
-        EXPECT_EQ(item.id, want.id);
-        EXPECT_EQ(item.text, want.text);
-        EXPECT_EQ((std::array{item.x, item.y, item.cx, item.cy}),
-                  (std::array{want.x, want.y, want.cx, want.cy}));
-        EXPECT_EQ(item.style, stylesOf(want.kind)) << std::hex << item.style;
-    }
-}
-
-void expectStrings(std::initializer_list<StringEntry> entries) {
-    installResources();
-    for (const StringEntry& e : entries) EXPECT_EQ(resources::findString(e.id), e.text) << "string " << e.id;
-}
-
 std::string shown(Form form, double value) {
     switch (form) {
         case Form::Currency:
-            return SheetOracle::currency(value);
+            return oracle::currency(value);
         case Form::Percent:
-            return SheetOracle::percent(value);
+            return oracle::percent(value);
         case Form::Plain:
-            return SheetOracle::plain(value);
+            return oracle::plain(value);
     }
     return {};
 }
@@ -160,4 +93,4 @@ void expectRefusal(const Dump& dump, std::string_view message) {
     EXPECT_TRUE(shown) << "no \"" << message << "\" in the box \"" << box.caption << "\"";
 }
 
-}  // namespace SheetTestKit
+}  // namespace kit

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+namespace kit {
+
 struct DumpedControl {
     int id = 0;
     std::string className;
@@ -44,3 +46,5 @@ struct Dump {
 Dump parseDump(std::string_view line);
 // Every dump printed in a run's output, in order; other lines are skipped.
 std::vector<Dump> parseDumps(std::string_view output);
+
+}  // namespace kit

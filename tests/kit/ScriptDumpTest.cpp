@@ -2,14 +2,14 @@
 // escapes a dump can hold.
 #include <gtest/gtest.h>
 
-#include "ScriptDump.h"
-#include "ScriptRun.h"
+#include "tests/kit/ScriptDump.h"
+#include "tests/kit/ScriptRun.h"
+
+using namespace kit;
 
 TEST(ScriptDump, ReadsTheUnknownWorksheetBox) {
     ScriptRun run;
-    ScriptResult r = run.run({"nosuch"}, "dump\nkey Enter\n");
-    ASSERT_EQ(r.status, 0) << r.err;
-    std::vector<Dump> dumps = parseDumps(r.out);
+    std::vector<Dump> dumps = run.dumps({"nosuch"}, "dump\nkey Enter\n");
     ASSERT_EQ(dumps.size(), 1u);
     const DumpedWindow& box = dumps[0].top();
     EXPECT_EQ(box.caption, "Unknown Worksheet");

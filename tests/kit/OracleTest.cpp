@@ -4,11 +4,11 @@
 
 #include <optional>
 
-#include "SheetOracle.h"
+#include "tests/kit/Oracle.h"
 
-using namespace SheetOracle;
+using namespace kit::oracle;
 
-TEST(SheetOracle, CurrencyTexts) {
+TEST(Oracle, CurrencyTexts) {
     struct Case {
         double value;
         const char* text;
@@ -34,14 +34,14 @@ TEST(SheetOracle, CurrencyTexts) {
     for (const Case& c : cases) EXPECT_EQ(currency(c.value), c.text) << c.value;
 }
 
-TEST(SheetOracle, CurrencyKeepsTheLimitsItIsGiven) {
+TEST(Oracle, CurrencyKeepsTheLimitsItIsGiven) {
     EXPECT_EQ(currency(2000, 1000), "OVERFLOW");
     EXPECT_EQ(currency(99999999.9, kInputUpperLimit), "$99,999,999.90");
     EXPECT_EQ(currency(99999999.995, kInputUpperLimit), "OVERFLOW");
     EXPECT_EQ(currency(-5, kUpperLimit, 0), "UNDERFLOW");
 }
 
-TEST(SheetOracle, PercentTexts) {
+TEST(Oracle, PercentTexts) {
     struct Case {
         double fraction;
         int digits;
@@ -70,7 +70,7 @@ TEST(SheetOracle, PercentTexts) {
     for (const Case& c : cases) EXPECT_EQ(percent(c.fraction, c.digits), c.text) << c.fraction;
 }
 
-TEST(SheetOracle, PlainTexts) {
+TEST(Oracle, PlainTexts) {
     EXPECT_EQ(plain(1234567.891), "1,234,567.9");
     EXPECT_EQ(plain(123456789), "123,456,789");
     EXPECT_EQ(plain(0.5), "0.5");
@@ -80,7 +80,7 @@ TEST(SheetOracle, PlainTexts) {
     EXPECT_EQ(plain(-12000), "-12,000");
 }
 
-TEST(SheetOracle, DigitsRoundHalvesAwayFromZero) {
+TEST(Oracle, DigitsRoundHalvesAwayFromZero) {
     // 0.125 and 2.5 are exact in binary: true ties.
     EXPECT_EQ(digitsOf(0.125, 2).digits, "13");
     EXPECT_EQ(digitsOf(-2.5, 1).digits, "3");
@@ -93,7 +93,7 @@ TEST(SheetOracle, DigitsRoundHalvesAwayFromZero) {
     EXPECT_EQ(digitsOf(0.05, 3).point, -1);
 }
 
-TEST(SheetOracle, NoValueIsAnEmptyText) {
+TEST(Oracle, NoValueIsAnEmptyText) {
     EXPECT_EQ(currency(std::optional<double>{}), "");
     EXPECT_EQ(percent(std::optional<double>{}, 2), "");
     EXPECT_EQ(plain(std::optional<double>{}), "");

@@ -1,9 +1,11 @@
-#include "ScriptDump.h"
+#include "tests/kit/ScriptDump.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <stdexcept>
+
+namespace kit {
 
 namespace {
 
@@ -274,3 +276,5 @@ std::vector<Dump> parseDumps(std::string_view output) {
     }
     return dumps;
 }
+
+}  // namespace kit

@@ -1,10 +1,10 @@
-#include "SheetOracle.h"
+#include "tests/kit/Oracle.h"
 
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
-namespace SheetOracle {
+namespace kit::oracle {
 namespace {
 
 const std::string kOverflow = "OVERFLOW";
@@ -53,9 +53,10 @@ std::string ratioForm(double x, int n, int reconvertAbove, int reconvertDigits, 
 
 Digits digitsOf(double x, int n) {
     Digits d;
-    d.negative = std::signbit(x) && x != 0.0;
+    d.negative = std::signbit(x);
     if (x == 0.0) {
         d.digits.assign(static_cast<std::size_t>(n), '0');
+        d.point = 1;
         return d;
     }
     // The C library writes a double's exact decimal expansion when asked for enough
@@ -126,4 +127,4 @@ std::string percent(const std::optional<double>& fraction, int significantDigits
 
 std::string plain(const std::optional<double>& value) { return value ? plain(*value) : std::string(); }
 
-}  // namespace SheetOracle
+}  // namespace kit::oracle
