@@ -22,13 +22,17 @@ const bool resourcesInstalled = [] {
 // The one application object of the program.
 WorksheetApp theApp;
 
+void WorksheetApp::SaveAtEndOfRun() {
+    if (!m_lpCmdLine.empty()) WriteProfileString("Defaults", "LastCommand", m_lpCmdLine);
+}
+
 BOOL WorksheetApp::InitInstance() {
     SetDialogBkColor(kDialogFace, kDialogText);
     LoadStdProfileSettings();
     registerControlClasses();
     if (!m_lpCmdLine.empty()) {
         runWorksheet(m_lpCmdLine);
-        WriteProfileString("Defaults", "LastCommand", m_lpCmdLine);
+        SaveAtEndOfRun();
         // A worksheet has told of its own failed save already (once a run); what
         // is left to tell is the last command alone.
         showSaveFailureMessage(IDS_COMMAND_NOT_SAVED);

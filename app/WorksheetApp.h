@@ -8,4 +8,6 @@ class WorksheetApp : public CWinApp {
 public:
     WorksheetApp() = default;
     BOOL InitInstance() override;
+    // Records the command line (an empty one is not recorded).
+    void SaveAtEndOfRun() override;
 };

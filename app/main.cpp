@@ -1,5 +1,7 @@
 // sumpad: the worksheets as a desktop program. The words after the program's
 // name are the command line (see sumpad(1)).
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -18,6 +20,7 @@
 #include "platform/access/Accessibility.h"
 #include "platform/backend/sdl/SdlBackend.h"
 #include "platform/framework/AfxWinMain.h"
+#include "platform/framework/CWinApp.h"
 #include "platform/resources/Resources.h"
 #include "res/SumpadResources.h"
 #include "sheets/WorksheetRegistry.h"
@@ -103,6 +106,21 @@ std::string accessModulePath() {
     return folder / ".." / SUMPAD_ACCESS_DIR / "sumpad-access.so";
 }
 
+// The display went away under the program: what the close boxes of the open
+// dialogs would save is saved, the user hears of it in one line, and the program
+// ends at once, touching nothing of the display.
+void endWithTheDisplay(const std::string& display) {
+    std::string line = "sumpad: the connection to the display " + display + " was lost";
+    if (CWinApp* app = AfxGetApp()) {
+        if (const std::optional<profile::WriteFailure> failure = app->EndSession()) {
+            line += "; your entries could not be saved in " + failure->file.string() + ": " + failure->reason;
+        }
+    }
+    line += '\n';
+    static_cast<void>(!::write(STDERR_FILENO, line.data(), line.size()));
+    _exit(1);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -124,6 +142,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     screen->setIcon(programIcon());
+    screen->onDisplayLost(endWithTheDisplay);
     setBackend(std::move(screen));
     a11y::startAccessibility(accessModulePath(),
                              {{BevelFrame::className, a11y::ClassRole::LeftOut},

@@ -422,6 +422,10 @@ void WorksheetDialog::OnOK() {
     }
 }
 
+void WorksheetDialog::SaveOnSessionEnd() {
+    if (!ending_) saveFields();
+}
+
 void WorksheetDialog::OnCancel() {
     // No exchange first: what is stored is what the last recalculation accepted.
     saveFields();

@@ -70,6 +70,9 @@ public:
     void OnOK() override;
     // Done, Escape and the close box: saves the fields (no exchange), ends with IDCANCEL.
     void OnCancel() override;
+    // The session ends at once: the fields are saved as the close box saves them,
+    // unless the worksheet is ending and has saved them already.
+    void SaveOnSessionEnd() override;
 
     // EN_SETFOCUS and EN_KILLFOCUS of a bound field to onFieldFocus and onFieldBlur,
     // the click of its "?" button to showHelp with its topic; every other command

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/WinTypes.h"
@@ -95,11 +96,23 @@ public:
     // The desktop clipboard, as UTF-8.
     virtual std::string clipboardText() = 0;
     virtual void setClipboardText(const std::string& textUtf8) = 0;
+    // The primary selection, as UTF-8: on X, the text the user selected last in any
+    // program, which a middle click pastes. A desktop without one keeps none.
+    virtual std::string primarySelectionText() { return {}; }
+    virtual void setPrimarySelectionText(const std::string& textUtf8) { static_cast<void>(textUtf8); }
 
     // Logical pixels per inch of the screen (96 unless the display says otherwise).
     virtual int pixelsPerInch() = 0;
     // The screen in pixels.
     virtual RECT screenRect() = 0;
+    // Where a desktop places new dialogs itself, as its programs' dialogs go: the
+    // usable part (without panels) of the screen that holds `near` (an owner's
+    // window), or with none, of the screen the program starts on. Nothing where
+    // dialogs keep the places the platform gives them (the headless screen).
+    virtual std::optional<RECT> placementArea(const RECT* near) {
+        static_cast<void>(near);
+        return std::nullopt;
+    }
 };
 
 // The lock of a second thread that also runs window-system code (the screen

@@ -1,10 +1,28 @@
 #include "platform/framework/CDialog.h"
 
+#include <ranges>
+#include <vector>
+
 #include "platform/framework/CWinApp.h"
 
 namespace {
 // The dialog whose window is being created: it is attached at its window's first message.
 CDialog* dialogBeingCreated = nullptr;
+
+// The dialogs whose DoModal runs, the outermost first.
+std::vector<CDialog*>& runningDialogs() {
+    static std::vector<CDialog*> dialogs;
+    return dialogs;
+}
+
+// A dialog is on the list for as long as its DoModal runs.
+class RunningDialog {
+public:
+    explicit RunningDialog(CDialog* dialog) { runningDialogs().push_back(dialog); }
+    ~RunningDialog() { runningDialogs().pop_back(); }
+    RunningDialog(const RunningDialog&) = delete;
+    RunningDialog& operator=(const RunningDialog&) = delete;
+};
 }  // namespace
 
 constinit const MessageMapEntry CDialog::messageEntries[] = {
@@ -18,6 +36,7 @@ CDialog::CDialog(UINT templateId, CWnd* parent) : m_nIDTemplate(templateId), m_p
 CDialog::~CDialog() = default;
 
 int CDialog::DoModal() {
+    RunningDialog running(this);
     HWND owner = m_pParentWnd ? m_pParentWnd->GetSafeHwnd() : HWND{};
     CDialog* outer = dialogBeingCreated;
     dialogBeingCreated = this;
@@ -25,6 +44,10 @@ int CDialog::DoModal() {
     dialogBeingCreated = outer;
     if (m_hWnd) Detach();
     return result;
+}
+
+void CDialog::SaveRunningOnSessionEnd() {
+    for (CDialog* dialog : runningDialogs() | std::views::reverse) dialog->SaveOnSessionEnd();
 }
 
 BOOL CDialog::OnInitDialog() {

@@ -18,6 +18,12 @@ public:
     // IDCANCEL: ends the dialog.
     virtual void OnCancel();
     virtual void DoDataExchange(CDataExchange* exchange);
+    // The session ends at once (the display went away): saves what the dialog's
+    // close box would save, from the dialog's own data alone. The window system
+    // may be in the middle of any call, so no window may be touched here.
+    virtual void SaveOnSessionEnd() {}
+    // SaveOnSessionEnd of every dialog whose DoModal runs, the innermost first.
+    static void SaveRunningOnSessionEnd();
 
     void EndDialog(int result);
     // TRUE: from the controls to the members, with their checks; FALSE when one failed.

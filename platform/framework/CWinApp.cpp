@@ -1,5 +1,6 @@
 #include "platform/framework/CWinApp.h"
 
+#include "platform/framework/CDialog.h"
 #include "platform/profile/Profile.h"
 #include "platform/user/Look.h"
 
@@ -25,6 +26,16 @@ BOOL CWinApp::InitInstance() { return TRUE; }
 int CWinApp::ExitInstance() {
     if (stdSettings_) stdSettings_->save();
     return 0;
+}
+
+std::optional<profile::WriteFailure> CWinApp::EndSession() {
+    // Only what fails now is the answer: an earlier failure was told already.
+    writeFailure_.reset();
+    writeFailureTaken_ = false;
+    CDialog::SaveRunningOnSessionEnd();
+    SaveAtEndOfRun();
+    if (stdSettings_) stdSettings_->save();
+    return takeProfileWriteFailure();
 }
 
 void CWinApp::SetDialogBkColor(COLORREF face, COLORREF text) { user::setDialogColours(face, text); }

@@ -22,6 +22,14 @@ public:
     virtual BOOL InitInstance();
     // Writes back the standard profile settings; the exit status.
     virtual int ExitInstance();
+    // The session ends at once (the display went away under the program): every
+    // running dialog saves what its close box would (CDialog::SaveOnSessionEnd),
+    // then the application what the end of its run saves (SaveAtEndOfRun, and the
+    // standard settings as ExitInstance writes them), without a window being
+    // touched. No message can be shown: the first failed write is the result.
+    std::optional<profile::WriteFailure> EndSession();
+    // What the application saves when its run ends, also when the session ends.
+    virtual void SaveAtEndOfRun() {}
 
     // The face and text colour of every dialog, its static texts and its buttons.
     void SetDialogBkColor(COLORREF face = RGB(192, 192, 192), COLORREF text = RGB(0, 0, 0));

@@ -312,6 +312,17 @@ std::optional<fs::path> followLinks(fs::path path) {
     return std::nullopt;
 }
 
+// Why `path` (after its links) cannot be saved in although something is there: it
+// is a folder, a device or a FIFO. Nothing for a regular file, for no file at all
+// (a save makes it), and where the system cannot tell (the save then finds out).
+std::optional<std::string> notAFileToSaveIn(const fs::path& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 || S_ISREG(st.st_mode)) {
+        return std::nullopt;
+    }
+    return S_ISDIR(st.st_mode) ? reasonOf(EISDIR) : "not a regular file";
+}
+
 // An optional sign, then the leading digits; the result is clamped to int.
 std::optional<int> leadingInt(std::string_view text) {
     std::size_t i = 0;
@@ -479,8 +490,16 @@ std::optional<WriteFailure> writeStrings(const fs::path& file, std::string_view 
     if (!target) {
         return WriteFailure{path, reasonOf(ELOOP)};
     }
+    // A device, a FIFO or a folder is no file to save in: refused before a lock file
+    // is made beside it (/dev/zero.lock). A regular file keeps its lock beside it,
+    // after the links, so that every name of it locks the same lock file.
+    if (std::optional<std::string> why = notAFileToSaveIn(*target)) {
+        return WriteFailure{*target, *why};
+    }
     // A file that holds the values already needs no lock, nor a lock file in a folder
-    // that may not be writable. What was read of it tells, while it is the same file.
+    // that may not be writable. The file is judged as it is now: what was read of it
+    // counts only while it is still the same file (read() asks), so a value another
+    // program saved meanwhile is overwritten as any other save would.
     if (const IniFile* known = knownFiles().read(path); known && holdsValues(*known, section, values)) {
         return std::nullopt;
     }

@@ -1,5 +1,8 @@
 // Dialogs from templates: the template laid out in pixels, the modal run over the
 // owner, and the dialog window procedure.
+#include <algorithm>
+#include <optional>
+
 #include "platform/gdi/Units.h"
 #include "platform/resources/Resources.h"
 #include "platform/user/DialogUnits.h"
@@ -46,12 +49,32 @@ DialogSpec specFromTemplate(const resources::DialogTemplate& t, HWND owner) {
 
 namespace {
 
+// Where a dialog with a caption goes on a desktop that places dialogs
+// (Backend::placementArea): over the middle of its owner's window, or, the first
+// window of a run, in the middle of the screen; kept on the screen. A window
+// without a caption (the help popup) keeps the place it is given, and so does
+// every window on the headless screen, which keeps the platform's places.
+RECT desktopPlace(const RECT& windowRect, DWORD style, HWND ownerWindow) {
+    if ((style & WS_CAPTION) != WS_CAPTION || !hasBackend()) return windowRect;
+    const Window* owner = ws().window(ownerWindow);
+    const std::optional<RECT> area = backend().placementArea(owner ? &owner->rect : nullptr);
+    if (!area) return windowRect;
+    const RECT around = owner ? owner->rect : *area;
+    const int width = windowRect.width();
+    const int height = windowRect.height();
+    const int left = std::clamp(around.left + (around.width() - width) / 2, area->left,
+                                std::max(area->left, area->right - width));
+    const int top = std::clamp(around.top + (around.height() - height) / 2, area->top,
+                               std::max(area->top, area->bottom - height));
+    return RECT{left, top, left + width, top + height};
+}
+
 // Creates a dialog over `ownerWindow` with its controls in template order, sends
 // WM_INITDIALOG and gives the focus as the dialog asks; {} when the window could
 // not be made or went away meanwhile. The spec's font then belongs to the dialog.
 HWND createDialog(const DialogSpec& spec, HWND ownerWindow, DLGPROC proc, LPARAM param) {
     registerSystemClasses();
-    RECT r = spec.windowRect;
+    RECT r = desktopPlace(spec.windowRect, spec.style, ownerWindow);
     HWND dialog = CreateWindow(dialogClassName, spec.caption.c_str(), spec.style & ~WS_VISIBLE, r.left, r.top,
                                r.width(), r.height(), ownerWindow, HMENU{}, GetAppInstance(), nullptr);
     if (!dialog) {

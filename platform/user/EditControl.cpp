@@ -61,6 +61,8 @@ LRESULT EditControl::handle(UINT msg, WPARAM wParam, LPARAM lParam) {
             return onMouseMove(lParam);
         case WM_LBUTTONUP:
             return onLButtonUp();
+        case WM_MBUTTONDOWN:
+            return onMButtonDown(lParam);
         case WM_CANCELMODE:
             return onCancelMode();
         case WM_SETTEXT:
@@ -147,6 +149,7 @@ void EditControl::run(Command command) {
     switch (command) {
         case Command::SelectAll:
             state_.selectAll();
+            claimPrimarySelection();
             redraw();
             return;
         case Command::Copy:
@@ -352,6 +355,7 @@ LRESULT EditControl::onKeyDown(WPARAM key) {
     for (const NavigationKey& nav : navigationKeys) {
         if (nav.key == key) {
             state_.move(ctrl ? nav.withCtrl : nav.move, shift);
+            if (shift) claimPrimarySelection();
             redraw();
             return 0;
         }
@@ -409,13 +413,26 @@ LRESULT EditControl::onChar(WPARAM character) {
     return 0;
 }
 
-LRESULT EditControl::onLButtonDown(WPARAM keys, LPARAM lParam) {
+bool EditControl::takeFocusForClick() {
     if (GetFocus() != hwnd_) {
         // A refused input elsewhere may keep the focus from coming here.
         SetFocus(hwnd_);
         if (!alive() || GetFocus() != hwnd_) {
-            return 0;
+            return false;
         }
+    }
+    return true;
+}
+
+void EditControl::claimPrimarySelection() {
+    if (state_.hasSelection()) {
+        SetPrimarySelectionText(state_.selectedText());
+    }
+}
+
+LRESULT EditControl::onLButtonDown(WPARAM keys, LPARAM lParam) {
+    if (!takeFocusForClick()) {
+        return 0;
     }
     state_.press(boundaryAt(measuredLayout(), signedLow(lParam)), (keys & MK_SHIFT) != 0);
     tracking_ = true;
@@ -426,6 +443,7 @@ LRESULT EditControl::onLButtonDown(WPARAM keys, LPARAM lParam) {
 
 LRESULT EditControl::onLButtonDblClk(LPARAM lParam) {
     state_.selectWordAt(characterAt(measuredLayout(), signedLow(lParam)));
+    claimPrimarySelection();
     redraw();
     return 0;
 }
@@ -439,13 +457,40 @@ LRESULT EditControl::onMouseMove(LPARAM lParam) {
 }
 
 LRESULT EditControl::onLButtonUp() {
+    if (!std::exchange(tracking_, false)) {
+        return 0;
+    }
+    if (GetCapture() == hwnd_) {
+        ReleaseCapture();
+    }
+    // The drag (or Shift+click) that made the selection is over.
+    claimPrimarySelection();
+    return 0;
+}
+
+LRESULT EditControl::onCancelMode() {
     if (std::exchange(tracking_, false) && GetCapture() == hwnd_) {
         ReleaseCapture();
     }
     return 0;
 }
 
-LRESULT EditControl::onCancelMode() { return onLButtonUp(); }
+// The middle button pastes the primary selection where it is pressed, as in every
+// X program: the field takes the focus as with a click, the caret goes to the
+// point, and the text goes in as a paste does (its first line, one step of undo).
+// An empty selection or a read-only field changes nothing.
+LRESULT EditControl::onMButtonDown(LPARAM lParam) {
+    if (!takeFocusForClick()) {
+        return 0;
+    }
+    const std::string text = GetPrimarySelectionText();
+    if (text.empty() || state_.readOnly()) {
+        return 0;
+    }
+    state_.press(boundaryAt(measuredLayout(), signedLow(lParam)), false);
+    afterEdit(state_.paste(text));
+    return 0;
+}
 
 LRESULT EditControl::onSetText(WPARAM wParam, LPARAM lParam) {
     const LRESULT result = DefWindowProc(hwnd_, WM_SETTEXT, wParam, lParam);

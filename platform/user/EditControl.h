@@ -67,6 +67,13 @@ private:
     LRESULT onLButtonDblClk(LPARAM lParam);
     LRESULT onMouseMove(LPARAM lParam);
     LRESULT onLButtonUp();
+    LRESULT onMButtonDown(LPARAM lParam);
+    // A selection the user made (by mouse or keyboard) becomes the desktop's primary
+    // selection; one the program makes (the dialog's select-all on a focus) does not.
+    void claimPrimarySelection();
+    // Takes the focus as a click does; false when it did not arrive (a refused
+    // input elsewhere kept it) or the control went away meanwhile.
+    bool takeFocusForClick();
     LRESULT onCancelMode();
     LRESULT onSetText(WPARAM wParam, LPARAM lParam);
     LRESULT onGetText(WPARAM size, LPARAM buffer) const;

@@ -54,6 +54,8 @@ inline constexpr UINT WM_LBUTTONUP = 0x0202;
 inline constexpr UINT WM_LBUTTONDBLCLK = 0x0203;
 inline constexpr UINT WM_RBUTTONDOWN = 0x0204;
 inline constexpr UINT WM_RBUTTONUP = 0x0205;
+inline constexpr UINT WM_MBUTTONDOWN = 0x0207;
+inline constexpr UINT WM_MBUTTONUP = 0x0208;
 inline constexpr UINT WM_CUT = 0x0300;
 inline constexpr UINT WM_COPY = 0x0301;
 inline constexpr UINT WM_PASTE = 0x0302;
@@ -397,6 +399,10 @@ DWORD GetTickCount();
 // Clipboard (text only), Windows-1252.
 std::string GetClipboardText();
 void SetClipboardText(std::string_view text);
+// The primary selection of an X desktop: what the user selected last, which a
+// middle click pastes ("" on a desktop without one).
+std::string GetPrimarySelectionText();
+void SetPrimarySelectionText(std::string_view text);
 
 // ---------------------------------------------------------------------------
 // Resources of the application (installed through platform/resources).

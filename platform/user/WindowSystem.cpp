@@ -511,11 +511,13 @@ void WindowSystem::handleEvent(const BackendEvent& e, HWND modalDialog) {
             UINT msg = WM_MOUSEMOVE;
             if (e.type == T::MouseDown) {
                 bool dbl = e.clicks >= 2 && w->cls && (w->cls->record.style & CS_DBLCLKS);
-                msg = e.button == 3 ? WM_RBUTTONDOWN : (dbl ? WM_LBUTTONDBLCLK : WM_LBUTTONDOWN);
+                msg = e.button == 3   ? WM_RBUTTONDOWN
+                      : e.button == 2 ? WM_MBUTTONDOWN
+                                      : (dbl ? WM_LBUTTONDBLCLK : WM_LBUTTONDOWN);
             } else if (e.type == T::MouseUp) {
-                msg = e.button == 3 ? WM_RBUTTONUP : WM_LBUTTONUP;
+                msg = e.button == 3 ? WM_RBUTTONUP : e.button == 2 ? WM_MBUTTONUP : WM_LBUTTONUP;
             }
-            if (e.type != T::MouseMove && e.button != 1 && e.button != 3) return;
+            if (e.type != T::MouseMove && (e.button < 1 || e.button > 3)) return;
             SendMessage(target, msg, mouseKeys(*this), pointParam(p));
             return;
         }

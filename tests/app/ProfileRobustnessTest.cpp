@@ -367,3 +367,142 @@ TEST(ProfileTwoCopiesTest, AllAndGrowthAtOnceKeepEveryKey) {
 }
 
 }  // namespace
+
+namespace {
+
+// ---------------------------------------------------------------------------
+// What a worksheet saves to: a link to a device or a FIFO is refused with the one
+// message and gets no lock file beside it; a save with nothing to change needs
+// neither lock nor write; and what the file holds is judged when saving.
+
+TEST(ProfileTargetTest, LinkToADeviceOrAFifoIsToldOnceAndGetsNoLockFile) {
+    const fs::path deviceLock = "/dev/zero.lock";
+    ASSERT_FALSE(fs::exists(deviceLock)) << "left by an earlier run";
+    ScriptRun run;
+    const FreshFolder elsewhere{"fifo"};
+    const fs::path fifo = elsewhere / "pipe";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    for (const fs::path& target : {fs::path("/dev/zero"), fifo}) {
+        fs::remove(run.windir() / "SUMPAD.INI");
+        fs::create_symlink(target, run.windir() / "SUMPAD.INI");
+        const ScriptResult result = run.run({"growth"}, kTypeThenDoneThenAnswer);
+        const bool deviceLocked = fs::exists(deviceLock);
+        if (deviceLocked) fs::remove(deviceLock);
+        ASSERT_EQ(result.status, 0) << result.err;
+        const std::vector<Dump> dumps = parseDumps(result.out);
+        ASSERT_EQ(dumps.size(), 1u);
+        EXPECT_EQ(messageOf(dumps[0]),
+                  "Your entries could not be saved in " + target.string() + ": not a regular file.");
+        EXPECT_FALSE(deviceLocked);
+        fs::path lock = target;
+        lock += ".lock";
+        EXPECT_FALSE(fs::exists(lock)) << lock;
+        EXPECT_FALSE(fs::exists(run.windir() / "SUMPAD.INI.lock"));
+    }
+}
+
+// A user who opens and closes a worksheet in a folder they cannot write, whose file
+// already holds what the worksheet stores: nothing to tell, nothing written.
+TEST(ProfileTargetTest, NothingToChangeInAReadOnlyFolderClosesSilently) {
+    ScriptRun run;
+    ASSERT_EQ(run.run({"growth"}, "type 12345\nkey Tab\nkey Escape\n").status, 0);
+    const std::string text = run.file("SUMPAD.INI");
+    ASSERT_NE(text.find("OwnersEquity=$12,345.00"), std::string::npos) << text;
+    fs::remove(run.windir() / "SUMPAD.INI.lock");  // of the save above
+    fs::permissions(run.windir(), fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                      fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+    fs::permissions(run.windir() / "SUMPAD.INI", fs::perms::owner_read | fs::perms::group_read |
+                                                     fs::perms::others_read);
+    // Escape, then Done after a Tab that changes nothing: a message box would be left
+    // open when the script ends (status 3).
+    for (const std::string& script : {"key Escape\n"s, "key Tab\n" + click(res::worksheetDoneId)}) {
+        const ScriptResult result =
+            run.run({"growth"}, script, {.user = geteuid() == 0 ? std::optional(kNobody) : std::nullopt});
+        EXPECT_EQ(result.status, 0) << script << result.err;
+        EXPECT_EQ(run.file("SUMPAD.INI"), text);
+    }
+    fs::permissions(run.windir(), fs::perms::owner_all, fs::perm_options::add);
+    EXPECT_FALSE(fs::exists(run.windir() / "SUMPAD.INI.lock"));
+}
+
+// A run of sumpad-script that is given its commands one at a time.
+class Conversation {
+public:
+    Conversation(const fs::path& windir, const std::vector<std::string>& words) {
+        std::vector<std::string> args{SUMPAD_SCRIPT, "--windir", windir.string()};
+        args.insert(args.end(), words.begin(), words.end());
+        int in[2], out[2];
+        if (pipe(in) != 0 || pipe(out) != 0) return;
+        pid_ = fork();
+        if (pid_ == 0) {
+            std::vector<char*> argv;
+            for (std::string& a : args) argv.push_back(a.data());
+            argv.push_back(nullptr);
+            dup2(in[0], 0);
+            dup2(out[1], 1);
+            for (int fd : {in[0], in[1], out[0], out[1]}) close(fd);
+            execv(argv[0], argv.data());
+            _exit(123);
+        }
+        close(in[0]);
+        close(out[1]);
+        in_ = in[1];
+        out_ = out[0];
+    }
+    ~Conversation() {
+        if (in_ >= 0) close(in_);
+        if (out_ >= 0) close(out_);
+        if (pid_ > 0) {
+            kill(pid_, SIGKILL);
+            waitpid(pid_, nullptr, 0);
+        }
+    }
+    Conversation(const Conversation&) = delete;
+    Conversation& operator=(const Conversation&) = delete;
+
+    bool started() const { return pid_ > 0; }
+    void say(const std::string& lines) { ASSERT_EQ(write(in_, lines.data(), lines.size()), ssize_t(lines.size())); }
+    // The next line of its standard output ("" when it ended without one).
+    std::string nextLine() {
+        std::string line;
+        char c;
+        while (read(out_, &c, 1) == 1 && c != '\n') line += c;
+        return line;
+    }
+    // Ends its input and waits for its exit status.
+    int finish() {
+        close(in_);
+        in_ = -1;
+        int status = 0;
+        waitpid(pid_, &status, 0);
+        pid_ = -1;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    }
+
+private:
+    pid_t pid_ = -1;
+    int in_ = -1;
+    int out_ = -1;
+};
+
+// The worksheet opened on $1; while it is open another copy saves $2; closing it
+// stores its own figure, as every closing does, rather than keeping the other's
+// because the file once held its value.
+TEST(ProfileTargetTest, ClosingStoresItsFigureOverAnotherCopysNewerOne) {
+    ScriptRun run;
+    ASSERT_EQ(run.run({"growth"}, "type 1\nkey Tab\nkey Escape\n").status, 0);
+    const std::string mine = run.file("SUMPAD.INI");
+    ASSERT_NE(mine.find("OwnersEquity=$1.00\n"), std::string::npos) << mine;
+
+    Conversation first(run.windir(), {"growth"});
+    ASSERT_TRUE(first.started());
+    first.say("dump\n");
+    ASSERT_NE(first.nextLine().find("\"text\":\"$1.00\""), std::string::npos);
+    ASSERT_EQ(run.run({"growth"}, "type 2\nkey Tab\nkey Escape\n").status, 0);
+    ASSERT_NE(run.file("SUMPAD.INI").find("OwnersEquity=$2.00\n"), std::string::npos);
+    first.say("key Escape\n");
+    EXPECT_EQ(first.finish(), 0);
+    EXPECT_EQ(run.file("SUMPAD.INI"), mine);
+}
+
+}  // namespace

@@ -1,7 +1,8 @@
 // The help popup on a real X server: a real click on the worksheet behind the
-// popup closes it and does nothing else; so do a real Escape and the keyboard
-// going to another program. The worksheet is the fixture of the help popup's
-// tests, run as the desktop program help_popup_fixture.
+// popup closes it and does nothing else; so do a real Escape, the keyboard going
+// to another program, and the worksheet being moved or minimised. The worksheet
+// is the fixture of the help popup's tests, run as the desktop program
+// help_popup_fixture.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -41,7 +42,14 @@ struct Box {
     int centreY() const { return (top + bottom) / 2; }
 };
 
-enum class Closing { ClickOnTheWorksheet, EscapeKey, AnotherProgram };
+enum class Closing {
+    ClickOnTheWorksheet,
+    EscapeKey,
+    AnotherProgram,
+    WorksheetMoved,        // as a desktop moves it
+    WorksheetDragged,      // by its title bar (a window manager's)
+    WorksheetMinimised,    // by the window manager
+};
 struct ClosingCase {
     const char* name;
     Closing closing;
@@ -78,7 +86,7 @@ protected:
         return true;
     }
 
-    // The screen rectangles of the controls, as the program reported them.
+    // The rectangles of the controls in the client area, as the program reported them.
     static std::map<int, Box> controlsOf(const ChildProcess& child) {
         std::map<int, Box> boxes;
         std::istringstream lines(child.standardOutput());
@@ -91,6 +99,37 @@ protected:
                 boxes[id] = b;
         }
         return boxes;
+    }
+
+    // A control's rectangle on the screen, where the desktop window shows it now.
+    Box onScreen(XDisplayProbe::WindowId sheet, const Box& control) {
+        const auto g = probe_->geometry(sheet);
+        EXPECT_TRUE(g && g->viewable) << "the worksheet is not shown";
+        if (!g) return control;
+        return Box{control.left + g->x, control.top + g->y, control.right + g->x, control.bottom + g->y};
+    }
+
+    // The viewable borderless window without a name that the program shows
+    // below `button` (0 when there is none within the time).
+    XDisplayProbe::WindowId popupBelow(const Box& button) {
+        for (int attempt = 0; attempt < 500; ++attempt) {
+            for (XDisplayProbe::WindowId window : probe_->windowsNamed("")) {
+                const auto g = probe_->geometry(window);
+                if (g && g->viewable && g->overrideRedirect && g->y == button.bottom) return window;
+            }
+            std::this_thread::sleep_for(10ms);
+        }
+        return 0;
+    }
+
+    // Waits until the window is no longer shown.
+    bool waitUntilGone(XDisplayProbe::WindowId window) {
+        for (int attempt = 0; attempt < 500; ++attempt) {
+            const auto g = probe_->geometry(window);
+            if (!g || !g->viewable) return true;
+            std::this_thread::sleep_for(10ms);
+        }
+        return false;
     }
 
     // Waits until the screen shows `colour` at a point (or the time is up).
@@ -136,15 +175,19 @@ void HelpPopupDesktopTest::closeAndCheck(Closing closing) {
 
     // The second field gets the focus, then its "?" button is clicked: the popup
     // hangs from the button's bottom edge, white inside its black border.
-    const Box field = controls.at(kSecondField);
-    const Box button = controls.at(kLongHelp);
+    const Box field = onScreen(sheet, controls.at(kSecondField));
+    const Box button = onScreen(sheet, controls.at(kLongHelp));
     ASSERT_TRUE(waitForPixel(field.centreX(), field.centreY(), kWhite, true)) << "the worksheet is not shown";
     clickAt(field.centreX(), field.centreY());
     clickAt(button.centreX(), button.centreY());
     ASSERT_TRUE(waitForPixel(button.centreX(), button.bottom, kBlack, true)) << "no popup below the button";
     ASSERT_TRUE(waitForPixel(button.centreX(), button.bottom + 4, kWhite, true));
+    const XDisplayProbe::WindowId popup = popupBelow(button);
+    ASSERT_NE(popup, 0u) << "the popup is no window of its own";
 
-    const Box counter = controls.at(kCounter);
+    const Box counter = onScreen(sheet, controls.at(kCounter));
+    const auto placed = probe_->geometry(sheet);
+    ASSERT_TRUE(placed);
     switch (closing) {
         case Closing::ClickOnTheWorksheet:
             clickAt(counter.centreX(), counter.centreY());
@@ -172,20 +215,53 @@ void HelpPopupDesktopTest::closeAndCheck(Closing closing) {
             }
             break;
         }
+        case Closing::WorksheetMoved: {
+            // Where a window manager puts the frame for a move of the client area
+            // is its own: the worksheet moves somewhere.
+            probe_->moveWindow(sheet, placed->x - 100, placed->y - 80);
+            break;
+        }
+        case Closing::WorksheetDragged: {
+            // The title bar lies above the client area, within the frame.
+            const auto frame = probe_->frameExtents(sheet);
+            ASSERT_TRUE(frame && (*frame)[2] > 4) << "no title bar";
+            const std::string x = std::to_string(placed->x + placed->width / 2);
+            const std::string y = std::to_string(placed->y - (*frame)[2] / 2);
+            xdotool({"mousemove", x, y, "mousedown", "1"});
+            xdotool({"mousemove_relative", "--", "-40", "-30"});
+            xdotool({"mousemove_relative", "--", "-60", "-50", "mouseup", "1"});
+            break;
+        }
+        case Closing::WorksheetMinimised:
+            xdotool({"windowminimize", std::to_string(sheet)});
+            break;
     }
     ASSERT_TRUE(waitForOutput(*fixture, "closed focus=" + std::to_string(kSecondField) + "\n"))
         << fixture->standardOutput();
-    EXPECT_TRUE(waitForPixel(button.centreX(), button.bottom + 4, kWhite, false))
-        << "the popup is still shown";
+    EXPECT_TRUE(waitUntilGone(popup)) << "the popup is still shown";
     EXPECT_TRUE(fixture->running()) << "the worksheet ended with the popup";
 
-    // The worksheet works as before: a click on the count button counts once, and
-    // the close box ends it.
-    clickAt(counter.centreX(), counter.centreY());
+    // The worksheet works as before: a click on the count button counts once (of a
+    // minimised worksheet, nothing counts), and the close box ends it.
+    std::string counted = "counted=0\n";
+    if (closing != Closing::WorksheetMinimised) {
+        Box counterNow = counter;
+        if (closing == Closing::WorksheetMoved || closing == Closing::WorksheetDragged) {
+            // Wherever the desktop has put the worksheet.
+            for (int attempt = 0; attempt < 300; ++attempt) {
+                const auto g = probe_->geometry(sheet);
+                if (g && g->viewable && (g->x != placed->x || g->y != placed->y)) break;
+                std::this_thread::sleep_for(10ms);
+            }
+            counterNow = onScreen(sheet, controls.at(kCounter));
+        }
+        clickAt(counterNow.centreX(), counterNow.centreY());
+        counted = "counted=1\n";
+    }
     std::this_thread::sleep_for(200ms);
     probe_->sendDeleteWindow(sheet);
     EXPECT_EQ(fixture->wait(10s), 0) << fixture->standardError();
-    EXPECT_NE(fixture->standardOutput().find("counted=1\n"), std::string::npos) << fixture->standardOutput();
+    EXPECT_NE(fixture->standardOutput().find(counted), std::string::npos) << fixture->standardOutput();
 }
 
 TEST_P(HelpPopupDesktopTest, ClosesAndGivesTheFocusBackAndDoesNothingElse) {
@@ -217,12 +293,22 @@ const ClosingCase kClosings[] = {
     {"ClickOnTheWorksheet", Closing::ClickOnTheWorksheet},
     {"EscapeKey", Closing::EscapeKey},
     {"AnotherProgram", Closing::AnotherProgram},
+    {"WorksheetMoved", Closing::WorksheetMoved},
+};
+// What only a window manager does: a title bar to drag, a window to minimise.
+const ClosingCase kWindowManagerClosings[] = {
+    {"ClickOnTheWorksheet", Closing::ClickOnTheWorksheet},
+    {"EscapeKey", Closing::EscapeKey},
+    {"AnotherProgram", Closing::AnotherProgram},
+    {"WorksheetMoved", Closing::WorksheetMoved},
+    {"WorksheetDraggedByItsTitleBar", Closing::WorksheetDragged},
+    {"WorksheetMinimised", Closing::WorksheetMinimised},
 };
 auto closingName = [](const testing::TestParamInfo<ClosingCase>& info) {
     return std::string(info.param.name);
 };
 INSTANTIATE_TEST_SUITE_P(Closings, HelpPopupDesktopTest, testing::ValuesIn(kClosings), closingName);
-INSTANTIATE_TEST_SUITE_P(Closings, HelpPopupUnderWindowManagerTest, testing::ValuesIn(kClosings),
+INSTANTIATE_TEST_SUITE_P(Closings, HelpPopupUnderWindowManagerTest, testing::ValuesIn(kWindowManagerClosings),
                          closingName);
 
 }  // namespace

@@ -3,7 +3,7 @@
 // where its controls are, when a popup has closed and where the focus went, and
 // at its end how often the count button was clicked:
 //
-//   control 1023 312 92 326 106     (screen rectangle of a control)
+//   control 1023 312 92 326 106     (a control's rectangle in the client area)
 //   ready
 //   closed focus=1001               (after each help popup)
 //   counted=0                       (at the end)
@@ -25,9 +25,15 @@ public:
     BOOL OnInitDialog() override {
         const BOOL result = HelpFixture::OnInitDialog();
         for (int id : {kFirstField, kSecondField, kShortHelp, kLongHelp, kEmptyHelp, kCounter}) {
+            // Where the desktop puts the window is its own affair: the places are
+            // relative to the client area, which the desktop window shows.
             RECT r;
             GetWindowRect(GetDlgItem(id), &r);
-            std::printf("control %d %d %d %d %d\n", id, r.left, r.top, r.right, r.bottom);
+            POINT topLeft{r.left, r.top};
+            POINT bottomRight{r.right, r.bottom};
+            ScreenToClient(m_hWnd, &topLeft);
+            ScreenToClient(m_hWnd, &bottomRight);
+            std::printf("control %d %d %d %d %d\n", id, topLeft.x, topLeft.y, bottomRight.x, bottomRight.y);
         }
         std::printf("ready\n");
         std::fflush(stdout);

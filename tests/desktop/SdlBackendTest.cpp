@@ -593,22 +593,45 @@ protected:
     std::unique_ptr<ChildProcess> windowManager_;
 };
 
-TEST_F(SdlBackendWindowManagerTest, DialogIsFramedAndItsClientAreaStaysWhereAsked) {
+// The desktop's frame takes the place of the window system's: its corner where the
+// window rectangle starts. Where the client area came to lie inside it, the window
+// system hears as a move, and no move of the window's own follows.
+TEST_F(SdlBackendWindowManagerTest, DialogsFrameTakesThePlaceOfTheWindowRectangle) {
     const SurfaceSpec spec = dialogSpec("sumpad test dialog", 200, 150, 160, 80);
+    const SurfaceId id = backend_->createSurface(spec);
+    ASSERT_NE(id, 0u);
+    paint(id, patternPixmap(166, 102), RECT{0, 0, 166, 102});
+    backend_->showSurface(id, true);
+    // Every event from here on: the move is among them.
+    std::vector<BackendEvent> events;
+    BackendEvent event;
+    auto take = [&] {
+        while (backend_->waitEvent(event, 20)) events.push_back(event);
+    };
     XDisplayProbe::WindowId window = 0;
-    const SurfaceId id = show(spec, patternPixmap(166, 102), &window);
-    const auto g = probe_->waitForGeometry(window, 203, 169, 160, 80, 3s);
-    ASSERT_TRUE(g);
-    EXPECT_EQ(g->x, 203);
-    EXPECT_EQ(g->y, 169);
-    const auto frame = probe_->frameExtents(window);
+    std::optional<std::vector<long>> frame;
+    for (int attempt = 0; attempt < 300 && !frame; ++attempt) {
+        take();
+        if (!window) window = probe_->findWindow(spec.titleUtf8, 0ms);
+        if (window) frame = probe_->frameExtents(window);
+    }
     ASSERT_TRUE(frame);
     EXPECT_GT((*frame)[2], 0) << "a caption above the client area";
-    // The window system hears of no place but the one it chose.
-    for (const BackendEvent& e : ofType(drain(), Type::Moved)) {
-        EXPECT_EQ(e.surface, id);
-        EXPECT_EQ(e.point, (POINT{203, 169}));
-    }
+    const int left = 200 + static_cast<int>((*frame)[0]);
+    const int top = 150 + static_cast<int>((*frame)[2]);
+    const auto g = probe_->waitForGeometry(window, left, top, 160, 80, 3s);
+    ASSERT_TRUE(g);
+    EXPECT_EQ(g->x, left);
+    EXPECT_EQ(g->y, top);
+    for (const BackendEvent& e : drain()) events.push_back(e);
+    std::vector<BackendEvent> moves = ofType(events, Type::Moved);
+    ASSERT_FALSE(moves.empty()) << "the window system heard nothing of the frame";
+    EXPECT_EQ(moves.back().surface, id);
+    EXPECT_EQ(moves.back().point, (POINT{left, top}));
+    const auto still = probe_->geometry(window);
+    ASSERT_TRUE(still);
+    EXPECT_EQ(still->x, left);
+    EXPECT_EQ(still->y, top);
 }
 
 TEST_F(SdlBackendWindowManagerTest, ModalDialogStaysAboveItsOwnerAndTakesItsKeys) {

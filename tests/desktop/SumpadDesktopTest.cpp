@@ -1,7 +1,8 @@
 // The program as a desktop user runs it, on a real X server: its windows show
-// the pixels that sumpad-script shows for the same dialog, at the same place;
-// real keys, clicks and the close box end it; it idles without using the CPU;
-// and without a display it stops before touching its files.
+// the pixels that sumpad-script shows for the same dialog, in the middle of the
+// screen where the runner keeps the platform's places; real keys, clicks and the
+// close box end it; it idles without using the CPU; and without a display it
+// stops before touching its files.
 #include <cairo.h>
 #include <gtest/gtest.h>
 #include <pwd.h>
@@ -190,6 +191,17 @@ protected:
         return std::nullopt;
     }
 
+    // The desktop window, found at `at` in the runner's shot of the dialog whose
+    // window (frame included) is `frame`, is where the window system centres that
+    // window on the screen: the first window of a run opens in the middle of it.
+    static void expectCentredOnTheScreen(const XDisplayProbe::Geometry& g, const std::pair<int, int>& at,
+                                         const Box& frame) {
+        const int width = frame.right - frame.left;
+        const int height = frame.bottom - frame.top;
+        EXPECT_EQ(g.x - (at.first - frame.left), (XvfbServer::kWidth - width) / 2);
+        EXPECT_EQ(g.y - (at.second - frame.top), (XvfbServer::kHeight - height) / 2);
+    }
+
     // The program has the keyboard, as a window of the desktop shown by it should.
     bool hasFocus(XDisplayProbe::WindowId window) {
         for (int attempt = 0; attempt < 200; ++attempt) {
@@ -212,12 +224,12 @@ protected:
 XvfbServer* SumpadDesktopTest::server_ = nullptr;
 
 // ---------------------------------------------------------------------------
-// The About box: the same pixels and place as the runner's, at 96 and 192
-// pixels per inch, and a real Enter key ends the program.
+// The About box: the same pixels as the runner's, at 96 and 192 pixels per inch,
+// in the middle of the screen, and a real Enter key ends the program.
 
 class SumpadAboutTest : public SumpadDesktopTest, public testing::WithParamInterface<int> {};
 
-TEST_P(SumpadAboutTest, ShowsTheRunnersPixelsAtTheRunnersPlaceAndEndsWithEnter) {
+TEST_P(SumpadAboutTest, ShowsTheRunnersPixelsInTheMiddleOfTheScreenAndEndsWithEnter) {
     const int dpi = GetParam();
     if (dpi != 96) probe_->setResources("Xft.dpi:\t" + std::to_string(dpi) + "\n");
     const RunnerView runner = runnerView({}, dpi, "key Enter");
@@ -233,8 +245,7 @@ TEST_P(SumpadAboutTest, ShowsTheRunnersPixelsAtTheRunnersPlaceAndEndsWithEnter) 
     // The desktop window is the client area: the runner's window less its frame.
     const auto g = probe_->geometry(window);
     ASSERT_TRUE(g);
-    EXPECT_EQ(g->x, at->first);
-    EXPECT_EQ(g->y, at->second);
+    expectCentredOnTheScreen(*g, *at, *frame);
     EXPECT_LT(g->width, frame->right - frame->left);
     EXPECT_LT(g->height, frame->bottom - frame->top);
 
@@ -251,8 +262,9 @@ INSTANTIATE_TEST_SUITE_P(PixelsPerInch, SumpadAboutTest, testing::Values(96, 192
                          });
 
 // ---------------------------------------------------------------------------
-// The Unknown Worksheet box, at the place of its template (0,0), ended in each
-// of the ways a user has; each records the command line.
+// The Unknown Worksheet box, in the middle of the screen (the runner keeps it at
+// the place of its template, 0,0), ended in each of the ways a user has; each
+// records the command line.
 
 enum class Closing { ClickOnOk, EscapeKey, CloseBox, DestroyedFromOutside };
 struct ClosingCase {
@@ -278,13 +290,13 @@ TEST_P(SumpadUnknownWorksheetTest, EndsTheRunAndRecordsTheCommand) {
     ASSERT_TRUE(at) << "the desktop window's pixels are not in the runner's shot of the dialog";
     const auto g = probe_->geometry(window);
     ASSERT_TRUE(g);
-    EXPECT_EQ(g->x, at->first);
-    EXPECT_EQ(g->y, at->second);
+    expectCentredOnTheScreen(*g, *at, *frame);
 
     switch (GetParam().closing) {
         case Closing::ClickOnOk:
-            xdotool({"mousemove", std::to_string((ok->left + ok->right) / 2),
-                     std::to_string((ok->top + ok->bottom) / 2), "click", "1"});
+            // Where the runner shows the button, relative to the window.
+            xdotool({"mousemove", std::to_string((ok->left + ok->right) / 2 - at->first + g->x),
+                     std::to_string((ok->top + ok->bottom) / 2 - at->second + g->y), "click", "1"});
             break;
         case Closing::EscapeKey:
             ASSERT_TRUE(hasFocus(window));
@@ -382,6 +394,13 @@ TEST_F(SumpadDesktopTest, WithoutDisplayItSaysSoInOneLineAndTouchesNoFile) {
         {{{"WAYLAND_DISPLAY", "sumpad-none"}},
          "sumpad: cannot open display: WAYLAND_DISPLAY=sumpad-none needs XDG_RUNTIME_DIR, which is not "
          "set\n"},
+        // Video drivers that show no window are no display, even beside a real one.
+        {{{"SDL_VIDEODRIVER", "dummy"}, {"DISPLAY", server_->display()}},
+         "sumpad: cannot open display: SDL_VIDEODRIVER=dummy shows no window; sumpad-script runs the "
+         "worksheets without a screen\n"},
+        {{{"SDL_VIDEODRIVER", "offscreen"}},
+         "sumpad: cannot open display: SDL_VIDEODRIVER=offscreen shows no window; sumpad-script runs the "
+         "worksheets without a screen\n"},
     };
     fs::create_directories(windowsDirectory());
     const std::string before = "[Defaults]\nLastCommand=growth\nNetIncome=1,00\n";

@@ -25,11 +25,11 @@ void HeadlessBackend::queueText(std::string textUtf8) {
     queueEvent(std::move(e));
 }
 
-void HeadlessBackend::queueClick(POINT screenPoint) {
+void HeadlessBackend::queueClick(POINT screenPoint, int button) {
     BackendEvent e;
     e.type = BackendEvent::Type::MouseDown;
     e.point = screenPoint;
-    e.button = 1;
+    e.button = button;
     queueEvent(e);
     e.type = BackendEvent::Type::MouseUp;
     queueEvent(std::move(e));

@@ -25,7 +25,8 @@ public:
     // (UTF-8), a left click at a screen point.
     void queueKey(int virtualKey, unsigned modifiers = 0);
     void queueText(std::string textUtf8);
-    void queueClick(POINT screenPoint);
+    // `button`: 1 left, 2 middle, 3 right.
+    void queueClick(POINT screenPoint, int button = 1);
     // Lets `ms` milliseconds pass; the window system's timers fire on the way.
     void letTimePass(std::uint32_t ms) { pendingMs_ += ms; }
 
@@ -50,6 +51,9 @@ public:
     void setMouseCapture(SurfaceId id) override { capture_ = id; }
     std::string clipboardText() override { return clipboard_; }
     void setClipboardText(const std::string& textUtf8) override { clipboard_ = textUtf8; }
+    // A primary selection of its own, as an X desktop keeps one.
+    std::string primarySelectionText() override { return primary_; }
+    void setPrimarySelectionText(const std::string& textUtf8) override { primary_ = textUtf8; }
     int pixelsPerInch() override { return pixelsPerInch_; }
     RECT screenRect() override { return RECT{0, 0, screenWidth_, screenHeight_}; }
 
@@ -77,5 +81,6 @@ private:
     std::uint32_t clock_ = 0;
     std::uint32_t pendingMs_ = 0;
     std::string clipboard_;
+    std::string primary_;
     IdleHandler idle_;
 };

@@ -1,16 +1,18 @@
 #include "platform/backend/sdl/SdlBackend.h"
 
 #include <SDL.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <string_view>
 
 #include "platform/SessionBus.h"
 #include "platform/VirtualKeys.h"
 #include "platform/backend/sdl/ComposeCache.h"
-#include "platform/backend/sdl/DesktopDpi.h"
+#include "platform/backend/sdl/DesktopSettings.h"
 #include "platform/backend/sdl/XErrors.h"
 #include "platform/gdi/Gdi.h"
 
@@ -99,13 +101,25 @@ const char* environment(const char* name) {
     return value && *value ? value : nullptr;
 }
 
+// SDL's video drivers that show no window to anybody: a program on one of them
+// waits for ever for a user who cannot see it.
+constexpr const char* kDriversWithoutScreen[] = {"dummy", "evdev", "offscreen"};
+
 // Starts SDL's video on the desktop the environment names: X where DISPLAY is set,
 // else Wayland where WAYLAND_DISPLAY is; never a driver without a desktop. On
 // failure, `reason` names the display that was tried.
 bool startVideo(std::string& reason) {
-    if (environment("SDL_VIDEODRIVER")) {
-        if (SDL_Init(SDL_INIT_VIDEO) == 0) return true;
-        reason = SDL_GetError();
+    if (const char* chosen = environment("SDL_VIDEODRIVER")) {
+        if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+            reason = SDL_GetError();
+            return false;
+        }
+        const char* driver = SDL_GetCurrentVideoDriver();
+        const std::string_view name = driver ? driver : "";
+        if (std::ranges::find(kDriversWithoutScreen, name) == std::end(kDriversWithoutScreen)) return true;
+        SDL_Quit();
+        reason = std::string("SDL_VIDEODRIVER=") + chosen + " shows no window; sumpad-script runs the "
+                 "worksheets without a screen";
         return false;
     }
     const char* x11 = environment("DISPLAY");
@@ -147,6 +161,9 @@ private:
     bool active_;
 };
 
+// The backend whose display Xlib reports lost (there is one at a time).
+SdlBackend* liveBackend = nullptr;
+
 RECT intersection(const RECT& a, const RECT& b) {
     RECT r;
     IntersectRect(r, a, b);
@@ -177,6 +194,12 @@ std::unique_ptr<SdlBackend> SdlBackend::create(std::string* error) {
     SDL_StartTextInput();
     watchX11Events();
     std::unique_ptr<SdlBackend> backend(new SdlBackend());
+    liveBackend = backend.get();
+    if (const char* driver = SDL_GetCurrentVideoDriver(); driver && std::strcmp(driver, "x11") == 0) {
+        const char* display = environment("DISPLAY");
+        backend->displayName_ = display ? display : "";
+        onLostXConnection(&SdlBackend::lostXConnection);
+    }
     backend->keyModifiers_ = SDL_GetModState();
     const Uint32 wakeEvent = SDL_RegisterEvents(1);
     if (wakeEvent != static_cast<Uint32>(-1)) backend->wakeEvent_ = wakeEvent;
@@ -184,11 +207,32 @@ std::unique_ptr<SdlBackend> SdlBackend::create(std::string* error) {
 }
 
 SdlBackend::~SdlBackend() {
+    if (liveBackend == this) liveBackend = nullptr;
+    if (lost_) {
+        // SDL would ask the dead connection to destroy the windows.
+        for (auto& [id, surface] : surfaces_) static_cast<void>(surface.window.release());
+        return;
+    }
     surfaces_.clear();
     SDL_Quit();
 }
 
+void SdlBackend::lostXConnection() {
+    SdlBackend* self = liveBackend;
+    // Lost again while the loss is handled: the handler made a call that reached X.
+    if (!self || self->lost_) _exit(1);
+    self->lost_ = true;
+    // A thread that runs window-system code while this one waits finishes first.
+    if (self->waitingUnlocked_) {
+        if (WaitLock* lock = waitLock()) lock->lock();
+        self->waitingUnlocked_ = false;
+    }
+    if (self->displayLost_) self->displayLost_(self->displayName_);
+    _exit(1);
+}
+
 SdlBackend::Surface* SdlBackend::find(SurfaceId id) {
+    if (lost_) return nullptr;
     auto it = surfaces_.find(id);
     return it == surfaces_.end() ? nullptr : &it->second;
 }
@@ -227,8 +271,14 @@ SurfaceId SdlBackend::createSurface(const SurfaceSpec& spec) {
     if (spec.kind == SurfaceKind::Popup) {
         // Placed exactly where asked, undecorated, outside the taskbar.
         flags |= SDL_WINDOW_BORDERLESS | SDL_WINDOW_POPUP_MENU | SDL_WINDOW_SKIP_TASKBAR;
+    } else if (desktop().windowManager) {
+        // A window manager puts its frame where a new window asks to be: the frame
+        // takes the place of the window system's frame, and the manager reports
+        // where the client area came to lie (a move).
+        surface.position = POINT{spec.windowRect.left, spec.windowRect.top};
+        surface.awaitingFrame = true;
     }
-    surface.window.reset(SDL_CreateWindow(spec.titleUtf8.c_str(), shown.left, shown.top,
+    surface.window.reset(SDL_CreateWindow(spec.titleUtf8.c_str(), surface.position.x, surface.position.y,
                                           std::max(shown.width(), 1), std::max(shown.height(), 1), flags));
     if (!surface.window) return 0;
     surface.x11Window = x11WindowOf(surface.window.get());
@@ -266,7 +316,8 @@ void SdlBackend::moveSurface(SurfaceId id, const RECT& windowRect, const RECT& c
         SDL_SetWindowSize(surface->window.get(), std::max(shown.width(), 1), std::max(shown.height(), 1));
     }
     // SDL waits a little for the desktop to confirm a move, so only real moves go out.
-    if (POINT to{shown.left, shown.top}; to != surface->position) {
+    const POINT to = surface->awaitingFrame ? POINT{windowRect.left, windowRect.top} : POINT{shown.left, shown.top};
+    if (to != surface->position) {
         surface->position = to;
         SDL_SetWindowPosition(surface->window.get(), to.x, to.y);
     }
@@ -299,10 +350,6 @@ void SdlBackend::map(SurfaceId id, Surface& surface) {
     if (surface.gone) return;
     SDL_ShowWindow(surface.window.get());
     surface.mapped = true;
-    // A window manager puts its frame where a new window asked to be, which
-    // pushes the client area down by the caption; the first move it reports
-    // tells the frame's size, and the window is then moved where it belongs.
-    surface.placing = surface.kind == SurfaceKind::Dialog;
     put(id, surface, nullptr);
     // A window that the window system shows is the active one, as on the platform.
     // Without a window manager SDL gives every window it shows the keyboard; a
@@ -327,12 +374,6 @@ void SdlBackend::enableSurface(SurfaceId id, bool enabled) {
 
 void SdlBackend::raiseSurface(SurfaceId id) {
     if (Surface* surface = find(id); surface && surface->mapped) activate(*surface);
-}
-
-bool SdlBackend::framedByDesktop(Surface& surface) {
-    int top = 0, left = 0, bottom = 0, right = 0;
-    return SDL_GetWindowBordersSize(surface.window.get(), &top, &left, &bottom, &right) == 0 &&
-           (top > 0 || left > 0);
 }
 
 SdlBackend::Surface* SdlBackend::ownerOfPopup(const Surface& surface) {
@@ -451,6 +492,7 @@ void SdlBackend::present(SurfaceId id, const RECT& dirty) {
 }
 
 bool SdlBackend::waitEvent(BackendEvent& event, int timeoutMs) {
+    if (lost_) return false;
     mapWaitingSurfaces();
     const Uint32 start = SDL_GetTicks();
     for (;;) {
@@ -464,12 +506,14 @@ bool SdlBackend::waitEvent(BackendEvent& event, int timeoutMs) {
         // Another thread may run window-system code only while this one waits.
         WaitLock* lock = waitLock();
         if (lock) lock->unlock();
+        waitingUnlocked_ = lock != nullptr;
         if (timeoutMs < 0) {
             got = SDL_WaitEvent(&in);
         } else {
             const int left = timeoutMs - static_cast<int>(SDL_GetTicks() - start);
             got = left > 0 ? SDL_WaitEventTimeout(&in, left) : SDL_PollEvent(&in);
         }
+        waitingUnlocked_ = false;
         if (lock) lock->lock();
         if (!got) return false;
         if (wakeEvent_ != 0 && in.type == wakeEvent_) return false;
@@ -486,6 +530,7 @@ void SdlBackend::wake() {
 }
 
 bool SdlBackend::pollEvent(BackendEvent& event) {
+    if (lost_) return false;
     mapWaitingSurfaces();
     SDL_Event in;
     while (pending_.empty() && SDL_PollEvent(&in)) {
@@ -546,24 +591,25 @@ bool SdlBackend::translateWindowEvent(const SDL_Event& in, BackendEvent& out) {
             out.surface = id;
             return true;
         case SDL_WINDOWEVENT_MOVED: {
-            POINT at{in.window.data1, in.window.data2};
-            if (surface->placing && at != surface->position && framedByDesktop(*surface)) {
-                surface->placing = false;
-                SDL_SetWindowPosition(surface->window.get(), surface->position.x, surface->position.y);
-                SDL_GetWindowPosition(surface->window.get(), &at.x, &at.y);
-            }
-            surface->placing = false;
+            const POINT at{in.window.data1, in.window.data2};
+            surface->awaitingFrame = false;
             if (at == surface->position) return false;  // our own move, confirmed
-            const int dx = at.x - surface->position.x;
-            const int dy = at.y - surface->position.y;
+            const RECT shown = surface->shown();
             surface->position = at;
-            OffsetRect(surface->windowRect, dx, dy);
-            OffsetRect(surface->clientRect, dx, dy);
+            OffsetRect(surface->windowRect, at.x - shown.left, at.y - shown.top);
+            OffsetRect(surface->clientRect, at.x - shown.left, at.y - shown.top);
             out.type = BackendEvent::Type::Moved;
             out.surface = id;
             out.point = POINT{surface->clientRect.left, surface->clientRect.top};
+            // The user dragged the window by its title bar: a press on the frame,
+            // which a popup holding the mouse would have had on the platform.
+            pressForPopupOf(id);
             return true;
         }
+        case SDL_WINDOWEVENT_MINIMIZED:
+            // A press on the frame's button, as a move is.
+            pressForPopupOf(id);
+            return false;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
             // A new size gives the window a new surface, without the pixels.
             lostPixels(id, *surface);
@@ -603,6 +649,21 @@ bool SdlBackend::translateWindowEvent(const SDL_Event& in, BackendEvent& out) {
         default:
             return false;
     }
+}
+
+void SdlBackend::pressForPopupOf(SurfaceId owner) {
+    const Surface* holder = find(capture_);
+    if (!holder || holder->kind != SurfaceKind::Popup || holder->owner != owner) return;
+    BackendEvent press;
+    press.type = BackendEvent::Type::MouseDown;
+    press.surface = capture_;
+    int x = 0;
+    int y = 0;
+    SDL_GetGlobalMouseState(&x, &y);
+    press.point = POINT{x, y};
+    press.button = 1;
+    press.modifiers = modifiersOf(static_cast<Uint16>(keyModifiers_));
+    pending_.push_back(press);
 }
 
 bool SdlBackend::answerExposure(const SDL_Event& in) {
@@ -727,13 +788,28 @@ bool SdlBackend::hasKeyboardFocus() const {
 }
 
 std::string SdlBackend::clipboardText() {
+    if (lost_) return {};
     char* text = SDL_GetClipboardText();
     std::string result = text ? text : "";
     SDL_free(text);
     return result;
 }
 
-void SdlBackend::setClipboardText(const std::string& textUtf8) { SDL_SetClipboardText(textUtf8.c_str()); }
+void SdlBackend::setClipboardText(const std::string& textUtf8) {
+    if (!lost_) SDL_SetClipboardText(textUtf8.c_str());
+}
+
+std::string SdlBackend::primarySelectionText() {
+    if (lost_) return {};
+    char* text = SDL_GetPrimarySelectionText();
+    std::string result = text ? text : "";
+    SDL_free(text);
+    return result;
+}
+
+void SdlBackend::setPrimarySelectionText(const std::string& textUtf8) {
+    if (!lost_) SDL_SetPrimarySelectionText(textUtf8.c_str());
+}
 
 int SdlBackend::logicalPixelsPerInch(double desktopSetting, double physical) {
     long dpi = 96;
@@ -745,10 +821,18 @@ int SdlBackend::logicalPixelsPerInch(double desktopSetting, double physical) {
     return static_cast<int>(std::max(dpi, 96L));
 }
 
-int SdlBackend::pixelsPerInch() {
-    if (pixelsPerInch_ == 0) {
+const DesktopSettings& SdlBackend::desktop() {
+    if (!desktop_) {
         const char* driver = SDL_GetCurrentVideoDriver();
-        const double setting = driver && std::strcmp(driver, "x11") == 0 ? desktopDpiSetting() : 0;
+        desktop_ = driver && std::strcmp(driver, "x11") == 0 && !lost_ ? readDesktopSettings() : DesktopSettings{};
+    }
+    return *desktop_;
+}
+
+int SdlBackend::pixelsPerInch() {
+    if (pixelsPerInch_ == 0 && lost_) return 96;
+    if (pixelsPerInch_ == 0) {
+        const double setting = desktop().dpi;
         float vertical = 0;
         if (SDL_GetDisplayDPI(0, nullptr, nullptr, &vertical) != 0) vertical = 0;
         pixelsPerInch_ = logicalPixelsPerInch(setting, vertical);
@@ -756,8 +840,34 @@ int SdlBackend::pixelsPerInch() {
     return pixelsPerInch_;
 }
 
+std::optional<RECT> SdlBackend::placementArea(const RECT* near) {
+    if (lost_) return std::nullopt;
+    // The screen of the owner's centre; for a first window, the screen where the
+    // pointer is, which is where the user started the program.
+    POINT at{};
+    if (near) {
+        at = POINT{(near->left + near->right) / 2, (near->top + near->bottom) / 2};
+    } else {
+        SDL_GetGlobalMouseState(&at.x, &at.y);
+    }
+    int display = 0;
+    for (int i = 0, count = SDL_GetNumVideoDisplays(); i < count; ++i) {
+        SDL_Rect bounds{};
+        const SDL_Point point{at.x, at.y};
+        if (SDL_GetDisplayBounds(i, &bounds) == 0 && SDL_PointInRect(&point, &bounds)) {
+            display = i;
+            break;
+        }
+    }
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(display, &usable) != 0 || usable.w <= 0 || usable.h <= 0) {
+        if (SDL_GetDisplayBounds(display, &usable) != 0) return screenRect();
+    }
+    return RECT{usable.x, usable.y, usable.x + usable.w, usable.y + usable.h};
+}
+
 RECT SdlBackend::screenRect() {
     SDL_Rect bounds{0, 0, 0, 0};
-    if (SDL_GetDisplayBounds(0, &bounds) != 0) return RECT{0, 0, 1024, 768};
+    if (lost_ || SDL_GetDisplayBounds(0, &bounds) != 0) return RECT{0, 0, 1024, 768};
     return RECT{bounds.x, bounds.y, bounds.x + bounds.w, bounds.y + bounds.h};
 }

@@ -12,12 +12,15 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/backend/Backend.h"
+#include "platform/backend/sdl/DesktopSettings.h"
 #include "platform/backend/sdl/X11Window.h"
 
 struct SDL_Window;
@@ -28,13 +31,23 @@ union SDL_Event;
 class SdlBackend final : public Backend {
 public:
     // Opens the display: the X display that DISPLAY names, else the Wayland one that
-    // WAYLAND_DISPLAY names (SDL_VIDEODRIVER, when set, chooses instead). Returns
-    // nullptr, with the reason in `error` (which names the display tried), when
-    // there is none to open.
+    // WAYLAND_DISPLAY names (SDL_VIDEODRIVER, when set, chooses instead, unless it
+    // names a driver that shows no window). Returns nullptr, with the reason in
+    // `error` (which names the display tried), when there is none to open.
     static std::unique_ptr<SdlBackend> create(std::string* error = nullptr);
     // The program's icon at the sizes a desktop shows; every window made from now
     // on shows it.
     void setIcon(std::vector<DesktopIconImage> images) { icon_ = std::move(images); }
+    // The display went away under the program (on X: the server's connection
+    // broke, the server ended). `handler` is called once, with the display's name,
+    // from inside whatever backend call found out, and ends the process: it may
+    // save what is the program's own, but the window system may be in the middle
+    // of any call. From then on no call of the backend reaches the display, and
+    // another thread that ran window-system code while this one waited for input
+    // has finished. Without a handler the process ends with status 1.
+    void onDisplayLost(std::function<void(const std::string& display)> handler) {
+        displayLost_ = std::move(handler);
+    }
     ~SdlBackend() override;
     SdlBackend(const SdlBackend&) = delete;
     SdlBackend& operator=(const SdlBackend&) = delete;
@@ -55,8 +68,11 @@ public:
     void setMouseCapture(SurfaceId id) override;
     std::string clipboardText() override;
     void setClipboardText(const std::string& textUtf8) override;
+    std::string primarySelectionText() override;
+    void setPrimarySelectionText(const std::string& textUtf8) override;
     int pixelsPerInch() override;
     RECT screenRect() override;
+    std::optional<RECT> placementArea(const RECT* near) override;
 
     // The logical pixels per inch for what the desktop reports: its own logical
     // setting (0: none) wins; else the physical density (0: unknown), rounded to
@@ -82,7 +98,9 @@ private:
         RECT windowRect;       // as the window system last placed it
         RECT clientRect;
         POINT position;               // of the desktop window, as last set or reported
-        bool placing = false;         // shown, and the desktop has not yet reported its place
+        // A window manager is to frame the new window: it was asked to be where the
+        // frame goes (the window rectangle's corner), until the manager reports.
+        bool awaitingFrame = false;
         unsigned long x11Window = 0;  // 0: not on X
         bool gone = false;            // destroyed by someone else: nothing to show or ask
         // The pixels handed to the window system: SDL's window surface, or, when
@@ -100,6 +118,9 @@ private:
 
     SdlBackend() = default;
 
+    // Xlib's report of a broken connection: the live backend's display is lost.
+    static void lostXConnection();
+
     Surface* find(SurfaceId id);
     SurfaceId surfaceOfWindow(std::uint32_t windowId) const;
     // The enabled surface that input for a disabled one goes to: its modal
@@ -114,7 +135,6 @@ private:
     void map(SurfaceId id, Surface& surface);
     // Shows the surfaces that the window system showed but never painted.
     void mapWaitingSurfaces();
-    static bool framedByDesktop(Surface& surface);
     // SDL's window surface when the window system can paint into it: 32 bits a
     // pixel, 0RGB.
     static SDL_Surface* paintableSurface(Surface& surface);
@@ -132,6 +152,12 @@ private:
     bool translateWindowEvent(const SDL_Event& in, BackendEvent& out);
     bool translateMouseEvent(const SDL_Event& in, BackendEvent& out);
     bool translateKeyEvent(const SDL_Event& in, BackendEvent& out);
+    // A press for the popup that holds the mouse over `owner` (none: nothing), where
+    // the pointer is: the user did something with the owner's frame (moved it,
+    // minimised it) that closes a popup on the platform.
+    void pressForPopupOf(SurfaceId owner);
+    // What the desktop says of itself, read once.
+    const DesktopSettings& desktop();
     // A window destroyed from outside (by a tool, or a desktop that kills it) is
     // closed as with its close box, so that the program ends and saves as usual.
     bool translateDestroyed(unsigned long x11Window, BackendEvent& out);
@@ -143,7 +169,12 @@ private:
     // text or mouse event that follows it happened.
     unsigned keyModifiers_ = 0;
     int pixelsPerInch_ = 0;  // 0: not yet asked
+    std::optional<DesktopSettings> desktop_;  // not yet read
     std::vector<DesktopIconImage> icon_;
     std::uint32_t wakeEvent_ = 0;  // SDL's event type that wake pushes (0: none)
     std::deque<BackendEvent> pending_;  // events made by the backend itself
+    std::string displayName_;           // as the desktop names it (":0")
+    std::function<void(const std::string&)> displayLost_;
+    bool lost_ = false;             // the display is gone: nothing reaches it any more
+    bool waitingUnlocked_ = false;  // inside waitEvent, the wait lock let go
 };

@@ -9,3 +9,11 @@
 // starts, so that SDL's own handler hands errors on to it and SDL, when it ends,
 // puts it back rather than Xlib's.
 void passOverXErrors();
+
+// A connection that breaks (the X server ended or was killed) is reported to
+// Xlib's I/O error handler, which must not return. Xlib's own prints a line and
+// exits, which runs the program's exit handlers, SDL's among them, and those wait
+// for answers on the dead connection for ever. `handler` is called instead; it
+// ends the process itself, without any further call of Xlib (when it returns, the
+// process ends with status 1). Set it once the display is open.
+void onLostXConnection(void (*handler)());

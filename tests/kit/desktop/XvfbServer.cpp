@@ -107,13 +107,26 @@ std::string XvfbServer::start() {
     return why;
 }
 
-XvfbServer::~XvfbServer() {
-    if (pid_ <= 0) return;
-    ::kill(pid_, SIGTERM);
+bool XvfbServer::kill() {
+    if (pid_ <= 0) return false;
+    ::kill(pid_, SIGKILL);
     waitpid(pid_, nullptr, 0);
+    pid_ = -1;
+    restoreDisplay();
+    return true;
+}
+
+void XvfbServer::restoreDisplay() {
     if (previous_.empty()) {
         unsetenv("DISPLAY");
     } else {
         setenv("DISPLAY", previous_.c_str(), 1);
     }
+}
+
+XvfbServer::~XvfbServer() {
+    if (pid_ <= 0) return;
+    ::kill(pid_, SIGTERM);
+    waitpid(pid_, nullptr, 0);
+    restoreDisplay();
 }

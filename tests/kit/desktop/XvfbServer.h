@@ -25,10 +25,15 @@ public:
     const std::string& display() const { return display_; }
     // True when the server was started here (so its screen is kWidth x kHeight).
     bool isPrivate() const { return pid_ > 0; }
+    // Ends a private server at once, as a crash would (SIGKILL), and waits until it
+    // is gone; its clients find their connections broken, and DISPLAY is what it
+    // was before. False for a server that was not started here.
+    bool kill();
 
 private:
     // Empty when the server runs, else why it does not (with what Xvfb said).
     std::string start();
+    void restoreDisplay();
 
     pid_t pid_ = -1;
     std::string display_;

@@ -797,4 +797,114 @@ TEST_F(ProfileTest, TemporaryFileOfAKilledWriterGoesWithTheNextWrite) {
     for (const std::string& other : others) EXPECT_EQ(contents(other), "mine") << other;
 }
 
+// ---------------------------------------------------------------------------
+// What a save writes to: never a device, a FIFO or a folder, and no lock file beside
+// one; the lock of a file is beside the file itself, whatever name it is saved by;
+// and a save with nothing to change takes no lock and writes nothing.
+
+TEST_F(ProfileTest, LinkToSomethingOtherThanAFileIsRefusedWithoutALockFile) {
+    const fs::path fifo = root_ / "pipe";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    fs::create_directories(root_ / "folder");
+    const fs::path device = "/dev/zero";
+    const fs::path deviceLock = "/dev/zero.lock";
+    ASSERT_FALSE(fs::exists(deviceLock)) << "left by an earlier run";
+    struct Case {
+        fs::path target;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {device, "not a regular file"},
+        {fifo, "not a regular file"},
+        {root_ / "folder", "Is a directory"},
+    };
+    for (const Case& c : cases) {
+        fs::create_directories(windir_);
+        fs::remove(file());
+        fs::create_symlink(c.target, file());
+        const auto failure = profile::writeStrings("SUMPAD.INI", "Defaults",
+                                                   std::vector<profile::KeyValue>{{"LastCommand", "growth"}});
+        const bool deviceLocked = fs::exists(deviceLock);
+        if (deviceLocked) fs::remove(deviceLock);
+        ASSERT_TRUE(failure) << c.target;
+        EXPECT_EQ(failure->file, c.target);
+        EXPECT_EQ(failure->reason, c.reason) << c.target;
+        EXPECT_FALSE(deviceLocked);
+        fs::path lock = c.target;
+        lock += ".lock";
+        EXPECT_FALSE(fs::exists(lock)) << lock;
+        std::vector<std::string> entries;
+        for (const auto& entry : fs::directory_iterator(windir_)) entries.push_back(entry.path().filename());
+        EXPECT_EQ(entries, std::vector<std::string>{"SUMPAD.INI"}) << c.target;
+        EXPECT_TRUE(fs::is_symlink(file()));
+    }
+    EXPECT_EQ(fs::status(fifo).type(), fs::file_type::fifo);
+    EXPECT_TRUE(fs::is_empty(root_ / "folder"));
+}
+
+TEST_F(ProfileTest, TwoNamesOfOneFileLockTheLockBesideIt) {
+    const fs::path real = root_ / "real.ini";
+    std::ofstream(real) << "[Defaults]\n";
+    fs::create_directories(windir_);
+    fs::create_symlink(real, file());
+    fs::create_symlink(real, file("OTHER.INI"));
+    EXPECT_TRUE(profile::writeString("SUMPAD.INI", "Defaults", "a", "1"));
+    EXPECT_TRUE(profile::writeString("OTHER.INI", "Defaults", "b", "2"));
+    EXPECT_EQ(contents("OTHER.INI"), "[Defaults]\na=1\nb=2\n");
+    fs::path lock = real;
+    lock += ".lock";
+    EXPECT_TRUE(fs::is_regular_file(lock));
+    EXPECT_FALSE(fs::exists(file("SUMPAD.INI.lock")));
+    EXPECT_FALSE(fs::exists(file("OTHER.INI.lock")));
+}
+
+TEST_F(ProfileTest, SaveWithNothingToChangeTakesNoLockAndWritesNothing) {
+    put("[Defaults]\nNetIncome=$1\nLastCommand=growth\n");
+    fs::last_write_time(file(), fs::last_write_time(file()) - std::chrono::hours(1));
+    EXPECT_EQ(profile::getString("SUMPAD.INI", "Defaults", "NetIncome", ""), "$1");
+    const profile::KeyValue values[] = {{"NetIncome", "$1"}, {"LastCommand", "growth"}};
+    renameCount = 0;
+    EXPECT_EQ(profile::writeStrings("SUMPAD.INI", "Defaults", values), std::nullopt);
+    EXPECT_EQ(renameCount, 0);
+    EXPECT_FALSE(fs::exists(file("SUMPAD.INI.lock")));
+    // In a folder where no lock file can be made, such a save is no failure.
+    fs::permissions(file(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    fs::permissions(windir_, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
+                                 fs::perms::others_exec | fs::perms::group_read | fs::perms::group_exec);
+    for (const fs::path& folder : {root_.path(), root_ / "config"}) {
+        fs::permissions(folder, fs::perms::others_exec | fs::perms::group_exec, fs::perm_options::add);
+    }
+    EXPECT_TRUE(asOrdinaryUser([&] { return !profile::writeStrings("SUMPAD.INI", "Defaults", values); }));
+    fs::permissions(windir_, fs::perms::owner_all);
+    fs::permissions(file(), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_FALSE(fs::exists(file("SUMPAD.INI.lock")));
+}
+
+// What the file held when it was read earlier does not count: a value that another
+// program saved since is replaced by the one this save gives, as by any save.
+TEST_F(ProfileTest, NothingToChangeIsJudgedByTheFileAsItIsWhenSaving) {
+    const profile::KeyValue values[] = {{"NetIncome", "$1"}};
+    struct Change {
+        const char* name;
+        std::function<void()> apply;
+    };
+    const Change changes[] = {
+        // Another copy of the program saves: a new file in the old one's place.
+        {"Replaced",
+         [&] {
+             put("[Defaults]\nNetIncome=$2\n", "other");
+             fs::rename(file("other"), file());
+         }},
+        // An editor writes the file in place, at once, keeping its size.
+        {"EditedInPlace", [&] { put("[Defaults]\nNetIncome=$2\n"); }},
+    };
+    for (const Change& change : changes) {
+        put("[Defaults]\nNetIncome=$1\n");
+        EXPECT_EQ(profile::getString("SUMPAD.INI", "Defaults", "NetIncome", ""), "$1") << change.name;
+        change.apply();
+        EXPECT_EQ(profile::writeStrings("SUMPAD.INI", "Defaults", values), std::nullopt) << change.name;
+        EXPECT_EQ(contents(), "[Defaults]\nNetIncome=$1\n") << change.name;
+    }
+}
+
 }  // namespace

@@ -36,6 +36,10 @@ protected:
         return r.width();
     }
     void focus(int id) { SendMessage(script.dialog(), WM_NEXTDLGCTL, edit(id).toParam(), TRUE); }
+    static void middleClick(DialogRun& s, POINT p) {
+        s.mouseDown(p, 0, 1, 2);
+        s.mouseUp(p, 2);
+    }
 
     DialogRun script{dialogId};
 };
@@ -237,6 +241,100 @@ TEST_F(EditControlTest, ClipboardMessages) {
         SendMessage(edit(nameEdit), EM_REPLACESEL, 0, reinterpret_cast<LPARAM>("!"));
         EXPECT_EQ(text(nameEdit), "hello!");
     });
+    script.run();
+}
+
+// A selection the user makes becomes the primary selection of the desktop, by the
+// mouse (a drag, a double click) or the keyboard (Shift with a move, Ctrl+A); the
+// whole text that the dialog selects when it gives a field the focus does not.
+TEST_F(EditControlTest, SelectingTextSetsThePrimarySelection) {
+    script.screen().setPrimarySelectionText("selected elsewhere");
+    script
+        .then([&](DialogRun& s) {
+            EXPECT_EQ(selection(nameEdit), std::make_pair(0, 11));
+            EXPECT_EQ(GetPrimarySelectionText(), "selected elsewhere");
+            s.key(VK_HOME);
+            s.key(VK_RIGHT, MOD_SHIFT);
+            s.key(VK_RIGHT, MOD_SHIFT);
+        })
+        .then([&](DialogRun& s) {
+            EXPECT_EQ(GetPrimarySelectionText(), "he");
+            s.mouseDown(s.at(nameEdit, width(nameEdit) - 2, 3));
+            s.mouseMove(s.at(nameEdit, 2, 3));
+            s.mouseUp(s.at(nameEdit, 2, 3));
+        })
+        .then([&](DialogRun& s) {
+            EXPECT_EQ(GetPrimarySelectionText(), "hello world");
+            s.key(VK_TAB);
+        })
+        .then([&](DialogRun& s) {
+            EXPECT_EQ(selection(amountEdit), std::make_pair(0, 2));
+            EXPECT_EQ(GetPrimarySelectionText(), "hello world");
+            s.key('A', MOD_CTRL);
+        })
+        .then([&](DialogRun& s) {
+            EXPECT_EQ(GetPrimarySelectionText(), "42");
+            const POINT p = s.at(nameEdit, 3, 3);
+            s.mouseDown(p);
+            s.mouseUp(p);
+            s.mouseDown(p, 0, 2);
+            s.mouseUp(p);
+        })
+        .then([&](DialogRun& s) {
+            EXPECT_EQ(GetPrimarySelectionText(), "hello");
+            // A click that selects nothing leaves the primary selection as it is.
+            s.click(s.at(nameEdit, 3, 3));
+        })
+        .then([&](DialogRun&) { EXPECT_EQ(GetPrimarySelectionText(), "hello"); });
+    script.run();
+}
+
+// The middle button pastes the primary selection at the point pressed, into the
+// field it gives the focus to as a click does; its first line, as one step of
+// undo. Without a selection, or in a read-only field, nothing changes.
+TEST_F(EditControlTest, MiddleClickPastesThePrimarySelectionAtThePointPressed) {
+    script
+        .then([&](DialogRun& s) {
+            SetPrimarySelectionText("XY\r\nZ");
+            s.commands.clear();
+            // Left of the right-aligned "42".
+            middleClick(s, s.at(amountEdit, 2, 3));
+        })
+        .then([&](DialogRun& s) {
+            EXPECT_EQ(s.focusId(), amountEdit);
+            EXPECT_EQ(text(amountEdit), "XY42");
+            EXPECT_EQ(selection(amountEdit), std::make_pair(2, 2));
+            EXPECT_EQ(s.commands, (std::vector<Command>{{nameEdit, EN_KILLFOCUS},
+                                                        {amountEdit, EN_SETFOCUS},
+                                                        {amountEdit, EN_UPDATE},
+                                                        {amountEdit, EN_CHANGE}}));
+            s.key('Z', MOD_CTRL);
+        })
+        .then([&](DialogRun& s) {
+            EXPECT_EQ(text(amountEdit), "42");
+            // Before the first letter: the selection there goes, the text stays.
+            SendMessage(edit(nameEdit), EM_SETSEL, 0, MAKELPARAM(0, 5));
+            SetPrimarySelectionText("!");
+            middleClick(s, s.at(nameEdit, 1, 3));
+        })
+        .then([&](DialogRun& s) {
+            EXPECT_EQ(s.focusId(), nameEdit);
+            EXPECT_EQ(text(nameEdit), "!hello world");
+            SetPrimarySelectionText("");
+            s.commands.clear();
+            middleClick(s, s.at(nameEdit, width(nameEdit) - 2, 3));
+        })
+        .then([&](DialogRun& s) {
+            EXPECT_EQ(text(nameEdit), "!hello world");
+            EXPECT_TRUE(s.commands.empty());
+            SetPrimarySelectionText("x");
+            EXPECT_TRUE(SendMessage(edit(emptyEdit), EM_SETREADONLY, TRUE, 0));
+            middleClick(s, s.at(emptyEdit, 2, 3));
+        })
+        .then([&](DialogRun& s) {
+            EXPECT_EQ(s.focusId(), emptyEdit);
+            EXPECT_EQ(text(emptyEdit), "");
+        });
     script.run();
 }
 
