@@ -8,10 +8,8 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -25,13 +23,6 @@ using namespace std::chrono_literals;
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string readText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 XDisplayProbe::Image readPng(const fs::path& path) {
     XDisplayProbe::Image image;
@@ -248,7 +239,7 @@ TEST_P(DisplayLostTest, StoresWhatTheCloseBoxWouldSaysSoAndEnds) {
     RecordProperty("millisecondsToEnd", static_cast<int>(took.count()));
     EXPECT_EQ(*status, 1);
     EXPECT_EQ(sumpad.standardError(), "sumpad: the connection to the display " + display + " was lost\n");
-    EXPECT_EQ(readText(home_ / "config" / "sumpad" / "SUMPAD.INI"), c.stored);
+    EXPECT_EQ(kit::readText(home_ / "config" / "sumpad" / "SUMPAD.INI"), c.stored);
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, DisplayLostTest, testing::ValuesIn(kCases),

@@ -9,11 +9,9 @@
 
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <optional>
 #include <regex>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -164,13 +162,6 @@ private:
     bool ready_ = false;
 };
 
-std::string readText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 struct Box {
     int left = 0;
     int top = 0;
@@ -271,7 +262,7 @@ TEST_F(PrimarySelectionTest, SelectedTextIsThePrimarySelectionAndAMiddleClickPas
     xdotool({"key", "Tab"});
     xdotool({"key", "Escape"});
     EXPECT_EQ(sumpad.wait(10s), 0) << sumpad.standardError();
-    const std::string stored = readText(home_ / "config" / "sumpad" / "SUMPAD.INI");
+    const std::string stored = kit::readText(home_ / "config" / "sumpad" / "SUMPAD.INI");
     EXPECT_NE(stored.find("AnnualSales=$678.00\n"), std::string::npos) << stored;
     EXPECT_NE(stored.find("OwnersEquity=$12,345.00\n"), std::string::npos) << stored;
 }

@@ -95,16 +95,9 @@ std::optional<std::pair<int, int>> findIn(const XDisplayProbe::Image& whole, con
     return std::nullopt;
 }
 
-std::string readText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 // CPU time a process has used, in clock ticks (utime + stime of /proc/PID/stat).
 long cpuTicks(pid_t pid) {
-    std::string stat = readText("/proc/" + std::to_string(pid) + "/stat");
+    std::string stat = kit::readText("/proc/" + std::to_string(pid) + "/stat");
     // The fields after the command name, which is in parentheses and may hold blanks.
     std::istringstream fields(stat.substr(stat.rfind(')') + 2));
     std::string field;
@@ -253,7 +246,7 @@ TEST_P(SumpadAboutTest, ShowsTheRunnersPixelsInTheMiddleOfTheScreenAndEndsWithEn
     xdotool({"key", "Return"});
     EXPECT_EQ(sumpad.wait(10s), 0) << sumpad.standardError();
     // An empty command line is not recorded.
-    EXPECT_EQ(readText(windowsDirectory() / "SUMPAD.INI").find("LastCommand"), std::string::npos);
+    EXPECT_EQ(kit::readText(windowsDirectory() / "SUMPAD.INI").find("LastCommand"), std::string::npos);
 }
 
 INSTANTIATE_TEST_SUITE_P(PixelsPerInch, SumpadAboutTest, testing::Values(96, 192),
@@ -310,7 +303,7 @@ TEST_P(SumpadUnknownWorksheetTest, EndsTheRunAndRecordsTheCommand) {
             break;
     }
     EXPECT_EQ(sumpad.wait(10s), 0) << sumpad.standardError();
-    EXPECT_EQ(kit::iniValue(readText(windowsDirectory() / "SUMPAD.INI"), "Defaults", "LastCommand"),
+    EXPECT_EQ(kit::iniValue(kit::readText(windowsDirectory() / "SUMPAD.INI"), "Defaults", "LastCommand"),
               "nosuch");
 }
 
@@ -357,7 +350,7 @@ TEST_F(SumpadDesktopTest, GrowthWorksheetTakesTypedFiguresAndStoresThemAsShown) 
 
     xdotool({"key", "Escape"});
     EXPECT_EQ(sumpad.wait(10s), 0) << sumpad.standardError();
-    EXPECT_EQ(readText(windowsDirectory() / "SUMPAD.INI"),
+    EXPECT_EQ(kit::readText(windowsDirectory() / "SUMPAD.INI"),
               "[Defaults]\nAnnualSales=$200,000.00\nOwnersEquity=$100,000.00\nNetIncome=$25,000.00\n"
               "LastCommand=growth\n");
 }
@@ -419,7 +412,7 @@ TEST_F(SumpadDesktopTest, WithoutDisplayItSaysSoInOneLineAndTouchesNoFile) {
         EXPECT_EQ(sumpad.standardError(), c.line);
         EXPECT_EQ(sumpad.standardOutput(), "");
     }
-    EXPECT_EQ(readText(windowsDirectory() / "SUMPAD.INI"), before);
+    EXPECT_EQ(kit::readText(windowsDirectory() / "SUMPAD.INI"), before);
     EXPECT_EQ(fs::last_write_time(windowsDirectory() / "SUMPAD.INI"), written);
     EXPECT_EQ(std::distance(fs::directory_iterator(windowsDirectory()), fs::directory_iterator()), 1);
 }
@@ -513,7 +506,7 @@ TEST_F(SumpadDesktopTest, DoubleDashEndsTheOptions) {
     ASSERT_NE(window, 0u) << sumpad.standardError();
     probe_->sendDeleteWindow(window);
     EXPECT_EQ(sumpad.wait(10s), 0);
-    EXPECT_EQ(readText(windowsDirectory() / "SUMPAD.INI"), "[Defaults]\nLastCommand=--help\n");
+    EXPECT_EQ(kit::readText(windowsDirectory() / "SUMPAD.INI"), "[Defaults]\nLastCommand=--help\n");
 }
 
 TEST_F(SumpadDesktopTest, WindowShowsTheIconAndOffersNoOtherSize) {
