@@ -2,7 +2,6 @@
 // the end of a session ends it): whatever window is open, the program stores what
 // the close box would have stored, says so in one line and ends with status 1
 // within moments, instead of hanging on the dead connection.
-#include <cairo.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,6 +15,7 @@
 
 #include "tests/kit/FreshFolder.h"
 #include "tests/kit/desktop/ChildProcess.h"
+#include "tests/kit/desktop/Shot.h"
 #include "tests/kit/desktop/XDisplayProbe.h"
 #include "tests/kit/desktop/XvfbServer.h"
 
@@ -23,40 +23,6 @@ using namespace std::chrono_literals;
 namespace fs = std::filesystem;
 
 namespace {
-
-XDisplayProbe::Image readPng(const fs::path& path) {
-    XDisplayProbe::Image image;
-    cairo_surface_t* surface = cairo_image_surface_create_from_png(path.c_str());
-    if (cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS) {
-        cairo_surface_flush(surface);
-        image.width = cairo_image_surface_get_width(surface);
-        image.height = cairo_image_surface_get_height(surface);
-        const int stride = cairo_image_surface_get_stride(surface);
-        const unsigned char* data = cairo_image_surface_get_data(surface);
-        for (int y = 0; y < image.height; ++y) {
-            const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<size_t>(y) * stride);
-            for (int x = 0; x < image.width; ++x) image.pixels.push_back(row[x] & 0xFFFFFF);
-        }
-    }
-    cairo_surface_destroy(surface);
-    return image;
-}
-
-// Whether `part` is somewhere in `whole`, pixel for pixel.
-bool contains(const XDisplayProbe::Image& whole, const XDisplayProbe::Image& part) {
-    if (part.pixels.empty()) return false;
-    for (int top = 0; top + part.height <= whole.height; ++top) {
-        for (int left = 0; left + part.width <= whole.width; ++left) {
-            bool same = true;
-            for (int y = 0; y < part.height && same; ++y) {
-                for (int x = 0; x < part.width && same; ++x)
-                    same = whole.at(left + x, top + y) == part.at(x, y);
-            }
-            if (same) return true;
-        }
-    }
-    return false;
-}
 
 // What the user does before the server goes away: keys typed, and then the
 // window that shows the state reached.
@@ -145,13 +111,13 @@ protected:
         ChildProcess runner(argv, o);
         // The script ends with the window open (status 3): nothing is stored.
         EXPECT_EQ(runner.wait(20s), 3) << runner.standardError();
-        return readPng(shot);
+        return kit::readPng(shot);
     }
 
     // Waits until the window shows what `expected` holds of it.
     bool showsAsTheRunner(XDisplayProbe::WindowId window, const XDisplayProbe::Image& expected) {
         for (int attempt = 0; attempt < 300; ++attempt) {
-            if (contains(expected, probe_->image(window))) return true;
+            if (kit::contains(expected, probe_->image(window))) return true;
             std::this_thread::sleep_for(10ms);
         }
         return false;

@@ -11,7 +11,6 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
-#include <regex>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -19,6 +18,7 @@
 
 #include "res/GrowthWorksheetIds.h"
 #include "tests/kit/FreshFolder.h"
+#include "tests/kit/desktop/Box.h"
 #include "tests/kit/desktop/ChildProcess.h"
 #include "tests/kit/desktop/WindowManager.h"
 #include "tests/kit/desktop/XDisplayProbe.h"
@@ -162,21 +162,6 @@ private:
     bool ready_ = false;
 };
 
-struct Box {
-    int left = 0;
-    int top = 0;
-    int right = 0;
-    int bottom = 0;
-};
-
-const std::string kRect = R"re("rect":\[(-?\d+),(-?\d+),(-?\d+),(-?\d+)\])re";
-
-std::optional<Box> rectIn(const std::string& dump, const std::string& pattern) {
-    std::smatch m;
-    if (!std::regex_search(dump, m, std::regex(pattern + kRect))) return std::nullopt;
-    return Box{std::stoi(m[1]), std::stoi(m[2]), std::stoi(m[3]), std::stoi(m[4])};
-}
-
 class PrimarySelectionTest : public testing::Test {
 protected:
     void SetUp() override {
@@ -213,9 +198,9 @@ TEST_F(PrimarySelectionTest, SelectedTextIsThePrimarySelectionAndAMiddleClickPas
     runnerOptions.input = "dump\nkey Escape\n";
     ChildProcess runner({SUMPAD_SCRIPT, "--windir", (home_ / "runner").string(), "growth"}, runnerOptions);
     ASSERT_EQ(runner.wait(20s), 0) << runner.standardError();
-    const std::optional<Box> frame = rectIn(runner.standardOutput(), "\"caption\":\"How Fast[^\\[]*");
-    const std::optional<Box> field =
-        rectIn(runner.standardOutput(), "\\{\"id\":" + std::to_string(IDC_GROWTH_ANNUAL_SALES) + ",[^}]*");
+    const std::optional<kit::Box> frame = kit::windowBoxIn(runner.standardOutput(), caption);
+    const std::optional<kit::Box> field =
+        kit::controlBoxIn(runner.standardOutput(), caption, IDC_GROWTH_ANNUAL_SALES);
     ASSERT_TRUE(frame && field) << runner.standardOutput();
 
     ChildProcess::Options o;

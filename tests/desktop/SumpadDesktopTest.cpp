@@ -3,7 +3,6 @@
 // screen where the runner keeps the platform's places; real keys, clicks and the
 // close box end it; it idles without using the CPU; and without a display it
 // stops before touching its files.
-#include <cairo.h>
 #include <gtest/gtest.h>
 #include <pwd.h>
 #include <unistd.h>
@@ -13,7 +12,6 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -21,7 +19,9 @@
 
 #include "tests/kit/FreshFolder.h"
 #include "tests/kit/IniText.h"
+#include "tests/kit/desktop/Box.h"
 #include "tests/kit/desktop/ChildProcess.h"
+#include "tests/kit/desktop/Shot.h"
 #include "tests/kit/desktop/XDisplayProbe.h"
 #include "tests/kit/desktop/XvfbServer.h"
 
@@ -30,70 +30,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct Box {
-    int left = 0;
-    int top = 0;
-    int right = 0;
-    int bottom = 0;
-};
-
-Box boxFrom(const std::smatch& m) {
-    return Box{std::stoi(m[1]), std::stoi(m[2]), std::stoi(m[3]), std::stoi(m[4])};
-}
-
-const std::string kRect = R"re("rect":\[(-?\d+),(-?\d+),(-?\d+),(-?\d+)\])re";
-
-// The rectangle of the window with this caption in a dump of sumpad-script.
-std::optional<Box> windowRectIn(const std::string& dump, const std::string& caption) {
-    std::smatch m;
-    if (!std::regex_search(dump, m, std::regex("\"caption\":\"" + caption + "\"[^\\[]*" + kRect)))
-        return std::nullopt;
-    return boxFrom(m);
-}
-
-// The rectangle of the control with this id (the first one in the dump).
-std::optional<Box> controlRectIn(const std::string& dump, int id) {
-    std::smatch m;
-    if (!std::regex_search(dump, m, std::regex("\\{\"id\":" + std::to_string(id) + ",[^}]*" + kRect))) {
-        return std::nullopt;
-    }
-    return boxFrom(m);
-}
-
-XDisplayProbe::Image readPng(const fs::path& path) {
-    XDisplayProbe::Image image;
-    cairo_surface_t* surface = cairo_image_surface_create_from_png(path.c_str());
-    if (cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS) {
-        cairo_surface_flush(surface);
-        image.width = cairo_image_surface_get_width(surface);
-        image.height = cairo_image_surface_get_height(surface);
-        const int stride = cairo_image_surface_get_stride(surface);
-        const unsigned char* data = cairo_image_surface_get_data(surface);
-        for (int y = 0; y < image.height; ++y) {
-            const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<size_t>(y) * stride);
-            for (int x = 0; x < image.width; ++x) image.pixels.push_back(row[x] & 0xFFFFFF);
-        }
-    }
-    cairo_surface_destroy(surface);
-    return image;
-}
-
-// Where `part` lies in `whole` within `area`, pixel for pixel.
-std::optional<std::pair<int, int>> findIn(const XDisplayProbe::Image& whole, const XDisplayProbe::Image& part,
-                                          const Box& area) {
-    for (int top = std::max(area.top, 0); top + part.height <= std::min(area.bottom, whole.height); ++top) {
-        for (int left = std::max(area.left, 0); left + part.width <= std::min(area.right, whole.width);
-             ++left) {
-            bool same = true;
-            for (int y = 0; y < part.height && same; ++y) {
-                for (int x = 0; x < part.width && same; ++x)
-                    same = whole.at(left + x, top + y) == part.at(x, y);
-            }
-            if (same) return std::pair{left, top};
-        }
-    }
-    return std::nullopt;
-}
+using kit::Box;
 
 // CPU time a process has used, in clock ticks (utime + stime of /proc/PID/stat).
 long cpuTicks(pid_t pid) {
@@ -157,7 +94,7 @@ protected:
         ChildProcess runner(argv, o);
         const std::optional<int> status = runner.wait(20s);
         EXPECT_EQ(status, 0) << runner.standardError();
-        return RunnerView{runner.standardOutput(), readPng(shot)};
+        return RunnerView{runner.standardOutput(), kit::readPng(shot)};
     }
 
     // The program's window once it shows its pixels (0 when it never does):
@@ -178,7 +115,7 @@ protected:
     std::optional<std::pair<int, int>> placeInRunner(XDisplayProbe::WindowId window, const RunnerView& runner,
                                                      const Box& frame) {
         for (int attempt = 0; attempt < 50; ++attempt) {
-            if (auto at = findIn(runner.screen, probe_->image(window), frame)) return at;
+            if (auto at = kit::findIn(runner.screen, probe_->image(window), frame)) return at;
             std::this_thread::sleep_for(20ms);
         }
         return std::nullopt;
@@ -226,7 +163,7 @@ TEST_P(SumpadAboutTest, ShowsTheRunnersPixelsInTheMiddleOfTheScreenAndEndsWithEn
     const int dpi = GetParam();
     if (dpi != 96) probe_->setResources("Xft.dpi:\t" + std::to_string(dpi) + "\n");
     const RunnerView runner = runnerView({}, dpi, "key Enter");
-    const std::optional<Box> frame = windowRectIn(runner.dump, "About LWSUMPAD");
+    const std::optional<Box> frame = kit::windowBoxIn(runner.dump, "About LWSUMPAD");
     ASSERT_TRUE(frame) << runner.dump;
     ASSERT_GT(runner.screen.width, 0);
 
@@ -272,8 +209,8 @@ class SumpadUnknownWorksheetTest : public SumpadDesktopTest,
 
 TEST_P(SumpadUnknownWorksheetTest, EndsTheRunAndRecordsTheCommand) {
     const RunnerView runner = runnerView({"nosuch"}, 96, "key Enter");
-    const std::optional<Box> frame = windowRectIn(runner.dump, "Unknown Worksheet");
-    const std::optional<Box> ok = controlRectIn(runner.dump, 1);
+    const std::optional<Box> frame = kit::windowBoxIn(runner.dump, "Unknown Worksheet");
+    const std::optional<Box> ok = kit::controlBoxIn(runner.dump, "Unknown Worksheet", 1);
     ASSERT_TRUE(frame && ok) << runner.dump;
 
     ChildProcess sumpad({SUMPAD, "nosuch"}, options());
@@ -329,10 +266,10 @@ TEST_F(SumpadDesktopTest, GrowthWorksheetTakesTypedFiguresAndStoresThemAsShown) 
                                         "type 100000\nkey Tab\ntype 200000\nkey Tab\ntype 25000\nkey Tab\n"
                                         "dump\nshot " +
                                             (home_ / "typed.png").string() + "\nkey Escape");
-    const std::optional<Box> frame = windowRectIn(runner.dump, "How Fast Can Your Business Grow\\?");
+    const std::optional<Box> frame = kit::windowBoxIn(runner.dump, caption);
     ASSERT_TRUE(frame) << runner.dump;
     ASSERT_NE(typed.dump.find("\"text\":\"$390,625.00\""), std::string::npos) << typed.dump;
-    const XDisplayProbe::Image typedScreen = readPng(home_ / "typed.png");
+    const XDisplayProbe::Image typedScreen = kit::readPng(home_ / "typed.png");
 
     ChildProcess sumpad({SUMPAD, "growth"}, options());
     const XDisplayProbe::WindowId window = paintedWindow(caption, 10s);
