@@ -104,7 +104,7 @@ TEST_F(InstallTest, IconsAreInTheThemeAtEachSizeWithTransparency) {
                                  "sumpad-splitting", "sumpad-breakeven"}) {
             const std::string name = std::to_string(size) + "x" + std::to_string(size);
             const std::string png = kit::readText(*prefix_ / "share" / "icons" / "hicolor" / name / "apps" /
-                                             (std::string(icon) + ".png"));
+                                                  (std::string(icon) + ".png"));
             ASSERT_GT(png.size(), 33u) << name << " " << icon;
             EXPECT_EQ(png.substr(0, 8), "\x89PNG\r\n\x1a\n");
             auto big = [&png](size_t at) {

@@ -4,10 +4,8 @@
 // within moments, instead of hanging on the dead connection.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <chrono>
 #include <filesystem>
-#include <memory>
 #include <optional>
 #include <string>
 #include <thread>
@@ -15,6 +13,7 @@
 
 #include "tests/kit/FreshFolder.h"
 #include "tests/kit/desktop/ChildProcess.h"
+#include "tests/kit/desktop/DesktopTest.h"
 #include "tests/kit/desktop/Shot.h"
 #include "tests/kit/desktop/XDisplayProbe.h"
 #include "tests/kit/desktop/XvfbServer.h"
@@ -76,25 +75,14 @@ const LostCase kCases[] = {
      "[Defaults]\nAnnualSales=$7.00\nOwnersEquity=$100,000.00\nNetIncome=$0\nLastCommand=growth\n"},
 };
 
-class DisplayLostTest : public testing::TestWithParam<LostCase> {
+class DisplayLostTest : public kit::DesktopTest, public testing::WithParamInterface<LostCase> {
 protected:
-    void SetUp() override {
-        // A server of the test's own, which it kills.
-        server_ = std::make_unique<XvfbServer>();
-        ASSERT_TRUE(server_->isPrivate()) << "the test kills the server it runs on";
-        probe_ = std::make_unique<XDisplayProbe>();
-    }
-    void TearDown() override {
-        probe_.reset();
-        server_.reset();
-    }
+    // A server of the test's own, which it kills.
+    DisplayLostTest() : DesktopTest("display-lost", Desktop::Bare, Server::OfTheTest) {}
 
-    ChildProcess::Options options() const {
-        ChildProcess::Options o;
-        o.environment = {{"XDG_CONFIG_HOME", (home_ / "config").string()},
-                         {"HOME", home_.string()},
-                         {"XDG_CACHE_HOME", (home_ / "cache").string()}};
-        return o;
+    void SetUp() override {
+        DesktopTest::SetUp();
+        ASSERT_TRUE(server_->isPrivate()) << "the test kills the server it runs on";
     }
 
     // The runner's screen after the same steps.
@@ -123,18 +111,6 @@ protected:
         return false;
     }
 
-    // A viewable window of `caption` that shows mostly the grey face.
-    XDisplayProbe::WindowId paintedWindow(const std::string& caption) {
-        const auto end = std::chrono::steady_clock::now() + 10s;
-        for (XDisplayProbe::WindowId window = probe_->findWindow(caption, 10s);
-             window != 0 && std::chrono::steady_clock::now() < end; std::this_thread::sleep_for(10ms)) {
-            const XDisplayProbe::Image image = probe_->image(window);
-            const auto face = std::count(image.pixels.begin(), image.pixels.end(), 0xC0C0C0u);
-            if (!image.pixels.empty() && face * 2 > static_cast<long>(image.pixels.size())) return window;
-        }
-        return 0;
-    }
-
     // The borderless window of a help popup, once it shows its white.
     bool helpPopupShown() {
         for (int attempt = 0; attempt < 500; ++attempt) {
@@ -149,16 +125,6 @@ protected:
         }
         return false;
     }
-
-    static void xdotool(std::vector<std::string> args) {
-        args.insert(args.begin(), "xdotool");
-        ASSERT_EQ(ChildProcess::run(args), 0) << "xdotool failed";
-    }
-
-    const kit::FreshFolder folder_{"display-lost"};
-    const fs::path home_ = folder_.path();
-    std::unique_ptr<XvfbServer> server_;
-    std::unique_ptr<XDisplayProbe> probe_;
 };
 
 TEST_P(DisplayLostTest, StoresWhatTheCloseBoxWouldSaysSoAndEnds) {
@@ -171,9 +137,7 @@ TEST_P(DisplayLostTest, StoresWhatTheCloseBoxWouldSaysSoAndEnds) {
     ChildProcess sumpad(argv, options());
     const XDisplayProbe::WindowId window = paintedWindow(c.caption);
     ASSERT_NE(window, 0u) << sumpad.standardError();
-    for (int attempt = 0; attempt < 200 && probe_->inputFocus() != window; ++attempt)
-        std::this_thread::sleep_for(10ms);
-    ASSERT_EQ(probe_->inputFocus(), window);
+    ASSERT_TRUE(hasFocus(window));
     for (const Step& step : c.steps) {
         if (step.kind == Step::Type) {
             xdotool({"type", "--delay", "5", step.what});

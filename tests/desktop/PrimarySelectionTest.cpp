@@ -8,8 +8,6 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <filesystem>
-#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -17,19 +15,16 @@
 #include <vector>
 
 #include "res/GrowthWorksheetIds.h"
-#include "tests/kit/FreshFolder.h"
 #include "tests/kit/desktop/Box.h"
 #include "tests/kit/desktop/ChildProcess.h"
-#include "tests/kit/desktop/WindowManager.h"
+#include "tests/kit/desktop/DesktopTest.h"
 #include "tests/kit/desktop/XDisplayProbe.h"
-#include "tests/kit/desktop/XvfbServer.h"
 
 // After everything else: the X headers define names (None, Status) as macros.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
 using namespace std::chrono_literals;
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -162,32 +157,9 @@ private:
     bool ready_ = false;
 };
 
-class PrimarySelectionTest : public testing::Test {
+class PrimarySelectionTest : public kit::DesktopTest {
 protected:
-    void SetUp() override {
-        server_ = std::make_unique<XvfbServer>();
-        if (!server_->isPrivate()) GTEST_SKIP() << "a window manager is started on a private server only";
-        WindowManagerStart start = startWindowManager();
-        ASSERT_TRUE(start.process) << start.error;
-        windowManager_ = std::move(start.process);
-        probe_ = std::make_unique<XDisplayProbe>();
-    }
-    void TearDown() override {
-        probe_.reset();
-        windowManager_.reset();
-        server_.reset();
-    }
-
-    static void xdotool(std::vector<std::string> args) {
-        args.insert(args.begin(), "xdotool");
-        ASSERT_EQ(ChildProcess::run(args), 0) << "xdotool failed";
-    }
-
-    std::unique_ptr<XvfbServer> server_;
-    std::unique_ptr<ChildProcess> windowManager_;
-    const kit::FreshFolder folder_{"primary"};
-    const fs::path home_ = folder_.path();
-    std::unique_ptr<XDisplayProbe> probe_;
+    PrimarySelectionTest() : DesktopTest("primary", Desktop::WindowManager) {}
 };
 
 TEST_F(PrimarySelectionTest, SelectedTextIsThePrimarySelectionAndAMiddleClickPastesIt) {
@@ -203,16 +175,10 @@ TEST_F(PrimarySelectionTest, SelectedTextIsThePrimarySelectionAndAMiddleClickPas
         kit::controlBoxIn(runner.standardOutput(), caption, IDC_GROWTH_ANNUAL_SALES);
     ASSERT_TRUE(frame && field) << runner.standardOutput();
 
-    ChildProcess::Options o;
-    o.environment = {{"XDG_CONFIG_HOME", (home_ / "config").string()},
-                     {"HOME", home_.string()},
-                     {"XDG_CACHE_HOME", (home_ / "cache").string()}};
-    ChildProcess sumpad({SUMPAD, "growth"}, o);
+    ChildProcess sumpad({SUMPAD, "growth"}, options());
     const XDisplayProbe::WindowId window = probe_->findWindow(caption, 10s);
     ASSERT_NE(window, 0u) << sumpad.standardError();
-    for (int attempt = 0; attempt < 300 && probe_->inputFocus() != window; ++attempt)
-        std::this_thread::sleep_for(10ms);
-    ASSERT_EQ(probe_->inputFocus(), window);
+    ASSERT_TRUE(hasFocus(window, 3s));
 
     // The dialog selects the first field's text as it gives it the focus: that is
     // no selection of the user's.

@@ -21,6 +21,7 @@
 #include "tests/kit/IniText.h"
 #include "tests/kit/desktop/Box.h"
 #include "tests/kit/desktop/ChildProcess.h"
+#include "tests/kit/desktop/DesktopTest.h"
 #include "tests/kit/desktop/Shot.h"
 #include "tests/kit/desktop/XDisplayProbe.h"
 #include "tests/kit/desktop/XvfbServer.h"
@@ -50,34 +51,21 @@ long cpuTicks(pid_t pid) {
     return utime + stime;
 }
 
-class SumpadDesktopTest : public testing::Test {
+class SumpadDesktopTest : public kit::DesktopTest {
 protected:
-    static void SetUpTestSuite() { server_ = new XvfbServer; }
-    static void TearDownTestSuite() {
-        delete server_;
-        server_ = nullptr;
-    }
+    SumpadDesktopTest() : DesktopTest("desktop") {}
 
     void SetUp() override {
+        DesktopTest::SetUp();
         ASSERT_TRUE(server_->isPrivate()) << "these tests compare with the runner's 1024 x 768 screen";
-        probe_ = std::make_unique<XDisplayProbe>();
     }
     void TearDown() override {
-        probe_->setResources("");
-        probe_.reset();
+        if (probe_) probe_->setResources("");
+        DesktopTest::TearDown();
     }
 
     // The folder of WIN.INI and SUMPAD.INI.
     fs::path windowsDirectory() const { return home_ / "config" / "sumpad"; }
-
-    // The program's home, settings and cache folders are the test's.
-    ChildProcess::Options options() const {
-        ChildProcess::Options o;
-        o.environment = {{"XDG_CONFIG_HOME", (home_ / "config").string()},
-                         {"HOME", home_.string()},
-                         {"XDG_CACHE_HOME", (home_ / "cache").string()}};
-        return o;
-    }
 
     // What the runner shows for the same command line: a dump and a shot.
     struct RunnerView {
@@ -95,20 +83,6 @@ protected:
         const std::optional<int> status = runner.wait(20s);
         EXPECT_EQ(status, 0) << runner.standardError();
         return RunnerView{runner.standardOutput(), kit::readPng(shot)};
-    }
-
-    // The program's window once it shows its pixels (0 when it never does):
-    // the dialogs are mostly of the grey face colour.
-    XDisplayProbe::WindowId paintedWindow(const std::string& caption, std::chrono::milliseconds timeout) {
-        const auto end = std::chrono::steady_clock::now() + timeout;
-        XDisplayProbe::WindowId window = probe_->findWindow(caption, timeout);
-        while (window != 0 && std::chrono::steady_clock::now() < end) {
-            const XDisplayProbe::Image image = probe_->image(window);
-            const auto face = std::count(image.pixels.begin(), image.pixels.end(), 0xC0C0C0u);
-            if (!image.pixels.empty() && face * 2 > static_cast<long>(image.pixels.size())) return window;
-            std::this_thread::sleep_for(10ms);
-        }
-        return 0;
     }
 
     // Where the window's pixels are in the runner's shot, once they are all painted.
@@ -131,27 +105,7 @@ protected:
         EXPECT_EQ(g.x - (at.first - frame.left), (XvfbServer::kWidth - width) / 2);
         EXPECT_EQ(g.y - (at.second - frame.top), (XvfbServer::kHeight - height) / 2);
     }
-
-    // The program has the keyboard, as a window of the desktop shown by it should.
-    bool hasFocus(XDisplayProbe::WindowId window) {
-        for (int attempt = 0; attempt < 200; ++attempt) {
-            if (probe_->inputFocus() == window) return true;
-            std::this_thread::sleep_for(10ms);
-        }
-        return false;
-    }
-
-    static void xdotool(std::vector<std::string> args) {
-        args.insert(args.begin(), "xdotool");
-        ASSERT_EQ(ChildProcess::run(args), 0) << "xdotool failed";
-    }
-
-    static XvfbServer* server_;
-    const kit::FreshFolder folder_{"desktop"};
-    const fs::path home_ = folder_.path();
-    std::unique_ptr<XDisplayProbe> probe_;
 };
-XvfbServer* SumpadDesktopTest::server_ = nullptr;
 
 // ---------------------------------------------------------------------------
 // The About box: the same pixels as the runner's, at 96 and 192 pixels per inch,
