@@ -20,8 +20,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string fileText(const fs::path& path) { return kit::readFile(path).value_or(""); }
-
 void replaceAll(std::string& text, const std::string& from, const std::string& to) {
     for (size_t at = 0; (at = text.find(from, at)) != std::string::npos; at += to.size())
         text.replace(at, from.size(), to);
@@ -33,7 +31,7 @@ bool runsTheScript(const std::string& line) {
 
 // The command lines of the manual page's EXAMPLES, without the page's escapes.
 std::vector<std::string> manPageExamples(const fs::path& page) {
-    std::istringstream in(fileText(page));
+    std::istringstream in(kit::readText(page));
     std::vector<std::string> found;
     bool inExamples = false;
     for (std::string line; std::getline(in, line);) {
@@ -50,7 +48,7 @@ std::vector<std::string> manPageExamples(const fs::path& page) {
 // The command lines of a Markdown page: in its sh blocks (a line that ends in a
 // backslash goes on with the next) and in its inline code.
 std::vector<std::string> markdownExamples(const fs::path& page) {
-    std::istringstream in(fileText(page));
+    std::istringstream in(kit::readText(page));
     std::vector<std::string> found;
     bool inBlock = false;
     std::string pending;
@@ -99,9 +97,9 @@ protected:
             fs::path(SUMPAD_SCRIPT).parent_path().string() + "':\"$PATH\" sh example.sh > out 2> err";
         const int status = std::system(shell.c_str());
         ASSERT_TRUE(WIFEXITED(status));
-        EXPECT_EQ(WEXITSTATUS(status), 0) << fileText(here / "err");
-        EXPECT_EQ(fileText(here / "err"), "");
-        const std::string out = fileText(here / "out");
+        EXPECT_EQ(WEXITSTATUS(status), 0) << kit::readText(here / "err");
+        EXPECT_EQ(kit::readText(here / "err"), "");
+        const std::string out = kit::readText(here / "out");
         EXPECT_EQ(count(out, "{\"windows\":["), count(command, "dump\\n")) << out;
         static const std::regex pdf("type ([^\\\\]+\\.pdf)");
         for (std::sregex_iterator m(command.begin(), command.end(), pdf), end; m != end; ++m) {

@@ -6,15 +6,12 @@
 // number parser reads back.
 // At the end SUMPAD.INI holds only the worksheet's remembered keys and LastCommand,
 // each a display text or empty. The seed is fixed, so a failure repeats.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <poll.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <array>
+#include <chrono>
 #include <filesystem>
+#include <optional>
 #include <random>
 #include <set>
 #include <string>
@@ -29,6 +26,7 @@
 #include "res/GrowthWorksheetIds.h"
 #include "res/IncomeSplittingWorksheetIds.h"
 #include "res/WorksheetControls.h"
+#include "tests/kit/ScriptConversation.h"
 #include "tests/kit/ScriptDump.h"
 #include "tests/kit/ScriptRun.h"
 
@@ -40,91 +38,7 @@ using namespace kit;
 
 constexpr int kActions = 10000;
 // A step that takes longer than this is a hang.
-constexpr int kHangMs = 20000;
-
-// A sumpad-script run driven one command at a time over pipes.
-class Conversation {
-public:
-    Conversation(const fs::path& windir, const std::string& word) {
-        int toChild[2], fromChild[2];
-        if (pipe(toChild) != 0 || pipe(fromChild) != 0) return;
-        pid_ = fork();
-        if (pid_ == 0) {
-            dup2(toChild[0], 0);
-            dup2(fromChild[1], 1);
-            close(toChild[1]);
-            close(fromChild[0]);
-            const int err = open((windir.string() + ".err").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-            if (err >= 0) dup2(err, 2);
-            execl(SUMPAD_SCRIPT, SUMPAD_SCRIPT, "--windir", windir.c_str(), word.c_str(), nullptr);
-            _exit(127);
-        }
-        close(toChild[0]);
-        close(fromChild[1]);
-        in_ = toChild[1];
-        out_ = fromChild[0];
-    }
-    ~Conversation() {
-        if (in_ >= 0) close(in_);
-        if (out_ >= 0) close(out_);
-        if (pid_ > 0 && !ended_) {
-            kill(pid_, SIGKILL);
-            waitpid(pid_, nullptr, 0);
-        }
-    }
-
-    bool send(const std::string& command) {
-        const std::string line = command + "\n";
-        return ::write(in_, line.data(), line.size()) == static_cast<ssize_t>(line.size());
-    }
-
-    // The next line of output; nothing at its end or after kHangMs without one.
-    std::optional<std::string> readLine() {
-        for (;;) {
-            if (std::size_t newline = buffer_.find('\n'); newline != std::string::npos) {
-                std::string line = buffer_.substr(0, newline);
-                buffer_.erase(0, newline + 1);
-                return line;
-            }
-            pollfd p{out_, POLLIN, 0};
-            if (poll(&p, 1, kHangMs) <= 0) {
-                hung_ = true;
-                return std::nullopt;
-            }
-            char chunk[65536];
-            const ssize_t n = read(out_, chunk, sizeof chunk);
-            if (n <= 0) return std::nullopt;
-            buffer_.append(chunk, static_cast<std::size_t>(n));
-        }
-    }
-
-    std::optional<Dump> dump() {
-        if (!send("dump")) return std::nullopt;
-        std::optional<std::string> line = readLine();
-        if (!line) return std::nullopt;
-        return parseDump(*line);
-    }
-
-    // Closes the input and waits for the end; the exit status.
-    int finish() {
-        close(in_);
-        in_ = -1;
-        int status = 0;
-        waitpid(pid_, &status, 0);
-        ended_ = true;
-        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    }
-
-    bool hung() const { return hung_; }
-
-private:
-    pid_t pid_ = -1;
-    int in_ = -1;
-    int out_ = -1;
-    std::string buffer_;
-    bool ended_ = false;
-    bool hung_ = false;
-};
+constexpr auto kHang = std::chrono::seconds(20);
 
 struct Worksheet {
     const char* word;
@@ -182,7 +96,7 @@ class MonkeyTest : public ::testing::TestWithParam<Worksheet> {};
 TEST_P(MonkeyTest, RandomInputKeepsEveryInvariant) {
     const Worksheet& sheet = GetParam();
     ScriptRun run;
-    Conversation app(run.windir(), sheet.word);
+    ScriptConversation app(run.windir(), {sheet.word}, kHang);
     std::mt19937 random(14 + sheet.templateId);
 
     std::optional<Dump> dump = app.dump();
@@ -241,7 +155,8 @@ TEST_P(MonkeyTest, RandomInputKeepsEveryInvariant) {
         ASSERT_TRUE(app.send(command)) << "step " << step;
         dump = app.dump();
         ASSERT_TRUE(dump) << (app.hung() ? "no answer (a hang)" : "the runner ended") << " after step "
-                          << step << ": " << command;
+                          << step << ": " << command << "\n"
+                          << app.errors();
         int open = 0;
         for (const DumpedWindow& w : dump->windows) open += isMessageBox(w) ? 1 : 0;
         ASSERT_LE(open, 1) << "after step " << step << ": " << command;

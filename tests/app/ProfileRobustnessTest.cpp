@@ -2,12 +2,10 @@
 // run end to end through sumpad-script: it starts, uses its defaults where a value
 // is unusable, keeps every line it does not write, tells the user once when it could
 // not save, and never leaves a part of a file.
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -24,6 +22,7 @@
 #include "res/GrowthWorksheetIds.h"
 #include "res/WorksheetControls.h"
 #include "tests/kit/IniText.h"
+#include "tests/kit/ScriptConversation.h"
 #include "tests/kit/ScriptDump.h"
 #include "tests/kit/ScriptRun.h"
 
@@ -425,66 +424,6 @@ TEST(ProfileTargetTest, NothingToChangeInAReadOnlyFolderClosesSilently) {
     EXPECT_FALSE(fs::exists(run.windir() / "SUMPAD.INI.lock"));
 }
 
-// A run of sumpad-script that is given its commands one at a time.
-class Conversation {
-public:
-    Conversation(const fs::path& windir, const std::vector<std::string>& words) {
-        std::vector<std::string> args{SUMPAD_SCRIPT, "--windir", windir.string()};
-        args.insert(args.end(), words.begin(), words.end());
-        int in[2], out[2];
-        if (pipe(in) != 0 || pipe(out) != 0) return;
-        pid_ = fork();
-        if (pid_ == 0) {
-            std::vector<char*> argv;
-            for (std::string& a : args) argv.push_back(a.data());
-            argv.push_back(nullptr);
-            dup2(in[0], 0);
-            dup2(out[1], 1);
-            for (int fd : {in[0], in[1], out[0], out[1]}) close(fd);
-            execv(argv[0], argv.data());
-            _exit(123);
-        }
-        close(in[0]);
-        close(out[1]);
-        in_ = in[1];
-        out_ = out[0];
-    }
-    ~Conversation() {
-        if (in_ >= 0) close(in_);
-        if (out_ >= 0) close(out_);
-        if (pid_ > 0) {
-            kill(pid_, SIGKILL);
-            waitpid(pid_, nullptr, 0);
-        }
-    }
-    Conversation(const Conversation&) = delete;
-    Conversation& operator=(const Conversation&) = delete;
-
-    bool started() const { return pid_ > 0; }
-    void say(const std::string& lines) { ASSERT_EQ(write(in_, lines.data(), lines.size()), ssize_t(lines.size())); }
-    // The next line of its standard output ("" when it ended without one).
-    std::string nextLine() {
-        std::string line;
-        char c;
-        while (read(out_, &c, 1) == 1 && c != '\n') line += c;
-        return line;
-    }
-    // Ends its input and waits for its exit status.
-    int finish() {
-        close(in_);
-        in_ = -1;
-        int status = 0;
-        waitpid(pid_, &status, 0);
-        pid_ = -1;
-        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    }
-
-private:
-    pid_t pid_ = -1;
-    int in_ = -1;
-    int out_ = -1;
-};
-
 // The worksheet opened on $1; while it is open another copy saves $2; closing it
 // stores its own figure, as every closing does, rather than keeping the other's
 // because the file once held its value.
@@ -494,14 +433,14 @@ TEST(ProfileTargetTest, ClosingStoresItsFigureOverAnotherCopysNewerOne) {
     const std::string mine = run.file("SUMPAD.INI");
     ASSERT_NE(mine.find("OwnersEquity=$1.00\n"), std::string::npos) << mine;
 
-    Conversation first(run.windir(), {"growth"});
+    ScriptConversation first(run.windir(), {"growth"});
     ASSERT_TRUE(first.started());
-    first.say("dump\n");
-    ASSERT_NE(first.nextLine().find("\"text\":\"$1.00\""), std::string::npos);
+    ASSERT_TRUE(first.send("dump"));
+    ASSERT_NE(first.readLine().value_or("").find("\"text\":\"$1.00\""), std::string::npos) << first.errors();
     ASSERT_EQ(run.run({"growth"}, "type 2\nkey Tab\nkey Escape\n").status, 0);
     ASSERT_NE(run.file("SUMPAD.INI").find("OwnersEquity=$2.00\n"), std::string::npos);
-    first.say("key Escape\n");
-    EXPECT_EQ(first.finish(), 0);
+    ASSERT_TRUE(first.send("key Escape"));
+    EXPECT_EQ(first.finish(), 0) << first.errors();
     EXPECT_EQ(run.file("SUMPAD.INI"), mine);
 }
 

@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <map>
 #include <regex>
@@ -22,13 +21,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string readText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // The keys of one group ("[Desktop Entry]") of a desktop entry file.
 std::map<std::string, std::string> desktopGroup(const std::string& file, const std::string& group) {
@@ -60,7 +52,7 @@ protected:
         delete prefix_;
         delete folder_;
     }
-    void SetUp() override { ASSERT_EQ(installStatus_, 0) << readText(*prefix_ / "install.log"); }
+    void SetUp() override { ASSERT_EQ(installStatus_, 0) << kit::readText(*prefix_ / "install.log"); }
 
     static kit::FreshFolder* folder_;
     static fs::path* prefix_;
@@ -85,7 +77,7 @@ TEST_F(InstallTest, ProgramsAreInBin) {
 }
 
 TEST_F(InstallTest, MenuEntryRunsAllWorksheetsAndOffersEachOne) {
-    const std::string file = readText(*prefix_ / "share" / "applications" / "sumpad.desktop");
+    const std::string file = kit::readText(*prefix_ / "share" / "applications" / "sumpad.desktop");
     ASSERT_FALSE(file.empty());
     auto entry = desktopGroup(file, "Desktop Entry");
     EXPECT_EQ(entry["Type"], "Application");
@@ -111,8 +103,8 @@ TEST_F(InstallTest, IconsAreInTheThemeAtEachSizeWithTransparency) {
         for (const char* icon : {"sumpad", "sumpad-growth", "sumpad-discounting", "sumpad-auto",
                                  "sumpad-splitting", "sumpad-breakeven"}) {
             const std::string name = std::to_string(size) + "x" + std::to_string(size);
-            const std::string png = readText(*prefix_ / "share" / "icons" / "hicolor" / name / "apps" /
-                                             (std::string(icon) + ".png"));
+            const std::string png = kit::readText(*prefix_ / "share" / "icons" / "hicolor" / name / "apps" /
+                                                  (std::string(icon) + ".png"));
             ASSERT_GT(png.size(), 33u) << name << " " << icon;
             EXPECT_EQ(png.substr(0, 8), "\x89PNG\r\n\x1a\n");
             auto big = [&png](size_t at) {
@@ -138,7 +130,7 @@ TEST_F(InstallTest, ManualListsTheWordsTheFilesAndTheRunner) {
         std::system(
             ("gzip -dc \"" + (man1 / "sumpad.1.gz").string() + "\" > \"" + source.string() + "\"").c_str()),
         0);
-    const std::string page = readText(source);
+    const std::string page = kit::readText(source);
     ASSERT_FALSE(page.empty());
     for (const char* text : {".TH SUMPAD 1", "sumpad, sumpad\\-script \\- ", ".B growth", ".B discounting",
                              ".B auto", ".B splitting", ".B breakeven", ".B all", ".BR about", "WIN.INI",
@@ -151,12 +143,12 @@ TEST_F(InstallTest, ManualListsTheWordsTheFilesAndTheRunner) {
     const std::string command =
         "groff -man -ww -z \"" + source.string() + "\" 2>\"" + warnings.string() + "\"";
     EXPECT_EQ(std::system(command.c_str()), 0);
-    EXPECT_EQ(readText(warnings), "");
+    EXPECT_EQ(kit::readText(warnings), "");
 }
 
 TEST_F(InstallTest, DocumentsHoldTheCopyrightAndTheChangelogOfThisVersion) {
     const fs::path doc = *prefix_ / "share" / "doc" / "sumpad";
-    const std::string copyright = readText(doc / "copyright");
+    const std::string copyright = kit::readText(doc / "copyright");
     EXPECT_EQ(
         copyright.rfind("Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n", 0),
         0u);
@@ -166,7 +158,7 @@ TEST_F(InstallTest, DocumentsHoldTheCopyrightAndTheChangelogOfThisVersion) {
         std::system(("gzip -dc \"" + (doc / "changelog.gz").string() + "\" > \"" + changelog.string() + "\"")
                         .c_str()),
         0);
-    EXPECT_EQ(readText(changelog).rfind(std::string("sumpad (") + SUMPAD_VERSION + ") ", 0), 0u);
+    EXPECT_EQ(kit::readText(changelog).rfind(std::string("sumpad (") + SUMPAD_VERSION + ") ", 0), 0u);
 }
 
 // The software centre's entry names the menu entry it launches and shows the
@@ -176,7 +168,7 @@ TEST_F(InstallTest, SoftwareCentreEntryLaunchesTheMenuEntryAndShowsThePicturesOf
     std::vector<fs::path> entries;
     for (const auto& file : fs::directory_iterator(metainfoDir)) entries.push_back(file.path());
     ASSERT_EQ(entries.size(), 1u);
-    const std::string entry = readText(entries[0]);
+    const std::string entry = kit::readText(entries[0]);
     const std::smatch id = [&entry] {
         std::smatch match;
         std::regex_search(entry, match, std::regex("<id>([^<]+)</id>"));
@@ -204,7 +196,7 @@ TEST_F(InstallTest, SoftwareCentreEntryLaunchesTheMenuEntryAndShowsThePicturesOf
          ++it) {
         const std::smatch& m = *it;
         bases.insert(m[3].str());
-        const std::string png = readText(fs::path(SOURCE_DIR) / "docs" / m[4].str());
+        const std::string png = kit::readText(fs::path(SOURCE_DIR) / "docs" / m[4].str());
         ASSERT_GT(png.size(), 24u) << m[4];
         auto big = [&png](size_t at) {
             std::uint32_t v = 0;
@@ -230,13 +222,13 @@ TEST_F(InstallTest, SoftwareCentreEntryLaunchesTheMenuEntryAndShowsThePicturesOf
                            log.string() + "\" 2>&1")
                               .c_str()),
               0)
-        << readText(log);
+        << kit::readText(log);
     EXPECT_EQ(std::system(("desktop-file-validate \"" +
                            (*prefix_ / "share" / "applications" / "sumpad.desktop").string() + "\" > \"" +
                            log.string() + "\" 2>&1")
                               .c_str()),
               0)
-        << readText(log);
+        << kit::readText(log);
 }
 
 }  // namespace

@@ -2,22 +2,19 @@
 // the end of a session ends it): whatever window is open, the program stores what
 // the close box would have stored, says so in one line and ends with status 1
 // within moments, instead of hanging on the dead connection.
-#include <cairo.h>
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <chrono>
 #include <filesystem>
-#include <fstream>
-#include <memory>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "tests/kit/FreshFolder.h"
 #include "tests/kit/desktop/ChildProcess.h"
+#include "tests/kit/desktop/DesktopTest.h"
+#include "tests/kit/desktop/Shot.h"
 #include "tests/kit/desktop/XDisplayProbe.h"
 #include "tests/kit/desktop/XvfbServer.h"
 
@@ -25,47 +22,6 @@ using namespace std::chrono_literals;
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string readText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-XDisplayProbe::Image readPng(const fs::path& path) {
-    XDisplayProbe::Image image;
-    cairo_surface_t* surface = cairo_image_surface_create_from_png(path.c_str());
-    if (cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS) {
-        cairo_surface_flush(surface);
-        image.width = cairo_image_surface_get_width(surface);
-        image.height = cairo_image_surface_get_height(surface);
-        const int stride = cairo_image_surface_get_stride(surface);
-        const unsigned char* data = cairo_image_surface_get_data(surface);
-        for (int y = 0; y < image.height; ++y) {
-            const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<size_t>(y) * stride);
-            for (int x = 0; x < image.width; ++x) image.pixels.push_back(row[x] & 0xFFFFFF);
-        }
-    }
-    cairo_surface_destroy(surface);
-    return image;
-}
-
-// Whether `part` is somewhere in `whole`, pixel for pixel.
-bool contains(const XDisplayProbe::Image& whole, const XDisplayProbe::Image& part) {
-    if (part.pixels.empty()) return false;
-    for (int top = 0; top + part.height <= whole.height; ++top) {
-        for (int left = 0; left + part.width <= whole.width; ++left) {
-            bool same = true;
-            for (int y = 0; y < part.height && same; ++y) {
-                for (int x = 0; x < part.width && same; ++x)
-                    same = whole.at(left + x, top + y) == part.at(x, y);
-            }
-            if (same) return true;
-        }
-    }
-    return false;
-}
 
 // What the user does before the server goes away: keys typed, and then the
 // window that shows the state reached.
@@ -119,25 +75,14 @@ const LostCase kCases[] = {
      "[Defaults]\nAnnualSales=$7.00\nOwnersEquity=$100,000.00\nNetIncome=$0\nLastCommand=growth\n"},
 };
 
-class DisplayLostTest : public testing::TestWithParam<LostCase> {
+class DisplayLostTest : public kit::DesktopTest, public testing::WithParamInterface<LostCase> {
 protected:
-    void SetUp() override {
-        // A server of the test's own, which it kills.
-        server_ = std::make_unique<XvfbServer>();
-        ASSERT_TRUE(server_->isPrivate()) << "the test kills the server it runs on";
-        probe_ = std::make_unique<XDisplayProbe>();
-    }
-    void TearDown() override {
-        probe_.reset();
-        server_.reset();
-    }
+    // A server of the test's own, which it kills.
+    DisplayLostTest() : DesktopTest("display-lost", Desktop::Bare, Server::OfTheTest) {}
 
-    ChildProcess::Options options() const {
-        ChildProcess::Options o;
-        o.environment = {{"XDG_CONFIG_HOME", (home_ / "config").string()},
-                         {"HOME", home_.string()},
-                         {"XDG_CACHE_HOME", (home_ / "cache").string()}};
-        return o;
+    void SetUp() override {
+        DesktopTest::SetUp();
+        ASSERT_TRUE(server_->isPrivate()) << "the test kills the server it runs on";
     }
 
     // The runner's screen after the same steps.
@@ -154,28 +99,16 @@ protected:
         ChildProcess runner(argv, o);
         // The script ends with the window open (status 3): nothing is stored.
         EXPECT_EQ(runner.wait(20s), 3) << runner.standardError();
-        return readPng(shot);
+        return kit::readPng(shot);
     }
 
     // Waits until the window shows what `expected` holds of it.
     bool showsAsTheRunner(XDisplayProbe::WindowId window, const XDisplayProbe::Image& expected) {
         for (int attempt = 0; attempt < 300; ++attempt) {
-            if (contains(expected, probe_->image(window))) return true;
+            if (kit::contains(expected, probe_->image(window))) return true;
             std::this_thread::sleep_for(10ms);
         }
         return false;
-    }
-
-    // A viewable window of `caption` that shows mostly the grey face.
-    XDisplayProbe::WindowId paintedWindow(const std::string& caption) {
-        const auto end = std::chrono::steady_clock::now() + 10s;
-        for (XDisplayProbe::WindowId window = probe_->findWindow(caption, 10s);
-             window != 0 && std::chrono::steady_clock::now() < end; std::this_thread::sleep_for(10ms)) {
-            const XDisplayProbe::Image image = probe_->image(window);
-            const auto face = std::count(image.pixels.begin(), image.pixels.end(), 0xC0C0C0u);
-            if (!image.pixels.empty() && face * 2 > static_cast<long>(image.pixels.size())) return window;
-        }
-        return 0;
     }
 
     // The borderless window of a help popup, once it shows its white.
@@ -192,16 +125,6 @@ protected:
         }
         return false;
     }
-
-    static void xdotool(std::vector<std::string> args) {
-        args.insert(args.begin(), "xdotool");
-        ASSERT_EQ(ChildProcess::run(args), 0) << "xdotool failed";
-    }
-
-    const kit::FreshFolder folder_{"display-lost"};
-    const fs::path home_ = folder_.path();
-    std::unique_ptr<XvfbServer> server_;
-    std::unique_ptr<XDisplayProbe> probe_;
 };
 
 TEST_P(DisplayLostTest, StoresWhatTheCloseBoxWouldSaysSoAndEnds) {
@@ -214,9 +137,7 @@ TEST_P(DisplayLostTest, StoresWhatTheCloseBoxWouldSaysSoAndEnds) {
     ChildProcess sumpad(argv, options());
     const XDisplayProbe::WindowId window = paintedWindow(c.caption);
     ASSERT_NE(window, 0u) << sumpad.standardError();
-    for (int attempt = 0; attempt < 200 && probe_->inputFocus() != window; ++attempt)
-        std::this_thread::sleep_for(10ms);
-    ASSERT_EQ(probe_->inputFocus(), window);
+    ASSERT_TRUE(hasFocus(window));
     for (const Step& step : c.steps) {
         if (step.kind == Step::Type) {
             xdotool({"type", "--delay", "5", step.what});
@@ -248,7 +169,7 @@ TEST_P(DisplayLostTest, StoresWhatTheCloseBoxWouldSaysSoAndEnds) {
     RecordProperty("millisecondsToEnd", static_cast<int>(took.count()));
     EXPECT_EQ(*status, 1);
     EXPECT_EQ(sumpad.standardError(), "sumpad: the connection to the display " + display + " was lost\n");
-    EXPECT_EQ(readText(home_ / "config" / "sumpad" / "SUMPAD.INI"), c.stored);
+    EXPECT_EQ(kit::readText(home_ / "config" / "sumpad" / "SUMPAD.INI"), c.stored);
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, DisplayLostTest, testing::ValuesIn(kCases),

@@ -7,7 +7,6 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
@@ -16,14 +15,12 @@
 #include <thread>
 #include <vector>
 
-#include "tests/kit/FreshFolder.h"
+#include "tests/kit/desktop/Box.h"
 #include "tests/kit/desktop/ChildProcess.h"
-#include "tests/kit/desktop/WindowManager.h"
+#include "tests/kit/desktop/DesktopTest.h"
 #include "tests/kit/desktop/XDisplayProbe.h"
-#include "tests/kit/desktop/XvfbServer.h"
 
 using namespace std::chrono_literals;
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -33,22 +30,15 @@ constexpr int kCounter = 1030;
 constexpr std::uint32_t kWhite = 0xFFFFFF;
 constexpr std::uint32_t kBlack = 0x000000;
 
-struct Box {
-    int left = 0;
-    int top = 0;
-    int right = 0;
-    int bottom = 0;
-    int centreX() const { return (left + right) / 2; }
-    int centreY() const { return (top + bottom) / 2; }
-};
+using kit::Box;
 
 enum class Closing {
     ClickOnTheWorksheet,
     EscapeKey,
     AnotherProgram,
-    WorksheetMoved,        // as a desktop moves it
-    WorksheetDragged,      // by its title bar (a window manager's)
-    WorksheetMinimised,    // by the window manager
+    WorksheetMoved,      // as a desktop moves it
+    WorksheetDragged,    // by its title bar (a window manager's)
+    WorksheetMinimised,  // by the window manager
 };
 struct ClosingCase {
     const char* name;
@@ -56,23 +46,12 @@ struct ClosingCase {
 };
 void PrintTo(const ClosingCase& c, std::ostream* out) { *out << c.name; }
 
-class HelpPopupDesktopTest : public testing::TestWithParam<ClosingCase> {
+class HelpPopupDesktopTest : public kit::DesktopTest, public testing::WithParamInterface<ClosingCase> {
 protected:
-    static void SetUpTestSuite() { server_ = new XvfbServer; }
-    static void TearDownTestSuite() {
-        delete server_;
-        server_ = nullptr;
-    }
-
-    void SetUp() override { probe_ = std::make_unique<XDisplayProbe>(); }
-    void TearDown() override { probe_.reset(); }
+    explicit HelpPopupDesktopTest(Desktop desktop = Desktop::Bare) : DesktopTest("help-desktop", desktop) {}
 
     std::unique_ptr<ChildProcess> startFixture() {
-        ChildProcess::Options o;
-        o.environment = {{"XDG_CONFIG_HOME", (home_ / "config").string()},
-                         {"HOME", home_.string()},
-                         {"XDG_CACHE_HOME", (home_ / "cache").string()}};
-        return std::make_unique<ChildProcess>(std::vector<std::string>{HELP_POPUP_FIXTURE}, o);
+        return std::make_unique<ChildProcess>(std::vector<std::string>{HELP_POPUP_FIXTURE}, options());
     }
 
     // Waits until the program has said `text` on standard output.
@@ -144,10 +123,6 @@ protected:
         }
     }
 
-    static void xdotool(std::vector<std::string> args) {
-        args.insert(args.begin(), "xdotool");
-        ASSERT_EQ(ChildProcess::run(args), 0) << "xdotool failed";
-    }
     static void clickAt(int x, int y) {
         xdotool({"mousemove", std::to_string(x), std::to_string(y), "click", "1"});
     }
@@ -156,14 +131,7 @@ protected:
     // the popup is gone, the focus is back in the field, and the worksheet got
     // nothing else from it (its count button counts only the click after).
     void closeAndCheck(Closing closing);
-
-    static XvfbServer* server_;
-    const kit::FreshFolder folder_{"help-desktop"};
-    const fs::path home_ = folder_.path();
-    std::unique_ptr<XDisplayProbe> probe_;
-    std::unique_ptr<ChildProcess> windowManager_;
 };
-XvfbServer* HelpPopupDesktopTest::server_ = nullptr;
 
 void HelpPopupDesktopTest::closeAndCheck(Closing closing) {
     std::unique_ptr<ChildProcess> fixture = startFixture();
@@ -272,17 +240,7 @@ TEST_P(HelpPopupDesktopTest, ClosesAndGivesTheFocusBackAndDoesNothingElse) {
 // the worksheet and gives the keyboard to the window clicked.
 class HelpPopupUnderWindowManagerTest : public HelpPopupDesktopTest {
 protected:
-    void SetUp() override {
-        if (!server_->isPrivate()) GTEST_SKIP() << "a window manager is started on a private server only";
-        WindowManagerStart start = startWindowManager();
-        ASSERT_TRUE(start.process) << start.error;
-        windowManager_ = std::move(start.process);
-        HelpPopupDesktopTest::SetUp();
-    }
-    void TearDown() override {
-        HelpPopupDesktopTest::TearDown();
-        windowManager_.reset();
-    }
+    HelpPopupUnderWindowManagerTest() : HelpPopupDesktopTest(Desktop::WindowManager) {}
 };
 
 TEST_P(HelpPopupUnderWindowManagerTest, ClosesAndGivesTheFocusBackAndDoesNothingElse) {

@@ -14,9 +14,9 @@
 #include <thread>
 #include <vector>
 
-#include "tests/kit/FreshFolder.h"
+#include "tests/kit/desktop/Box.h"
 #include "tests/kit/desktop/ChildProcess.h"
-#include "tests/kit/desktop/WindowManager.h"
+#include "tests/kit/desktop/DesktopTest.h"
 #include "tests/kit/desktop/XDisplayProbe.h"
 #include "tests/kit/desktop/XvfbServer.h"
 
@@ -31,94 +31,40 @@ namespace {
 // so its middle lies that much up and to the left.
 constexpr int kFrameSlack = 8;
 
-struct Frame {
-    int left = 0;
-    int top = 0;
-    int right = 0;
-    int bottom = 0;
-    int centreX() const { return (left + right) / 2; }
-    int centreY() const { return (top + bottom) / 2; }
-};
+using kit::Box;
 
-::testing::AssertionResult centredOver(const Frame& frame, int x, int y) {
+::testing::AssertionResult centredOver(const Box& frame, int x, int y) {
     if (std::abs(frame.centreX() - x) <= kFrameSlack && std::abs(frame.centreY() - y) <= kFrameSlack)
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "the frame's middle is at " << frame.centreX() << ","
                                          << frame.centreY() << ", not at " << x << "," << y;
 }
 
-class PlacementTest : public testing::Test {
+class PlacementTest : public kit::DesktopTest {
 protected:
-    static void SetUpTestSuite() { server_ = new XvfbServer; }
-    static void TearDownTestSuite() {
-        delete server_;
-        server_ = nullptr;
-    }
-
-    void SetUp() override {
-        if (!server_->isPrivate()) GTEST_SKIP() << "a window manager is started on a private server only";
-        WindowManagerStart start = startWindowManager();
-        ASSERT_TRUE(start.process) << start.error;
-        windowManager_ = std::move(start.process);
-        probe_ = std::make_unique<XDisplayProbe>();
-    }
-    void TearDown() override {
-        probe_.reset();
-        windowManager_.reset();
-    }
+    PlacementTest() : DesktopTest("placement", Desktop::WindowManager) {}
 
     std::unique_ptr<ChildProcess> startSumpad(const std::vector<std::string>& words) {
-        ChildProcess::Options o;
-        o.environment = {{"XDG_CONFIG_HOME", (home_ / "config").string()},
-                         {"HOME", home_.string()},
-                         {"XDG_CACHE_HOME", (home_ / "cache").string()}};
         std::vector<std::string> argv{SUMPAD};
         argv.insert(argv.end(), words.begin(), words.end());
-        return std::make_unique<ChildProcess>(argv, o);
-    }
-
-    // The window of this caption once it shows its pixels (mostly the grey face)
-    // and has the keyboard; 0 when it does not within the time.
-    XDisplayProbe::WindowId shownWindow(const std::string& caption) {
-        const auto end = std::chrono::steady_clock::now() + 10s;
-        for (XDisplayProbe::WindowId window = probe_->findWindow(caption, 10s);
-             window != 0 && std::chrono::steady_clock::now() < end; std::this_thread::sleep_for(10ms)) {
-            const XDisplayProbe::Image image = probe_->image(window);
-            const auto face = std::count(image.pixels.begin(), image.pixels.end(), 0xC0C0C0u);
-            if (!image.pixels.empty() && face * 2 > static_cast<long>(image.pixels.size()) &&
-                probe_->inputFocus() == window)
-                return window;
-        }
-        return 0;
+        return std::make_unique<ChildProcess>(argv, options());
     }
 
     // The window with the frame that the window manager drew around it.
-    std::optional<Frame> frameOf(XDisplayProbe::WindowId window) {
+    std::optional<Box> frameOf(XDisplayProbe::WindowId window) {
         for (int attempt = 0; attempt < 300; ++attempt) {
             const auto extents = probe_->frameExtents(window);
             const auto g = probe_->geometry(window);
             if (extents && g && g->viewable) {
-                return Frame{g->x - static_cast<int>((*extents)[0]), g->y - static_cast<int>((*extents)[2]),
-                             g->x + g->width + static_cast<int>((*extents)[1]),
-                             g->y + g->height + static_cast<int>((*extents)[3])};
+                return Box{g->x - static_cast<int>((*extents)[0]), g->y - static_cast<int>((*extents)[2]),
+                           g->x + g->width + static_cast<int>((*extents)[1]),
+                           g->y + g->height + static_cast<int>((*extents)[3])};
             }
             std::this_thread::sleep_for(10ms);
         }
         return std::nullopt;
     }
-
-    static void xdotool(std::vector<std::string> args) {
-        args.insert(args.begin(), "xdotool");
-        ASSERT_EQ(ChildProcess::run(args), 0) << "xdotool failed";
-    }
-
-    static XvfbServer* server_;
-    std::unique_ptr<ChildProcess> windowManager_;
-    const kit::FreshFolder folder_{"placement"};
-    const fs::path home_ = folder_.path();
-    std::unique_ptr<XDisplayProbe> probe_;
 };
-XvfbServer* PlacementTest::server_ = nullptr;
 
 struct FirstWindows {
     const char* name;
@@ -132,9 +78,9 @@ class FirstWindowTest : public PlacementTest, public testing::WithParamInterface
 TEST_P(FirstWindowTest, OpensInTheMiddleOfTheScreen) {
     std::unique_ptr<ChildProcess> sumpad = startSumpad(GetParam().words);
     for (const std::string& caption : GetParam().captions) {
-        const XDisplayProbe::WindowId window = shownWindow(caption);
+        const XDisplayProbe::WindowId window = focusedWindow(caption);
         ASSERT_NE(window, 0u) << caption << ": " << sumpad->standardError();
-        const std::optional<Frame> frame = frameOf(window);
+        const std::optional<Box> frame = frameOf(window);
         ASSERT_TRUE(frame) << caption << " has no frame";
         EXPECT_TRUE(centredOver(*frame, XvfbServer::kWidth / 2, XvfbServer::kHeight / 2)) << caption;
         xdotool({"key", "Escape"});
@@ -157,13 +103,13 @@ INSTANTIATE_TEST_SUITE_P(Runs, FirstWindowTest, testing::ValuesIn(kFirstWindows)
 TEST_F(PlacementTest, MessageBoxAndPrintDialogOpenOverTheMiddleOfTheirWorksheet) {
     const std::string caption = "How Fast Can Your Business Grow?";
     std::unique_ptr<ChildProcess> sumpad = startSumpad({"growth"});
-    const XDisplayProbe::WindowId sheet = shownWindow(caption);
+    const XDisplayProbe::WindowId sheet = focusedWindow(caption);
     ASSERT_NE(sheet, 0u) << sumpad->standardError();
     // The user moves the worksheet to the top-left part of the screen.
     const auto before = probe_->geometry(sheet);
     ASSERT_TRUE(before);
     probe_->moveWindow(sheet, 60, 70);
-    std::optional<Frame> moved;
+    std::optional<Box> moved;
     for (int attempt = 0; attempt < 300; ++attempt) {
         const auto g = probe_->geometry(sheet);
         if (g && g->x != before->x && g->y != before->y) {
@@ -188,13 +134,13 @@ TEST_F(PlacementTest, MessageBoxAndPrintDialogOpenOverTheMiddleOfTheirWorksheet)
     };
     for (const Owned& o : owned) {
         for (const std::string& key : o.keys) xdotool({"key", key});
-        const XDisplayProbe::WindowId window = shownWindow(o.caption);
+        const XDisplayProbe::WindowId window = focusedWindow(o.caption);
         ASSERT_NE(window, 0u) << o.caption;
-        const std::optional<Frame> frame = frameOf(window);
+        const std::optional<Box> frame = frameOf(window);
         ASSERT_TRUE(frame) << o.caption;
         EXPECT_TRUE(centredOver(*frame, moved->centreX(), moved->centreY())) << o.caption;
         xdotool({"key", o.closing});
-        ASSERT_NE(shownWindow(caption), 0u) << "the worksheet did not get the keyboard back";
+        ASSERT_NE(focusedWindow(caption), 0u) << "the worksheet did not get the keyboard back";
     }
     xdotool({"key", "Escape"});
     EXPECT_EQ(sumpad->wait(10s), 0) << sumpad->standardError();

@@ -8,30 +8,23 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <filesystem>
-#include <fstream>
-#include <memory>
 #include <optional>
-#include <regex>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "res/GrowthWorksheetIds.h"
-#include "tests/kit/FreshFolder.h"
+#include "tests/kit/desktop/Box.h"
 #include "tests/kit/desktop/ChildProcess.h"
-#include "tests/kit/desktop/WindowManager.h"
+#include "tests/kit/desktop/DesktopTest.h"
 #include "tests/kit/desktop/XDisplayProbe.h"
-#include "tests/kit/desktop/XvfbServer.h"
 
 // After everything else: the X headers define names (None, Status) as macros.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
 using namespace std::chrono_literals;
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -164,54 +157,9 @@ private:
     bool ready_ = false;
 };
 
-std::string readText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-struct Box {
-    int left = 0;
-    int top = 0;
-    int right = 0;
-    int bottom = 0;
-};
-
-const std::string kRect = R"re("rect":\[(-?\d+),(-?\d+),(-?\d+),(-?\d+)\])re";
-
-std::optional<Box> rectIn(const std::string& dump, const std::string& pattern) {
-    std::smatch m;
-    if (!std::regex_search(dump, m, std::regex(pattern + kRect))) return std::nullopt;
-    return Box{std::stoi(m[1]), std::stoi(m[2]), std::stoi(m[3]), std::stoi(m[4])};
-}
-
-class PrimarySelectionTest : public testing::Test {
+class PrimarySelectionTest : public kit::DesktopTest {
 protected:
-    void SetUp() override {
-        server_ = std::make_unique<XvfbServer>();
-        if (!server_->isPrivate()) GTEST_SKIP() << "a window manager is started on a private server only";
-        WindowManagerStart start = startWindowManager();
-        ASSERT_TRUE(start.process) << start.error;
-        windowManager_ = std::move(start.process);
-        probe_ = std::make_unique<XDisplayProbe>();
-    }
-    void TearDown() override {
-        probe_.reset();
-        windowManager_.reset();
-        server_.reset();
-    }
-
-    static void xdotool(std::vector<std::string> args) {
-        args.insert(args.begin(), "xdotool");
-        ASSERT_EQ(ChildProcess::run(args), 0) << "xdotool failed";
-    }
-
-    std::unique_ptr<XvfbServer> server_;
-    std::unique_ptr<ChildProcess> windowManager_;
-    const kit::FreshFolder folder_{"primary"};
-    const fs::path home_ = folder_.path();
-    std::unique_ptr<XDisplayProbe> probe_;
+    PrimarySelectionTest() : DesktopTest("primary", Desktop::WindowManager) {}
 };
 
 TEST_F(PrimarySelectionTest, SelectedTextIsThePrimarySelectionAndAMiddleClickPastesIt) {
@@ -222,21 +170,15 @@ TEST_F(PrimarySelectionTest, SelectedTextIsThePrimarySelectionAndAMiddleClickPas
     runnerOptions.input = "dump\nkey Escape\n";
     ChildProcess runner({SUMPAD_SCRIPT, "--windir", (home_ / "runner").string(), "growth"}, runnerOptions);
     ASSERT_EQ(runner.wait(20s), 0) << runner.standardError();
-    const std::optional<Box> frame = rectIn(runner.standardOutput(), "\"caption\":\"How Fast[^\\[]*");
-    const std::optional<Box> field =
-        rectIn(runner.standardOutput(), "\\{\"id\":" + std::to_string(IDC_GROWTH_ANNUAL_SALES) + ",[^}]*");
+    const std::optional<kit::Box> frame = kit::windowBoxIn(runner.standardOutput(), caption);
+    const std::optional<kit::Box> field =
+        kit::controlBoxIn(runner.standardOutput(), caption, IDC_GROWTH_ANNUAL_SALES);
     ASSERT_TRUE(frame && field) << runner.standardOutput();
 
-    ChildProcess::Options o;
-    o.environment = {{"XDG_CONFIG_HOME", (home_ / "config").string()},
-                     {"HOME", home_.string()},
-                     {"XDG_CACHE_HOME", (home_ / "cache").string()}};
-    ChildProcess sumpad({SUMPAD, "growth"}, o);
+    ChildProcess sumpad({SUMPAD, "growth"}, options());
     const XDisplayProbe::WindowId window = probe_->findWindow(caption, 10s);
     ASSERT_NE(window, 0u) << sumpad.standardError();
-    for (int attempt = 0; attempt < 300 && probe_->inputFocus() != window; ++attempt)
-        std::this_thread::sleep_for(10ms);
-    ASSERT_EQ(probe_->inputFocus(), window);
+    ASSERT_TRUE(hasFocus(window, 3s));
 
     // The dialog selects the first field's text as it gives it the focus: that is
     // no selection of the user's.
@@ -271,7 +213,7 @@ TEST_F(PrimarySelectionTest, SelectedTextIsThePrimarySelectionAndAMiddleClickPas
     xdotool({"key", "Tab"});
     xdotool({"key", "Escape"});
     EXPECT_EQ(sumpad.wait(10s), 0) << sumpad.standardError();
-    const std::string stored = readText(home_ / "config" / "sumpad" / "SUMPAD.INI");
+    const std::string stored = kit::readText(home_ / "config" / "sumpad" / "SUMPAD.INI");
     EXPECT_NE(stored.find("AnnualSales=$678.00\n"), std::string::npos) << stored;
     EXPECT_NE(stored.find("OwnersEquity=$12,345.00\n"), std::string::npos) << stored;
 }

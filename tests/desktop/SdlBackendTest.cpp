@@ -14,9 +14,7 @@
 #include "platform/backend/sdl/SdlBackend.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/user/User.h"
-#include "tests/kit/FreshFolder.h"
-#include "tests/kit/desktop/ChildProcess.h"
-#include "tests/kit/desktop/WindowManager.h"
+#include "tests/kit/desktop/DesktopTest.h"
 #include "tests/kit/desktop/XDisplayProbe.h"
 #include "tests/kit/desktop/XvfbServer.h"
 
@@ -74,30 +72,22 @@ SurfaceSpec popupSpec(const std::string& title, int x, int y, int width, int hei
     return spec;
 }
 
-class SdlBackendTest : public testing::Test {
+class SdlBackendTest : public kit::DesktopTest {
 protected:
-    static void SetUpTestSuite() {
-        server_ = new XvfbServer;
-        // The backend keeps its cache in a folder of the tests' own.
-        cache_ = new kit::FreshFolder("backend");
-        setenv("XDG_CACHE_HOME", cache_->path().c_str(), 1);
-    }
-    static void TearDownTestSuite() {
-        delete server_;
-        server_ = nullptr;
-        delete cache_;
-        cache_ = nullptr;
-    }
+    explicit SdlBackendTest(Desktop desktop = Desktop::Bare) : DesktopTest("backend", desktop) {}
 
     void SetUp() override {
+        DesktopTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        // The backend keeps its cache in the test's home.
+        setenv("XDG_CACHE_HOME", (home_ / "cache").c_str(), 1);
         std::string error;
         backend_ = SdlBackend::create(&error);
         ASSERT_TRUE(backend_) << error;
-        probe_ = std::make_unique<XDisplayProbe>();
     }
     void TearDown() override {
-        probe_.reset();
         backend_.reset();
+        DesktopTest::TearDown();
     }
 
     // Paints `pixels` (the whole window) into the surface's pixels, as the window
@@ -153,17 +143,9 @@ protected:
         while (backend_->waitEvent(event, 150)) events.push_back(event);
         return events;
     }
-    static void xdotool(std::vector<std::string> args) {
-        args.insert(args.begin(), "xdotool");
-        ASSERT_EQ(ChildProcess::run(args), 0) << "xdotool failed";
-    }
 
-    static XvfbServer* server_;
-    static inline kit::FreshFolder* cache_ = nullptr;
     std::unique_ptr<SdlBackend> backend_;
-    std::unique_ptr<XDisplayProbe> probe_;
 };
-XvfbServer* SdlBackendTest::server_ = nullptr;
 
 std::vector<BackendEvent> ofType(const std::vector<BackendEvent>& events, Type type) {
     std::vector<BackendEvent> found;
@@ -578,19 +560,7 @@ TEST_F(SdlBackendCaptureTest, KeyboardTakenWhileADialogHoldsTheMouseIsNoPress) {
 
 class SdlBackendWindowManagerTest : public SdlBackendTest {
 protected:
-    void SetUp() override {
-        if (!server_->isPrivate()) GTEST_SKIP() << "a window manager is started on a private server only";
-        WindowManagerStart start = startWindowManager();
-        ASSERT_TRUE(start.process) << start.error;
-        windowManager_ = std::move(start.process);
-        SdlBackendTest::SetUp();
-    }
-    void TearDown() override {
-        SdlBackendTest::TearDown();
-        windowManager_.reset();
-    }
-
-    std::unique_ptr<ChildProcess> windowManager_;
+    SdlBackendWindowManagerTest() : SdlBackendTest(Desktop::WindowManager) {}
 };
 
 // The desktop's frame takes the place of the window system's: its corner where the

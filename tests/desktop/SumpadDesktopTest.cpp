@@ -3,7 +3,6 @@
 // screen where the runner keeps the platform's places; real keys, clicks and the
 // close box end it; it idles without using the CPU; and without a display it
 // stops before touching its files.
-#include <cairo.h>
 #include <gtest/gtest.h>
 #include <pwd.h>
 #include <unistd.h>
@@ -13,7 +12,6 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -21,7 +19,10 @@
 
 #include "tests/kit/FreshFolder.h"
 #include "tests/kit/IniText.h"
+#include "tests/kit/desktop/Box.h"
 #include "tests/kit/desktop/ChildProcess.h"
+#include "tests/kit/desktop/DesktopTest.h"
+#include "tests/kit/desktop/Shot.h"
 #include "tests/kit/desktop/XDisplayProbe.h"
 #include "tests/kit/desktop/XvfbServer.h"
 
@@ -30,81 +31,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct Box {
-    int left = 0;
-    int top = 0;
-    int right = 0;
-    int bottom = 0;
-};
-
-Box boxFrom(const std::smatch& m) {
-    return Box{std::stoi(m[1]), std::stoi(m[2]), std::stoi(m[3]), std::stoi(m[4])};
-}
-
-const std::string kRect = R"re("rect":\[(-?\d+),(-?\d+),(-?\d+),(-?\d+)\])re";
-
-// The rectangle of the window with this caption in a dump of sumpad-script.
-std::optional<Box> windowRectIn(const std::string& dump, const std::string& caption) {
-    std::smatch m;
-    if (!std::regex_search(dump, m, std::regex("\"caption\":\"" + caption + "\"[^\\[]*" + kRect)))
-        return std::nullopt;
-    return boxFrom(m);
-}
-
-// The rectangle of the control with this id (the first one in the dump).
-std::optional<Box> controlRectIn(const std::string& dump, int id) {
-    std::smatch m;
-    if (!std::regex_search(dump, m, std::regex("\\{\"id\":" + std::to_string(id) + ",[^}]*" + kRect))) {
-        return std::nullopt;
-    }
-    return boxFrom(m);
-}
-
-XDisplayProbe::Image readPng(const fs::path& path) {
-    XDisplayProbe::Image image;
-    cairo_surface_t* surface = cairo_image_surface_create_from_png(path.c_str());
-    if (cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS) {
-        cairo_surface_flush(surface);
-        image.width = cairo_image_surface_get_width(surface);
-        image.height = cairo_image_surface_get_height(surface);
-        const int stride = cairo_image_surface_get_stride(surface);
-        const unsigned char* data = cairo_image_surface_get_data(surface);
-        for (int y = 0; y < image.height; ++y) {
-            const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<size_t>(y) * stride);
-            for (int x = 0; x < image.width; ++x) image.pixels.push_back(row[x] & 0xFFFFFF);
-        }
-    }
-    cairo_surface_destroy(surface);
-    return image;
-}
-
-// Where `part` lies in `whole` within `area`, pixel for pixel.
-std::optional<std::pair<int, int>> findIn(const XDisplayProbe::Image& whole, const XDisplayProbe::Image& part,
-                                          const Box& area) {
-    for (int top = std::max(area.top, 0); top + part.height <= std::min(area.bottom, whole.height); ++top) {
-        for (int left = std::max(area.left, 0); left + part.width <= std::min(area.right, whole.width);
-             ++left) {
-            bool same = true;
-            for (int y = 0; y < part.height && same; ++y) {
-                for (int x = 0; x < part.width && same; ++x)
-                    same = whole.at(left + x, top + y) == part.at(x, y);
-            }
-            if (same) return std::pair{left, top};
-        }
-    }
-    return std::nullopt;
-}
-
-std::string readText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using kit::Box;
 
 // CPU time a process has used, in clock ticks (utime + stime of /proc/PID/stat).
 long cpuTicks(pid_t pid) {
-    std::string stat = readText("/proc/" + std::to_string(pid) + "/stat");
+    std::string stat = kit::readText("/proc/" + std::to_string(pid) + "/stat");
     // The fields after the command name, which is in parentheses and may hold blanks.
     std::istringstream fields(stat.substr(stat.rfind(')') + 2));
     std::string field;
@@ -120,34 +51,21 @@ long cpuTicks(pid_t pid) {
     return utime + stime;
 }
 
-class SumpadDesktopTest : public testing::Test {
+class SumpadDesktopTest : public kit::DesktopTest {
 protected:
-    static void SetUpTestSuite() { server_ = new XvfbServer; }
-    static void TearDownTestSuite() {
-        delete server_;
-        server_ = nullptr;
-    }
+    SumpadDesktopTest() : DesktopTest("desktop") {}
 
     void SetUp() override {
+        DesktopTest::SetUp();
         ASSERT_TRUE(server_->isPrivate()) << "these tests compare with the runner's 1024 x 768 screen";
-        probe_ = std::make_unique<XDisplayProbe>();
     }
     void TearDown() override {
-        probe_->setResources("");
-        probe_.reset();
+        if (probe_) probe_->setResources("");
+        DesktopTest::TearDown();
     }
 
     // The folder of WIN.INI and SUMPAD.INI.
     fs::path windowsDirectory() const { return home_ / "config" / "sumpad"; }
-
-    // The program's home, settings and cache folders are the test's.
-    ChildProcess::Options options() const {
-        ChildProcess::Options o;
-        o.environment = {{"XDG_CONFIG_HOME", (home_ / "config").string()},
-                         {"HOME", home_.string()},
-                         {"XDG_CACHE_HOME", (home_ / "cache").string()}};
-        return o;
-    }
 
     // What the runner shows for the same command line: a dump and a shot.
     struct RunnerView {
@@ -164,28 +82,14 @@ protected:
         ChildProcess runner(argv, o);
         const std::optional<int> status = runner.wait(20s);
         EXPECT_EQ(status, 0) << runner.standardError();
-        return RunnerView{runner.standardOutput(), readPng(shot)};
-    }
-
-    // The program's window once it shows its pixels (0 when it never does):
-    // the dialogs are mostly of the grey face colour.
-    XDisplayProbe::WindowId paintedWindow(const std::string& caption, std::chrono::milliseconds timeout) {
-        const auto end = std::chrono::steady_clock::now() + timeout;
-        XDisplayProbe::WindowId window = probe_->findWindow(caption, timeout);
-        while (window != 0 && std::chrono::steady_clock::now() < end) {
-            const XDisplayProbe::Image image = probe_->image(window);
-            const auto face = std::count(image.pixels.begin(), image.pixels.end(), 0xC0C0C0u);
-            if (!image.pixels.empty() && face * 2 > static_cast<long>(image.pixels.size())) return window;
-            std::this_thread::sleep_for(10ms);
-        }
-        return 0;
+        return RunnerView{runner.standardOutput(), kit::readPng(shot)};
     }
 
     // Where the window's pixels are in the runner's shot, once they are all painted.
     std::optional<std::pair<int, int>> placeInRunner(XDisplayProbe::WindowId window, const RunnerView& runner,
                                                      const Box& frame) {
         for (int attempt = 0; attempt < 50; ++attempt) {
-            if (auto at = findIn(runner.screen, probe_->image(window), frame)) return at;
+            if (auto at = kit::findIn(runner.screen, probe_->image(window), frame)) return at;
             std::this_thread::sleep_for(20ms);
         }
         return std::nullopt;
@@ -201,27 +105,7 @@ protected:
         EXPECT_EQ(g.x - (at.first - frame.left), (XvfbServer::kWidth - width) / 2);
         EXPECT_EQ(g.y - (at.second - frame.top), (XvfbServer::kHeight - height) / 2);
     }
-
-    // The program has the keyboard, as a window of the desktop shown by it should.
-    bool hasFocus(XDisplayProbe::WindowId window) {
-        for (int attempt = 0; attempt < 200; ++attempt) {
-            if (probe_->inputFocus() == window) return true;
-            std::this_thread::sleep_for(10ms);
-        }
-        return false;
-    }
-
-    static void xdotool(std::vector<std::string> args) {
-        args.insert(args.begin(), "xdotool");
-        ASSERT_EQ(ChildProcess::run(args), 0) << "xdotool failed";
-    }
-
-    static XvfbServer* server_;
-    const kit::FreshFolder folder_{"desktop"};
-    const fs::path home_ = folder_.path();
-    std::unique_ptr<XDisplayProbe> probe_;
 };
-XvfbServer* SumpadDesktopTest::server_ = nullptr;
 
 // ---------------------------------------------------------------------------
 // The About box: the same pixels as the runner's, at 96 and 192 pixels per inch,
@@ -233,7 +117,7 @@ TEST_P(SumpadAboutTest, ShowsTheRunnersPixelsInTheMiddleOfTheScreenAndEndsWithEn
     const int dpi = GetParam();
     if (dpi != 96) probe_->setResources("Xft.dpi:\t" + std::to_string(dpi) + "\n");
     const RunnerView runner = runnerView({}, dpi, "key Enter");
-    const std::optional<Box> frame = windowRectIn(runner.dump, "About LWSUMPAD");
+    const std::optional<Box> frame = kit::windowBoxIn(runner.dump, "About LWSUMPAD");
     ASSERT_TRUE(frame) << runner.dump;
     ASSERT_GT(runner.screen.width, 0);
 
@@ -253,7 +137,7 @@ TEST_P(SumpadAboutTest, ShowsTheRunnersPixelsInTheMiddleOfTheScreenAndEndsWithEn
     xdotool({"key", "Return"});
     EXPECT_EQ(sumpad.wait(10s), 0) << sumpad.standardError();
     // An empty command line is not recorded.
-    EXPECT_EQ(readText(windowsDirectory() / "SUMPAD.INI").find("LastCommand"), std::string::npos);
+    EXPECT_EQ(kit::readText(windowsDirectory() / "SUMPAD.INI").find("LastCommand"), std::string::npos);
 }
 
 INSTANTIATE_TEST_SUITE_P(PixelsPerInch, SumpadAboutTest, testing::Values(96, 192),
@@ -279,8 +163,8 @@ class SumpadUnknownWorksheetTest : public SumpadDesktopTest,
 
 TEST_P(SumpadUnknownWorksheetTest, EndsTheRunAndRecordsTheCommand) {
     const RunnerView runner = runnerView({"nosuch"}, 96, "key Enter");
-    const std::optional<Box> frame = windowRectIn(runner.dump, "Unknown Worksheet");
-    const std::optional<Box> ok = controlRectIn(runner.dump, 1);
+    const std::optional<Box> frame = kit::windowBoxIn(runner.dump, "Unknown Worksheet");
+    const std::optional<Box> ok = kit::controlBoxIn(runner.dump, "Unknown Worksheet", 1);
     ASSERT_TRUE(frame && ok) << runner.dump;
 
     ChildProcess sumpad({SUMPAD, "nosuch"}, options());
@@ -310,7 +194,7 @@ TEST_P(SumpadUnknownWorksheetTest, EndsTheRunAndRecordsTheCommand) {
             break;
     }
     EXPECT_EQ(sumpad.wait(10s), 0) << sumpad.standardError();
-    EXPECT_EQ(kit::iniValue(readText(windowsDirectory() / "SUMPAD.INI"), "Defaults", "LastCommand"),
+    EXPECT_EQ(kit::iniValue(kit::readText(windowsDirectory() / "SUMPAD.INI"), "Defaults", "LastCommand"),
               "nosuch");
 }
 
@@ -336,10 +220,10 @@ TEST_F(SumpadDesktopTest, GrowthWorksheetTakesTypedFiguresAndStoresThemAsShown) 
                                         "type 100000\nkey Tab\ntype 200000\nkey Tab\ntype 25000\nkey Tab\n"
                                         "dump\nshot " +
                                             (home_ / "typed.png").string() + "\nkey Escape");
-    const std::optional<Box> frame = windowRectIn(runner.dump, "How Fast Can Your Business Grow\\?");
+    const std::optional<Box> frame = kit::windowBoxIn(runner.dump, caption);
     ASSERT_TRUE(frame) << runner.dump;
     ASSERT_NE(typed.dump.find("\"text\":\"$390,625.00\""), std::string::npos) << typed.dump;
-    const XDisplayProbe::Image typedScreen = readPng(home_ / "typed.png");
+    const XDisplayProbe::Image typedScreen = kit::readPng(home_ / "typed.png");
 
     ChildProcess sumpad({SUMPAD, "growth"}, options());
     const XDisplayProbe::WindowId window = paintedWindow(caption, 10s);
@@ -357,7 +241,7 @@ TEST_F(SumpadDesktopTest, GrowthWorksheetTakesTypedFiguresAndStoresThemAsShown) 
 
     xdotool({"key", "Escape"});
     EXPECT_EQ(sumpad.wait(10s), 0) << sumpad.standardError();
-    EXPECT_EQ(readText(windowsDirectory() / "SUMPAD.INI"),
+    EXPECT_EQ(kit::readText(windowsDirectory() / "SUMPAD.INI"),
               "[Defaults]\nAnnualSales=$200,000.00\nOwnersEquity=$100,000.00\nNetIncome=$25,000.00\n"
               "LastCommand=growth\n");
 }
@@ -419,7 +303,7 @@ TEST_F(SumpadDesktopTest, WithoutDisplayItSaysSoInOneLineAndTouchesNoFile) {
         EXPECT_EQ(sumpad.standardError(), c.line);
         EXPECT_EQ(sumpad.standardOutput(), "");
     }
-    EXPECT_EQ(readText(windowsDirectory() / "SUMPAD.INI"), before);
+    EXPECT_EQ(kit::readText(windowsDirectory() / "SUMPAD.INI"), before);
     EXPECT_EQ(fs::last_write_time(windowsDirectory() / "SUMPAD.INI"), written);
     EXPECT_EQ(std::distance(fs::directory_iterator(windowsDirectory()), fs::directory_iterator()), 1);
 }
@@ -513,7 +397,7 @@ TEST_F(SumpadDesktopTest, DoubleDashEndsTheOptions) {
     ASSERT_NE(window, 0u) << sumpad.standardError();
     probe_->sendDeleteWindow(window);
     EXPECT_EQ(sumpad.wait(10s), 0);
-    EXPECT_EQ(readText(windowsDirectory() / "SUMPAD.INI"), "[Defaults]\nLastCommand=--help\n");
+    EXPECT_EQ(kit::readText(windowsDirectory() / "SUMPAD.INI"), "[Defaults]\nLastCommand=--help\n");
 }
 
 TEST_F(SumpadDesktopTest, WindowShowsTheIconAndOffersNoOtherSize) {

@@ -34,6 +34,8 @@ FreshFolder::~FreshFolder() {
 
 std::optional<std::string> FreshFolder::read(std::string_view name) const { return readFile(path_ / name); }
 
+std::string FreshFolder::text(std::string_view name) const { return readText(path_ / name); }
+
 void FreshFolder::write(std::string_view name, std::string_view bytes) const {
     const fs::path file = path_ / name;
     fs::create_directories(file.parent_path());
@@ -46,5 +48,7 @@ std::optional<std::string> readFile(const fs::path& file) {
     if (!in) return std::nullopt;
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
+
+std::string readText(const fs::path& file) { return readFile(file).value_or(""); }
 
 }  // namespace kit

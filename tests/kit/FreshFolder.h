@@ -25,7 +25,7 @@ public:
     // The bytes of a file in the folder; nothing when there is no such file.
     std::optional<std::string> read(std::string_view name) const;
     // The same, "" when there is no such file.
-    std::string text(std::string_view name) const { return read(name).value_or(""); }
+    std::string text(std::string_view name) const;
     // Writes the file anew with exactly these bytes (folders on the way are made).
     void write(std::string_view name, std::string_view bytes) const;
 
@@ -35,5 +35,7 @@ private:
 
 // The bytes of any file; nothing when it cannot be read.
 std::optional<std::string> readFile(const std::filesystem::path& file);
+// The same, "" when it cannot be read.
+std::string readText(const std::filesystem::path& file);
 
 }  // namespace kit

@@ -241,6 +241,13 @@ int DumpedWindow::focusId() const {
     return 0;
 }
 
+const DumpedWindow* Dump::window(std::string_view caption) const {
+    for (const DumpedWindow& w : windows) {
+        if (w.caption == caption) return &w;
+    }
+    return nullptr;
+}
+
 const DumpedWindow& Dump::top() const {
     static const DumpedWindow none;
     if (windows.empty()) {

@@ -38,6 +38,8 @@ struct DumpedWindow {
 
 struct Dump {
     std::vector<DumpedWindow> windows;
+    // The first window with this caption, or null.
+    const DumpedWindow* window(std::string_view caption) const;
     // The active (topmost) window; fails the calling test when there is none.
     const DumpedWindow& top() const;
 };

@@ -10,28 +10,14 @@
 
 #include <cerrno>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 #include <thread>
 
-namespace {
-std::string readFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-}  // namespace
-
 ChildProcess::ChildProcess(const std::vector<std::string>& argv, const Options& options) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "sumpad-child-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
-    directory_ = pattern;
-    { std::ofstream(directory_ / "stdin", std::ios::binary) << options.input; }
-    const std::string in = (directory_ / "stdin").string();
-    const std::string out = (directory_ / "stdout").string();
-    const std::string err = (directory_ / "stderr").string();
+    folder_.write("stdin", options.input);
+    const std::string in = (folder_ / "stdin").string();
+    const std::string out = (folder_ / "stdout").string();
+    const std::string err = (folder_ / "stderr").string();
 
     std::vector<char*> args;
     for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
@@ -71,8 +57,6 @@ ChildProcess::~ChildProcess() {
         kill(SIGKILL);
         reap(0);
     }
-    std::error_code ignored;
-    std::filesystem::remove_all(directory_, ignored);
 }
 
 bool ChildProcess::reap(int options) {
@@ -104,9 +88,9 @@ void ChildProcess::kill(int signal) {
     if (!status_) ::kill(pid_, signal);
 }
 
-std::string ChildProcess::standardOutput() const { return readFile(directory_ / "stdout"); }
+std::string ChildProcess::standardOutput() const { return folder_.text("stdout"); }
 
-std::string ChildProcess::standardError() const { return readFile(directory_ / "stderr"); }
+std::string ChildProcess::standardError() const { return folder_.text("stderr"); }
 
 int ChildProcess::run(const std::vector<std::string>& argv, std::chrono::milliseconds timeout) {
     ChildProcess child(argv);

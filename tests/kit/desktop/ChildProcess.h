@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "tests/kit/FreshFolder.h"
+
 class ChildProcess {
 public:
     struct Options {
@@ -52,5 +54,5 @@ private:
     pid_t pid_ = -1;
     std::optional<int> status_;
     long peakKiB_ = 0;
-    std::filesystem::path directory_;
+    kit::FreshFolder folder_{"child"};  // its standard input, output and error
 };
