@@ -189,30 +189,32 @@ bool XDisplayProbe::waitUntilManaging(std::chrono::milliseconds timeout) {
     // on the root where its frame was. Until then it may still act on the window's
     // number; were the probe's connection closed before, the next program to
     // connect could be handed the same numbers, and its first window would be
-    // moved by the manager's late release of the probe. So the probe waits until
-    // the manager has let go of the window it managed; a manager handles its
-    // events in order, so it is then done with every window shown before, too.
+    // moved by the manager's late release of the probe. So the probe keeps its
+    // windows until the manager manages one, and then waits until the manager
+    // has let go of all of them (it handles its events in order).
     Display* d = x_->display;
     const auto end = std::chrono::steady_clock::now() + timeout;
-    while (std::chrono::steady_clock::now() < end) {
-        Window probe = XCreateSimpleWindow(d, x_->root, 0, 0, 10, 10, 0, 0, 0);
-        XMapWindow(d, probe);
+    std::vector<Window> shown;
+    auto anyManaged = [&] {
+        return std::any_of(shown.begin(), shown.end(), [&](Window w) { return isManaged(w); });
+    };
+    bool managed = false;
+    while (!managed && std::chrono::steady_clock::now() < end) {
+        shown.push_back(XCreateSimpleWindow(d, x_->root, 0, 0, 10, 10, 0, 0, 0));
+        XMapWindow(d, shown.back());
         XSync(d, False);
-        bool managed = false;
         for (int i = 0; i < 20 && !managed; ++i) {
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
-            managed = isManaged(probe);
+            managed = anyManaged();
         }
-        XDestroyWindow(d, probe);
-        XSync(d, False);
-        if (!managed) continue;
-        while (isManaged(probe)) {
-            if (std::chrono::steady_clock::now() >= end) return false;
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        return true;
     }
-    return false;
+    for (Window w : shown) XDestroyWindow(d, w);
+    XSync(d, False);
+    while (managed && anyManaged()) {
+        if (std::chrono::steady_clock::now() >= end) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return managed;
 }
 
 bool XDisplayProbe::isManaged(WindowId window) {
