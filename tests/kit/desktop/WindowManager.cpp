@@ -34,7 +34,8 @@ WindowManagerStart startWindowManager() {
         std::this_thread::sleep_for(10ms);
     }
     if (!probe.waitUntilManaging(5s)) {
-        if (!ended()) start.error = "openbox did not frame a window within 5 s: " + process->standardError();
+        if (!ended())
+            start.error = "openbox did not manage and let go of a window within 5 s: " + process->standardError();
         return start;
     }
     start.process = std::move(process);

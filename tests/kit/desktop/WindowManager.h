@@ -12,6 +12,7 @@ struct WindowManagerStart {
     std::string error;                      // set when it did not come up: why, and what it said
 };
 
-// Starts openbox and waits until it announces itself and frames a new window
-// (openbox announces itself before it handles windows).
+// Starts openbox and waits until it announces itself, manages a new window and
+// lets go of it again (openbox announces itself before it handles windows, and
+// is done with the window before the next program's windows come).
 WindowManagerStart startWindowManager();

@@ -183,27 +183,56 @@ bool XDisplayProbe::hasWindowManager() {
 
 bool XDisplayProbe::waitUntilManaging(std::chrono::milliseconds timeout) {
     // A window shown before the manager took over the screen stays unmanaged, so
-    // each try shows a new one.
+    // each try shows a new one. The manager names the windows it manages on the
+    // root (_NET_CLIENT_LIST): it adds a window once it has framed and placed it,
+    // and takes it off as the last step of letting it go, after putting it back
+    // on the root where its frame was. Until then it may still act on the window's
+    // number; were the probe's connection closed before, the next program to
+    // connect could be handed the same numbers, and its first window would be
+    // moved by the manager's late release of the probe. So the probe keeps its
+    // windows until the manager manages one, and then waits until the manager
+    // has let go of all of them (it handles its events in order).
     Display* d = x_->display;
     const auto end = std::chrono::steady_clock::now() + timeout;
-    while (std::chrono::steady_clock::now() < end) {
-        Window probe = XCreateSimpleWindow(d, x_->root, 0, 0, 10, 10, 0, 0, 0);
-        XMapWindow(d, probe);
+    std::vector<Window> shown;
+    auto anyManaged = [&] {
+        return std::any_of(shown.begin(), shown.end(), [&](Window w) { return isManaged(w); });
+    };
+    bool managed = false;
+    while (!managed && std::chrono::steady_clock::now() < end) {
+        shown.push_back(XCreateSimpleWindow(d, x_->root, 0, 0, 10, 10, 0, 0, 0));
+        XMapWindow(d, shown.back());
         XSync(d, False);
-        bool framed = false;
-        for (int i = 0; i < 20 && !framed; ++i) {
+        for (int i = 0; i < 20 && !managed; ++i) {
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
-            Window root = 0, parent = 0;
-            Window* children = nullptr;
-            unsigned int count = 0;
-            if (XQueryTree(d, probe, &root, &parent, &children, &count)) framed = parent != x_->root;
-            if (children) XFree(children);
+            managed = anyManaged();
         }
-        XDestroyWindow(d, probe);
-        XSync(d, False);
-        if (framed) return true;
     }
-    return false;
+    for (Window w : shown) XDestroyWindow(d, w);
+    XSync(d, False);
+    while (managed && anyManaged()) {
+        if (std::chrono::steady_clock::now() >= end) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return managed;
+}
+
+bool XDisplayProbe::isManaged(WindowId window) {
+    Atom list = XInternAtom(x_->display, "_NET_CLIENT_LIST", False);
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long after = 0;
+    unsigned char* data = nullptr;
+    bool found = false;
+    if (XGetWindowProperty(x_->display, x_->root, list, 0, 1 << 16, False, XA_WINDOW, &type, &format, &count,
+                           &after, &data) == Success &&
+        data && format == 32) {
+        const Window* windows = reinterpret_cast<const Window*>(data);
+        found = std::find(windows, windows + count, window) != windows + count;
+    }
+    if (data) XFree(data);
+    return found;
 }
 
 std::optional<std::vector<long>> XDisplayProbe::frameExtents(WindowId window) {

@@ -48,9 +48,9 @@ public:
     WindowId inputFocus();
     // A window manager runs on the screen (it has announced itself on the root).
     bool hasWindowManager();
-    // Waits until the window manager frames a window it is shown: a manager
-    // announces itself before it handles windows, and a window shown in between
-    // would wait for its map for ever.
+    // Waits until the window manager manages a window it is shown, and has let go
+    // of it again: a manager announces itself before it handles windows, and a
+    // window shown in between would wait for its map for ever.
     bool waitUntilManaging(std::chrono::milliseconds timeout);
     // The frame that the window manager draws around the window: left, right,
     // top and bottom widths; nothing when it has not framed it.
@@ -90,6 +90,9 @@ public:
     struct Connection;  // the X connection and the atoms it needs
 
 private:
+    // The window manager manages the window (names it in _NET_CLIENT_LIST).
+    bool isManaged(WindowId window);
+
     Connection* x_;
     std::vector<int> boundKeycodes_;
 };
