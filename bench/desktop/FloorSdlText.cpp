@@ -6,9 +6,10 @@
 //
 //   bench_floor_sdl_text WIDTH HEIGHT
 #include <SDL.h>
-#include <cairo.h>
 
 #include <cstdlib>
+
+#include "bench/floor/TextLine.h"
 
 namespace {
 
@@ -18,17 +19,7 @@ bool paint(SDL_Window* window) {
     cairo_surface_t* target =
         cairo_image_surface_create_for_data(static_cast<unsigned char*>(surface->pixels), CAIRO_FORMAT_RGB24,
                                             surface->w, surface->h, surface->pitch);
-    cairo_t* cr = cairo_create(target);
-    cairo_set_source_rgb(cr, 0xC0 / 255.0, 0xC0 / 255.0, 0xC0 / 255.0);
-    cairo_paint(cr);
-    cairo_select_font_face(cr, "Liberation Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
-    cairo_set_font_size(cr, 11);
-    cairo_set_source_rgb(cr, 0, 0, 0);
-    cairo_move_to(cr, 10, 20);
-    cairo_show_text(cr, "How Fast Can Your Business Grow?");
-    cairo_surface_flush(target);
-    const bool drawn = cairo_status(cr) == CAIRO_STATUS_SUCCESS;
-    cairo_destroy(cr);
+    const bool drawn = floor_bench::drawTextLine(target, "How Fast Can Your Business Grow?");
     cairo_surface_destroy(target);
     return drawn && SDL_UpdateWindowSurface(window) == 0;
 }
