@@ -18,7 +18,12 @@ def check(ok, what):
         failures.append(what)
 
 
-def descendants(pid):
+def children():
+    # This script's own children: those it started and, as it is their subreaper,
+    # what they started and left behind. Only a child's number is safe to signal:
+    # it stays this script's until the child is reaped, where a grandchild's may be
+    # reaped by its parent at any moment and handed to a process of someone else.
+    me = os.getpid()
     kids = []
     for entry in os.listdir("/proc"):
         if not entry.isdigit():
@@ -28,37 +33,39 @@ def descendants(pid):
                 ppid = int(f.read().rsplit(")", 1)[1].split()[1])
         except (OSError, ValueError, IndexError):
             continue
-        if ppid == pid:
+        if ppid == me:
             kids.append(int(entry))
     return kids
 
 
-def stop_all():
-    # Everything this script started, and what they started (reparented to it).
-    pids = set(p.pid for p in procs if p.poll() is None)
-    pids.update(descendants(os.getpid()))
-    for pid in list(pids):
-        pids.update(descendants(pid))
-    for pid in pids:
+def reap_all():
+    # Reaps every child that has ended; true when none is left.
+    while True:
         try:
-            os.kill(pid, signal.SIGTERM)
-        except ProcessLookupError:
-            pass
+            pid, _ = os.waitpid(-1, os.WNOHANG)
+        except ChildProcessError:
+            return True
+        if pid == 0:
+            return False
+
+
+def stop_all():
+    # Everything this script started, and what they started: each child is asked
+    # to end, and what a child leaves behind comes to this script as a child in
+    # turn, until none is left; after 5 seconds what still runs is killed.
     deadline = time.monotonic() + 5
-    for pid in pids:
-        while time.monotonic() < deadline:
+    asked = set()
+    while not reap_all():
+        sig = signal.SIGTERM if time.monotonic() < deadline else signal.SIGKILL
+        for pid in children():
+            if pid in asked and sig == signal.SIGTERM:
+                continue
             try:
-                if os.waitpid(pid, os.WNOHANG)[0] == pid:
-                    break
-            except ChildProcessError:
-                break
-            time.sleep(0.05)
-        else:
-            try:
-                os.kill(pid, signal.SIGKILL)
-                os.waitpid(pid, 0)
-            except (ProcessLookupError, ChildProcessError):
+                os.kill(pid, sig)
+            except ProcessLookupError:
                 pass
+            asked.add(pid)
+        time.sleep(0.05)
 
 
 # Processes that must live while the test waits for something: (process, name).
