@@ -147,6 +147,8 @@ std::vector<std::vector<std::string>> tableRows(const std::string& output) {
 class CupsPrint : public testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(server.running()) << server.error(); }
+    // A server that ended by itself makes whatever the test saw meaningless.
+    void TearDown() override { EXPECT_EQ(server.ended(), "") << "the test's print server ended during the test"; }
 
     // The worksheet's window and its icon control, as the first step finds them.
     void findWindowAndIcon() {

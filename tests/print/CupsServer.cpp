@@ -85,9 +85,7 @@ CupsServer::CupsServer() {
         int status;
         if (waitpid(pid_, &status, WNOHANG) == pid_) {
             pid_ = 0;
-            std::ifstream log(root_ / "logs" / "error_log");
-            const std::string said{std::istreambuf_iterator<char>(log), std::istreambuf_iterator<char>()};
-            error_ = "cupsd ended at start with status " + std::to_string(WEXITSTATUS(status)) + ": " + said;
+            error_ = "cupsd ended at start with status " + std::to_string(WEXITSTATUS(status)) + ": " + errorLog();
             return;
         }
         if (std::chrono::steady_clock::now() > deadline) {
@@ -128,6 +126,22 @@ bool CupsServer::addPrinter(const std::string& name, const std::string& ppd) {
     const std::filesystem::path file = root_ / (name + ".ppd");
     std::ofstream(file) << ppd;
     return admin("lpadmin -p " + name + " -E -v keepfile:" + output(name).string() + " -P " + file.string());
+}
+
+std::string CupsServer::errorLog() const {
+    std::ifstream log(root_ / "logs" / "error_log");
+    return {std::istreambuf_iterator<char>(log), std::istreambuf_iterator<char>()};
+}
+
+std::string CupsServer::ended() {
+    if (!ended_.empty() || pid_ <= 0) return ended_;
+    int status = 0;
+    if (waitpid(pid_, &status, WNOHANG) != pid_) return {};
+    pid_ = 0;
+    ended_ = WIFSIGNALED(status) ? "cupsd was ended by signal " + std::to_string(WTERMSIG(status))
+                                 : "cupsd ended with status " + std::to_string(WEXITSTATUS(status));
+    ended_ += ": " + errorLog();
+    return ended_;
 }
 
 void CupsServer::stop() {

@@ -25,6 +25,9 @@ public:
     // Empty when the server could not be started, with the reason in error().
     bool running() const { return pid_ > 0 && error_.empty(); }
     const std::string& error() const { return error_; }
+    // Empty while the server runs (stopped or not); once it has ended, how it
+    // ended and what its error log says.
+    std::string ended();
     // The server's socket, for CUPS_SERVER.
     std::string address() const { return socket(); }
     // Where the printer writes its job.
@@ -44,10 +47,12 @@ public:
     bool admin(const std::string& arguments) const;
 
 private:
+    std::string errorLog() const;
     std::string socket() const { return (root_ / "cups.sock").string(); }
 
     kit::FreshFolder folder_{"cups"};
     const std::filesystem::path root_ = folder_.path();
     pid_t pid_ = 0;
     std::string error_;
+    std::string ended_;
 };
