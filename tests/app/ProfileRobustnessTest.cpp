@@ -242,6 +242,7 @@ TEST(ProfileCrashTest, KilledAtAnyMomentLeavesTheOldOrTheNewFile) {
     for (int i = 0; i < 60; ++i) {
         run.writeFile("SUMPAD.INI", before);
         const ScriptRun::Started started = run.start({"growth"}, script);
+        ASSERT_GT(started.pid, 0) << "sumpad-script did not start";  // kill(-1) would end everything
         std::this_thread::sleep_for(std::chrono::microseconds(moment(random)));
         kill(started.pid, SIGKILL);
         ScriptRun::finish(started);

@@ -5,6 +5,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
+
 namespace kit {
 
 std::string click(int id) { return "click " + std::to_string(id) + "\n"; }
@@ -34,6 +37,12 @@ ScriptRun::Started ScriptRun::start(const std::vector<std::string>& words, const
         return started;
     }
     const pid_t pid = fork();
+    if (pid < 0) {
+        close(pipeEnds[0]);
+        close(pipeEnds[1]);
+        ADD_FAILURE() << "cannot start sumpad-script: " << std::strerror(errno);
+        return started;
+    }
     if (pid == 0) {
         close(pipeEnds[0]);
         const int inFd = open(in.c_str(), O_RDONLY);

@@ -14,6 +14,7 @@
 #include <fstream>
 #include <functional>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 #include "platform/profile/Profile.h"
@@ -722,6 +723,9 @@ pid_t holdLock(const fs::path& lockFile) {
     int ready[2];
     EXPECT_EQ(pipe(ready), 0);
     pid_t child = fork();
+    // A holder that was never made must not be "killed": kill(-1) would end every
+    // process this user may signal.
+    if (child < 0) throw std::runtime_error("cannot fork a lock holder");
     if (child == 0) {
         int fd = open(lockFile.c_str(), O_RDWR | O_CREAT, 0600);
         char byte = fd >= 0 && flock(fd, LOCK_EX) == 0 ? 'y' : 'n';
