@@ -6,6 +6,9 @@
 // stops answering holds up neither the dialog nor the windows nor Cancel.
 #include <cups/cups.h>
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <fstream>
@@ -396,6 +399,59 @@ TEST_F(CupsPrint, CancelEndsAJobThatWaitsForItsServerByClickOrKey) {
     run.runAnyWindow(sheet);
     EXPECT_EQ(sheet.printCount, 0);
     EXPECT_TRUE(settledJobs().empty());
+}
+
+// A stopped server stays stopped when the process group of the process that
+// started it is orphaned: the kernel then sends SIGHUP and SIGCONT to each
+// process of that group that is stopped, and cupsd, woken, restarts and drops the
+// connection of the job that was waiting for it. Here a child makes a group of
+// its own and a grandchild in it starts and stops a server; the child ends,
+// which orphans the group, and the grandchild tells whether the server is still
+// stopped a moment later.
+TEST(CupsServerStop, LastsWhenTheGroupOfItsStarterIsOrphaned) {
+    int answer[2];
+    ASSERT_EQ(pipe(answer), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        close(answer[0]);
+        setpgid(0, 0);
+        int stoppedPipe[2];
+        if (pipe(stoppedPipe) != 0) _exit(2);
+        const pid_t grandchild = fork();
+        if (grandchild < 0) _exit(2);
+        if (grandchild == 0) {
+            close(stoppedPipe[0]);
+            char verdict = 'n';  // the server did not start
+            {
+                CupsServer server;
+                if (server.running()) {
+                    server.stop();
+                    (void)!write(stoppedPipe[1], "s", 1);
+                    close(stoppedPipe[1]);
+                    // Once this process is reparented, its old group is orphaned.
+                    for (int i = 0; i < 500 && getppid() == child; ++i) usleep(10 * 1000);
+                    usleep(200 * 1000);
+                    verdict = getppid() == child ? 'w' : server.stopped() ? 'T' : 'r';
+                    server.resume();
+                }
+            }
+            (void)!write(answer[1], &verdict, 1);
+            _exit(0);
+        }
+        close(stoppedPipe[1]);
+        char byte = 0;
+        (void)!read(stoppedPipe[0], &byte, 1);
+        _exit(0);  // orphans the group, with the server stopped in it or not
+    }
+    close(answer[1]);
+    waitpid(child, nullptr, 0);
+    pollfd readable{answer[0], POLLIN, 0};
+    char verdict = 0;
+    if (poll(&readable, 1, 30000) == 1) (void)!read(answer[0], &verdict, 1);
+    close(answer[0]);
+    EXPECT_EQ(verdict, 'T') << "n: the server did not start, w: the group was never orphaned, r: the server was "
+                               "woken, 0: no answer";
 }
 
 }  // namespace

@@ -73,13 +73,23 @@ CupsServer::CupsServer() {
         error_ = "cannot start cupsd";
         return;
     }
+    // The server gets a process group of its own, whose link to the rest of the
+    // session is this process. In the test's group, a server the test has stopped
+    // could be woken behind its back: when that group is orphaned (the last of its
+    // processes whose parent is in another group of the session ends, such as the
+    // shell that started the tests) while one of its processes is stopped, the
+    // kernel sends the whole group SIGHUP and SIGCONT, and cupsd, continued, takes
+    // the SIGHUP for a restart and drops every connection. Both sides set the
+    // group, so that it is in place whichever runs first.
     if (pid_ == 0) {
+        setpgid(0, 0);
         const std::string conf = r + "/cupsd.conf";
         const std::string files = r + "/cups-files.conf";
         execl("/usr/sbin/cupsd", "cupsd", "-f", "-c", conf.c_str(), "-s", files.c_str(),
               static_cast<char*>(nullptr));
         _exit(127);
     }
+    setpgid(pid_, pid_);
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     while (!answers(socket())) {
         int status;
@@ -146,6 +156,15 @@ std::string CupsServer::ended() {
 
 void CupsServer::stop() {
     if (pid_ > 0) kill(pid_, SIGSTOP);
+}
+
+bool CupsServer::stopped() const {
+    if (pid_ <= 0) return false;
+    std::ifstream stat("/proc/" + std::to_string(pid_) + "/stat");
+    const std::string line{std::istreambuf_iterator<char>(stat), std::istreambuf_iterator<char>()};
+    // "pid (name) state ...": the state follows the last parenthesis.
+    const size_t close = line.rfind(')');
+    return close != std::string::npos && close + 2 < line.size() && line[close + 2] == 'T';
 }
 
 void CupsServer::resume() {

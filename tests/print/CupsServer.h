@@ -39,9 +39,12 @@ public:
     // true when it was added.
     bool addPrinter(const std::string& name, const std::string& ppd);
     // Stops the server (SIGSTOP): it keeps its socket, which still takes
-    // connections, but answers nothing until resume (SIGCONT).
+    // connections, but answers nothing until resume (SIGCONT). It runs in a
+    // process group of its own, so nothing but resume wakes it.
     void stop();
     void resume();
+    // Whether the server is stopped now, as the kernel tells.
+    bool stopped() const;
 
     // Runs a command of the CUPS tools against this server; true when it succeeded.
     bool admin(const std::string& arguments) const;
